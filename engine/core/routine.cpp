@@ -13,7 +13,7 @@ Scene& SceneOf(RoutineState& s) { return s.host->scene(); }
 void Suspend(Routine::Handle h, RoutineWait wait) {
   RoutineState& s = StateOf(h);
   s.wait = wait;
-  s.waitFrame = SceneOf(s).frame();
+  s.waitFrame = SceneOf(s).suspendFrame();
 }
 }  // namespace
 

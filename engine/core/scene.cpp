@@ -29,8 +29,15 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
 
 void Scene::Destroy(GameObject& object) {
   if (object.destroyPending_) return;
-  object.destroyPending_ = true;
   destroyQueue_.push_back(&object);
+  // The whole subtree stops taking part in frames at once; it is freed at the end of the frame.
+  std::vector<GameObject*> stack{&object};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->destroyPending_ = true;
+    for (Transform* k : o->transform_.children()) stack.push_back(&k->gameObject());
+  }
 }
 
 void Scene::Destroy(Component& component) {
@@ -75,6 +82,12 @@ void Scene::QueueStart(Component& c) {
 }
 
 int64_t Scene::frame() const { return engine_ ? engine_->time().frameCount : localFrame_; }
+
+int64_t Scene::suspendFrame() const {
+  // A wait that begins between frames belongs to the frame before, so it resumes in the next one.
+  if (!engine_) return localFrame_;
+  return engine_->inFrame() ? engine_->time().frameCount : engine_->time().frameCount - 1;
+}
 
 double Scene::time(bool unscaled) const {
   if (!engine_) return 0;

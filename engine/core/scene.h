@@ -71,6 +71,7 @@ class Scene {
   bool IsRoutineRunning(const Component& host, std::string_view name) const;
   void QueueStart(Component& c);
   int64_t frame() const;
+  int64_t suspendFrame() const;
   double time(bool unscaled) const;
 
  private:
