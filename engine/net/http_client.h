@@ -10,7 +10,7 @@
 // Callbacks may call Send and Cancel. A body labelled Content-Encoding: gzip is decoded here, within the
 // request's body cap; the client never asks for compression itself: send "Accept-Encoding: gzip" to get
 // it. https always verifies the peer's certificate and host name; redirects from https stay on https.
-// The client is not thread-safe: use it from one thread.
+// The client is not thread-safe: use it from one thread. Do not destroy it from inside its own callback.
 #pragma once
 #include <cstddef>
 #include <deque>

@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
@@ -12,7 +11,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -22,11 +20,13 @@
 #include "engine/net/gzip_decoder.h"
 #include "engine/net/http_system.h"
 #include "support/gzip_compress.h"
+#include "support/local_server.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
+using test::PollUntil;
 
 const std::string kSample = [] {
   std::string s;
@@ -122,36 +122,12 @@ class RawOnceServer {
   std::string request_;
 };
 
-// Polls like a frame loop until `done` or the deadline; true when `done` came true.
-bool PollUntil(HttpClient& http, const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    http.Poll();
-    std::this_thread::sleep_for(1ms);
-  }
-  return true;
-}
-
 // A local server on 127.0.0.1 with one route per behaviour under test.
 class HttpClientTest : public testing::Test {
  protected:
-  HttpClientTest() {
-    std::signal(SIGPIPE, SIG_IGN);  // the server writes into sockets the client has dropped
-    AddRoutes();
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (int i = 0; i < 2000 && !server_.is_running(); ++i) std::this_thread::sleep_for(1ms);
-  }
-  ~HttpClientTest() override {
-    stopping_ = true;
-    server_.stop();
-    thread_.join();
-  }
+  ~HttpClientTest() override { stopping_ = true; }  // before server_ stops: slow handlers give up
 
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
-  }
+  std::string Url(const std::string& path) const { return server_.Url(path); }
 
   // Sends one request and polls until its callback has run.
   HttpResponse Fetch(HttpClient& http, HttpRequest request) {
@@ -170,35 +146,34 @@ class HttpClientTest : public testing::Test {
     return Fetch(http, HttpRequest::Get(Url(path)));
   }
 
-  void AddRoutes() {
-    server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
+  void AddRoutes(httplib::Server& s) {
+    s.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
       res.set_header("X-Salon-Test", "Yes");
       res.set_content("hello", "text/plain");
     });
-    server_.Get("/created", [](const httplib::Request&, httplib::Response& res) {
+    s.Get("/created", [](const httplib::Request&, httplib::Response& res) {
       res.status = 201;
       res.set_content("made", "text/plain");
     });
-    server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+    s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("not here", "text/plain");
     });
-    server_.Post("/fail", [](const httplib::Request&, httplib::Response& res) {
+    s.Post("/fail", [](const httplib::Request&, httplib::Response& res) {
       res.status = 500;
       res.set_content("boom", "text/plain");
     });
-    server_.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
+    s.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
       res.status = 500;
       res.set_content("boom", "text/plain");
     });
-    server_.Get("/redirect",
-                [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
-    server_.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
-    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+    s.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
+    s.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+    s.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       for (int i = 0; i < 200 && !stopping_; ++i) std::this_thread::sleep_for(10ms);
       res.set_content("late", "text/plain");
     });
-    server_.Get("/hold", [this](const httplib::Request&, httplib::Response& res) {
+    s.Get("/hold", [this](const httplib::Request&, httplib::Response& res) {
       const int now = ++active_;
       for (int seen = max_active_; now > seen && !max_active_.compare_exchange_weak(seen, now);) {
       }
@@ -206,32 +181,32 @@ class HttpClientTest : public testing::Test {
       --active_;
       res.set_content("held", "text/plain");
     });
-    server_.Get("/count", [this](const httplib::Request&, httplib::Response& res) {
+    s.Get("/count", [this](const httplib::Request&, httplib::Response& res) {
       ++hits_;
       res.set_content("counted", "text/plain");
     });
-    server_.Get("/gzip", [](const httplib::Request&, httplib::Response& res) {
+    s.Get("/gzip", [](const httplib::Request&, httplib::Response& res) {
       res.set_header("Content-Encoding", "gzip");
       res.set_content(test::GzipCompress(kSample), "text/plain");
     });
-    server_.Get("/gzip-unlabelled", [](const httplib::Request&, httplib::Response& res) {
+    s.Get("/gzip-unlabelled", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(test::GzipCompress(kSample), "application/octet-stream");
     });
-    server_.Get("/gzip-cut", [](const httplib::Request&, httplib::Response& res) {
+    s.Get("/gzip-cut", [](const httplib::Request&, httplib::Response& res) {
       const std::string gz = test::GzipCompress(kSample);
       res.set_header("Content-Encoding", "gzip");
       res.set_content(gz.substr(0, gz.size() / 2), "text/plain");
     });
-    server_.Get("/gzip-garbage", [](const httplib::Request&, httplib::Response& res) {
+    s.Get("/gzip-garbage", [](const httplib::Request&, httplib::Response& res) {
       res.set_header("Content-Encoding", "gzip");
       res.set_content("this was never gzip", "text/plain");
     });
-    server_.Get("/brotli", [](const httplib::Request&, httplib::Response& res) {
+    s.Get("/brotli", [](const httplib::Request&, httplib::Response& res) {
       res.set_header("Content-Encoding", "br");
       res.set_content("xx", "text/plain");
     });
     // Endless streams: only a client that stops reading at its cap ends these before its timeout.
-    server_.Get("/bomb", [this](const httplib::Request&, httplib::Response& res) {
+    s.Get("/bomb", [this](const httplib::Request&, httplib::Response& res) {
       res.set_header("Content-Encoding", "gzip");
       auto writer = std::make_shared<test::GzipStreamWriter>();
       res.set_chunked_content_provider("text/plain", [this, writer](std::size_t, httplib::DataSink& sink) {
@@ -241,7 +216,7 @@ class HttpClientTest : public testing::Test {
         return sink.write(piece.data(), piece.size());
       });
     });
-    server_.Get("/flood", [this](const httplib::Request&, httplib::Response& res) {
+    s.Get("/flood", [this](const httplib::Request&, httplib::Response& res) {
       res.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
         if (stopping_) return false;
         const std::string piece(64 * 1024, 'x');
@@ -249,35 +224,33 @@ class HttpClientTest : public testing::Test {
         return sink.write(piece.data(), piece.size());
       });
     });
-    server_.Post("/form", [this](const httplib::Request& req, httplib::Response& res,
-                                 const httplib::ContentReader& reader) {
-      std::vector<httplib::MultipartFormData> parts;
-      if (req.is_multipart_form_data()) {
-        reader(
-            [&](const httplib::MultipartFormData& part) {
-              parts.push_back(part);
-              return true;
-            },
-            [&](const char* data, std::size_t size) {
-              parts.back().content.append(data, size);
-              return true;
-            });
-      }
-      std::lock_guard lock(mutex_);
-      parts_seen_ = std::move(parts);
-      res.set_content("stored", "text/plain");
-    });
+    s.Post("/form",
+           [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+             std::vector<httplib::MultipartFormData> parts;
+             if (req.is_multipart_form_data()) {
+               reader(
+                   [&](const httplib::MultipartFormData& part) {
+                     parts.push_back(part);
+                     return true;
+                   },
+                   [&](const char* data, std::size_t size) {
+                     parts.back().content.append(data, size);
+                     return true;
+                   });
+             }
+             std::lock_guard lock(mutex_);
+             parts_seen_ = std::move(parts);
+             res.set_content("stored", "text/plain");
+           });
   }
 
-  httplib::Server server_;
-  std::thread thread_;
-  int port_ = 0;
   std::atomic<bool> stopping_{false};
   std::atomic<int> active_{0};
   std::atomic<int> max_active_{0};
   std::atomic<int> hits_{0};
   std::mutex mutex_;
   std::vector<httplib::MultipartFormData> parts_seen_;
+  test::LocalServer server_{[this](httplib::Server& s) { AddRoutes(s); }};  // last: stops first
 };
 
 TEST_F(HttpClientTest, StatusBodyAndHeadersOfEachAnswer) {
@@ -323,29 +296,22 @@ TEST_F(HttpClientTest, ConnectionFailuresAreNamed) {
   EXPECT_FALSE(refused.reason.empty());
 
   // Our server speaks plain HTTP, so a TLS handshake with it fails.
-  const HttpResponse tls =
-      Fetch(http, HttpRequest::Get("https://127.0.0.1:" + std::to_string(port_) + "/ok"));
+  const HttpResponse tls = Fetch(http, HttpRequest::Get(server_.Url("/ok", "https")));
   EXPECT_EQ(tls.error, HttpError::Tls) << tls.reason;
 }
 
 TEST(HttpClientTls, UntrustedCertificateIsRefused) {
   SelfSignedCert cert;
-  httplib::SSLServer server(cert.cert, cert.key);
-  ASSERT_TRUE(server.is_valid());
-  server.Get("/ok",
-             [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
-  const int port = server.bind_to_any_port("127.0.0.1");
-  std::thread thread([&] { server.listen_after_bind(); });
-  for (int i = 0; i < 2000 && !server.is_running(); ++i) std::this_thread::sleep_for(1ms);
-
+  test::LocalServer server(std::make_unique<httplib::SSLServer>(cert.cert, cert.key), [](httplib::Server& s) {
+    s.Get("/ok",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+  });
   HttpClient http;
   HttpResponse got;
-  http.Get("https://127.0.0.1:" + std::to_string(port) + "/ok", [&](const HttpResponse& r) { got = r; });
+  http.Get(server.Url("/ok", "https"), [&](const HttpResponse& r) { got = r; });
   EXPECT_TRUE(PollUntil(http, [&] { return got.id != 0; }));
   EXPECT_EQ(got.error, HttpError::Tls) << got.reason;
   EXPECT_TRUE(got.body.empty());
-  server.stop();
-  thread.join();
 }
 
 TEST_F(HttpClientTest, BodiesAreDecodedWithinTheCap) {

@@ -44,7 +44,9 @@ GzipStreamWriter::GzipStreamWriter() : state_(std::make_unique<State>()) {
   InitGzip(state_->z);
 }
 
-GzipStreamWriter::~GzipStreamWriter() { deflateEnd(&state_->z); }
+GzipStreamWriter::~GzipStreamWriter() {
+  deflateEnd(&state_->z);
+}
 
 std::string GzipStreamWriter::Write(std::string_view text) {
   return Deflate(state_->z, text, Z_SYNC_FLUSH);
