@@ -47,6 +47,14 @@ int ClosedPort() {
   return ntohs(addr.sin_port);
 }
 
+// A handler that always answers `status` with a plain-text `body`.
+httplib::Server::Handler Answer(int status, std::string body) {
+  return [status, body](const httplib::Request&, httplib::Response& res) {
+    res.status = status;
+    res.set_content(body, "text/plain");
+  };
+}
+
 // A throw-away self-signed certificate for 127.0.0.1, trusted by nobody.
 struct SelfSignedCert {
   EVP_PKEY* key = EVP_EC_gen("P-256");
@@ -151,22 +159,10 @@ class HttpClientTest : public testing::Test {
       res.set_header("X-Salon-Test", "Yes");
       res.set_content("hello", "text/plain");
     });
-    s.Get("/created", [](const httplib::Request&, httplib::Response& res) {
-      res.status = 201;
-      res.set_content("made", "text/plain");
-    });
-    s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-      res.status = 404;
-      res.set_content("not here", "text/plain");
-    });
-    s.Post("/fail", [](const httplib::Request&, httplib::Response& res) {
-      res.status = 500;
-      res.set_content("boom", "text/plain");
-    });
-    s.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
-      res.status = 500;
-      res.set_content("boom", "text/plain");
-    });
+    s.Get("/created", Answer(201, "made"));
+    s.Get("/missing", Answer(404, "not here"));
+    s.Get("/fail", Answer(500, "boom"));
+    s.Post("/fail", Answer(500, "boom"));
     s.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
     s.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
     s.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {

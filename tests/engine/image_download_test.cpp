@@ -15,6 +15,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// SDL_image would render this happily; a download must not.
+constexpr std::string_view kSvg = "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='4'/>";
+
 // 8x4 pixels: the top-left one red, the rest blue.
 SurfacePtr SampleSurface() {
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32));
@@ -59,8 +62,7 @@ TEST(ImageDownload, HeaderGivesFormatAndSize) {
       {"jpeg cut before its frame header", Prefix(jpg, 6), ImageFormat::Jpeg, 0, 0},
       {"bmp", Encode("bmp"), ImageFormat::Unknown, 0, 0},
       {"gif", FromText("GIF89a\x08\x00\x04\x00"), ImageFormat::Unknown, 0, 0},
-      {"svg", FromText("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='4'/>"),
-       ImageFormat::Unknown, 0, 0},
+      {"svg", FromText(kSvg), ImageFormat::Unknown, 0, 0},
       {"empty", {}, ImageFormat::Unknown, 0, 0},
   };
   for (const Case& c : cases) {
@@ -105,10 +107,7 @@ TEST(ImageDownload, RefusesWhatIsNotASafePngOrJpeg) {
     const char* log;
   } cases[] = {
       {"bmp", Encode("bmp"), {}, "not a PNG or JPEG"},
-      {"svg",
-       FromText("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='4'/>"),
-       {},
-       "not a PNG or JPEG"},
+      {"svg", FromText(kSvg), {}, "not a PNG or JPEG"},
       {"png cut in IHDR", Prefix(png, 20), {}, "cut short"},
       {"png cut after its header", Prefix(png, 40), {}, "cannot decode"},
       {"huge png", huge, {}, "over the limit"},
@@ -133,7 +132,7 @@ TEST(ImageDownload, StartDownloadsAndDecodes) {
       res.set_content(reinterpret_cast<const char*>(png.data()), png.size(), "image/png");
     });
     s.Get("/fake.png", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content("<svg xmlns='http://www.w3.org/2000/svg'/>", "image/png");
+      res.set_content(std::string(kSvg), "image/png");
     });
   });
   HttpClient http;
