@@ -102,7 +102,7 @@ FileRead ReadWholeFile(const std::filesystem::path& path) {
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
   static std::atomic<unsigned> counter{0};
   const std::filesystem::path folder = ParentOrCurrent(path);
-  const std::string prefix = "." + path.filename().string() + "." + std::to_string(::getpid()) + "-";
+  const std::string prefix = Cat(".", path.filename().string(), ".", ::getpid(), "-");
 
   std::filesystem::path temp;
   int fd = -1;
@@ -157,7 +157,7 @@ std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& p
     std::filesystem::path older;
     for (int n = 1;; ++n) {
       older = bad;
-      older += "." + std::to_string(n);
+      older += Cat(".", n);
       if (!PathExists(older)) break;
     }
     if (::rename(bad.c_str(), older.c_str()) != 0) {

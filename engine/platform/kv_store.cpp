@@ -60,7 +60,9 @@ bool IsValidUtf8(std::string_view text) {
 template <class Value>
 bool ParseEntry(const json& entry, Value& out) {
   if (!entry.is_object() || entry.size() != 1) return false;
-  const auto& [field, value] = *entry.items().begin();
+  const auto only = entry.begin();
+  const std::string& field = only.key();
+  const json& value = only.value();
   if (field == "int" && value.is_number_integer()) {
     constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     if (value.is_number_unsigned() && value.get<std::uint64_t>() > kMax) return false;

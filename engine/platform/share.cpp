@@ -92,7 +92,7 @@ ShareResult ShareImageTo(const std::filesystem::path& image, const std::filesyst
   const std::string stem = "salon-" + image.stem().string();
   const std::string extension = ExtensionFor(source.bytes, image);
   for (int n = 1; n <= kMaxNameTries && !result.ok; ++n) {
-    std::filesystem::path target = folder / (stem + (n == 1 ? "" : "-" + std::to_string(n)) + extension);
+    std::filesystem::path target = folder / (n == 1 ? stem + extension : Cat(stem, "-", n, extension));
     CreateResult created = WriteNewFile(target, source.bytes);
     if (created == CreateResult::Failed) return result;
     if (created == CreateResult::Created) {
