@@ -21,7 +21,8 @@
 
 namespace engine {
 
-// A name is accepted when it is non-empty, not "." or "..", and holds no '/', '\\' or NUL.
+// A name is accepted when it is non-empty, not "." or "..", holds no '/', '\\' or NUL, and does not look
+// like a temporary of an atomic write (".<name>.tmp"), which listings hide.
 bool IsValidDataName(std::string_view name);
 
 // $XDG_DATA_HOME/salon when that variable is an absolute path, else ~/.local/share/salon.

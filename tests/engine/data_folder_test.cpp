@@ -27,9 +27,18 @@ TEST(DataFolder, RefusesNamesThatLeaveTheFolderWithoutTouchingTheDisk) {
   DataFolder data(dir / "data");
   ASSERT_TRUE(std::filesystem::create_directory(dir / "data" / "sub"));
   ASSERT_TRUE(engine::WriteFileAtomic(dir / "outside", "keep me"));
-  const std::vector<std::string> refused = {
-      "",     ".",         "..", "/etc/passwd",         "sub/file", "../outside", "..\\outside",
-      "a\\b", "trailing/", "/",  std::string("a\0b", 3)};
+  const std::vector<std::string> refused = {"",
+                                            ".",
+                                            "..",
+                                            "/etc/passwd",
+                                            "sub/file",
+                                            "../outside",
+                                            "..\\outside",
+                                            "a\\b",
+                                            "trailing/",
+                                            "/",
+                                            ".Image_0.77-1.tmp",
+                                            std::string("a\0b", 3)};
   for (const std::string& name : refused) {
     SCOPED_TRACE(testing::PrintToString(name));
     const std::size_t linesBefore = log.Count();
