@@ -41,7 +41,7 @@ class DispatcherSystem : public System {
   int Order() const override { return 1000; }
   void EndFrame() override { dispatcher_.Drain(); }
 
-  MainThreadDispatcher& Dispatcher() { return dispatcher_; }
+  MainThreadDispatcher& dispatcher() { return dispatcher_; }
 
  private:
   MainThreadDispatcher dispatcher_;

@@ -22,8 +22,8 @@ std::vector<std::string> Entries(const std::filesystem::path& folder) {
 }
 
 TEST(DataFolder, RefusesNamesThatLeaveTheFolderWithoutTouchingTheDisk) {
-  test::TempDir dir;
-  test::LogCapture log;
+  testing_support::TempDir dir;
+  testing_support::LogCapture log;
   DataFolder data(dir / "data");
   ASSERT_TRUE(std::filesystem::create_directory(dir / "data" / "sub"));
   ASSERT_TRUE(engine::WriteFileAtomic(dir / "outside", "keep me"));
@@ -41,23 +41,23 @@ TEST(DataFolder, RefusesNamesThatLeaveTheFolderWithoutTouchingTheDisk) {
                                             std::string("a\0b", 3)};
   for (const std::string& name : refused) {
     SCOPED_TRACE(testing::PrintToString(name));
-    const std::size_t linesBefore = log.Count();
+    const int linesBefore = log.Count("");
     EXPECT_FALSE(data.WriteFile(name, "x"));
     EXPECT_FALSE(data.ReadFile(name).has_value());
     EXPECT_FALSE(data.Exists(name));
     EXPECT_FALSE(data.Delete(name));
     EXPECT_FALSE(data.SetAside(name));
     EXPECT_FALSE(data.PathOf(name).has_value());
-    EXPECT_EQ(log.Count(), linesBefore + 6) << log.All();
+    EXPECT_EQ(log.Count(""), linesBefore + 6) << testing::PrintToString(log.lines());
   }
-  EXPECT_TRUE(log.Contains("refused file name \"a\\x00b\"")) << log.All();
+  EXPECT_GE(log.Count("refused file name \"a\\x00b\""), 1) << testing::PrintToString(log.lines());
   EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"data", "outside"}));
   EXPECT_EQ(Entries(dir / "data"), (std::vector<std::string>{"sub"}));
   EXPECT_EQ(engine::ReadWholeFile(dir / "outside").bytes, "keep me");
 }
 
 TEST(DataFolder, AcceptsOrdinaryAndUnusualOwnNames) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   DataFolder data(dir / "a" / "b");  // created with its parents
   const std::string binary("\x89PNG\0\r\n\xff", 8);
   for (std::string name : {"Section_3.json", "Image_0", ".hidden", "..x", "x..", "a b", "日本.json"}) {
@@ -70,7 +70,7 @@ TEST(DataFolder, AcceptsOrdinaryAndUnusualOwnNames) {
 }
 
 TEST(DataFolder, ReadWriteListDelete) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   DataFolder data(dir.Path());
   EXPECT_FALSE(data.ReadFile("GiftInfo.json").has_value());
   EXPECT_FALSE(data.Delete("GiftInfo.json"));
@@ -85,9 +85,9 @@ TEST(DataFolder, ReadWriteListDelete) {
   EXPECT_EQ(data.ReadFile("GiftInfo.json"), "{}");
   EXPECT_EQ(data.ReadFile("Image_1"), std::string("\x89PNG\0\1\2", 7));
   EXPECT_FALSE(data.Exists("folder"));
-  test::LogCapture log;
+  testing_support::LogCapture log;
   EXPECT_FALSE(data.ReadFile("folder").has_value());
-  EXPECT_TRUE(log.Contains("not a regular file"));
+  EXPECT_GE(log.Count("not a regular file"), 1);
   EXPECT_EQ(data.List(), (std::vector<std::string>{"GiftInfo.json", "Image_1"}));
 
   EXPECT_TRUE(data.Delete("Image_1"));
@@ -96,7 +96,7 @@ TEST(DataFolder, ReadWriteListDelete) {
 }
 
 TEST(DataFolder, SetAsideKeepsEveryOlderBadCopy) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   DataFolder data(dir.Path());
   for (std::string contents : {"first", "second", "third"}) {
     ASSERT_TRUE(data.WriteFile("BuyInfo.json", contents));
@@ -107,15 +107,15 @@ TEST(DataFolder, SetAsideKeepsEveryOlderBadCopy) {
   EXPECT_EQ(data.ReadFile("BuyInfo.json.bad.1"), "first");
   EXPECT_EQ(data.ReadFile("BuyInfo.json.bad.2"), "second");
 
-  test::LogCapture log;
+  testing_support::LogCapture log;
   EXPECT_FALSE(data.SetAside("BuyInfo.json")) << "nothing to set aside";
   EXPECT_EQ(data.ReadFile("BuyInfo.json.bad"), "third") << "a failed call must not move the older copies";
   EXPECT_FALSE(data.Exists("BuyInfo.json.bad.3"));
 }
 
 TEST(AtomicFile, LeavesNoTemporaryFilesBehind) {
-  test::TempDir dir;
-  test::LogCapture log;
+  testing_support::TempDir dir;
+  testing_support::LogCapture log;
   for (int i = 0; i < 20; ++i) ASSERT_TRUE(engine::WriteFileAtomic(dir / "file", std::string(i * 1000, 'x')));
   EXPECT_EQ(engine::ReadWholeFile(dir / "file").bytes.size(), 19000u);
 
@@ -132,7 +132,7 @@ TEST(AtomicFile, LeavesNoTemporaryFilesBehind) {
 }
 
 TEST(AtomicFile, WriteNewFileNeverOverwrites) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   EXPECT_EQ(engine::WriteNewFile(dir / "a", "one"), engine::CreateResult::Created);
   EXPECT_EQ(engine::WriteNewFile(dir / "a", "two"), engine::CreateResult::Exists);
   EXPECT_EQ(engine::ReadWholeFile(dir / "a").bytes, "one");
@@ -150,7 +150,7 @@ TEST(DataFolder, DefaultDataDirFollowsXdgDataHome) {
       {"relative/dir", "/home/kim/.local/share/salon"},  // only absolute paths count
   };
   for (const Case& c : cases) {
-    test::FakeEnv env{{"HOME", "/home/kim"}};
+    testing_support::FakeEnv env{{"HOME", "/home/kim"}};
     if (c.xdgDataHome) env.Set("XDG_DATA_HOME", c.xdgDataHome);
     EXPECT_EQ(engine::DefaultDataDir(env.Lookup()), std::filesystem::path(c.expected))
         << (c.xdgDataHome ? c.xdgDataHome : "(unset)");

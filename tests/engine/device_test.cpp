@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/device_system.h"
 #include "support/fake_env.h"
 #include "support/log_capture.h"
 
@@ -52,7 +53,7 @@ TEST(Locale, ParsesPosixLocaleNames) {
 
 TEST(Locale, EnvironmentPrecedenceAndEnglishDefault) {
   struct Case {
-    test::FakeEnv env;
+    testing_support::FakeEnv env;
     const char* language;
     const char* region;
   };
@@ -73,7 +74,7 @@ TEST(Locale, EnvironmentPrecedenceAndEnglishDefault) {
 
 TEST(Device, LanguageOverride) {
   ManualWallClock clock;
-  test::FakeEnv env{{"LANG", "de_AT.UTF-8"}};
+  testing_support::FakeEnv env{{"LANG", "de_AT.UTF-8"}};
   Device device(clock, env.Lookup());
   EXPECT_EQ(device.Language(), "de");
   EXPECT_EQ(device.Region(), "AT");
@@ -82,10 +83,10 @@ TEST(Device, LanguageOverride) {
   EXPECT_EQ(device.Language(), "pt");
   EXPECT_EQ(device.Region(), "BR");
 
-  test::LogCapture log;
+  testing_support::LogCapture log;
   EXPECT_FALSE(device.SetLanguageOverride("klingon!"));
   EXPECT_EQ(device.Language(), "pt") << "a bad name leaves the override as it was";
-  EXPECT_TRUE(log.Contains("klingon!"));
+  EXPECT_GE(log.Count("klingon!"), 1);
 
   EXPECT_TRUE(device.SetLanguageOverride(""));
   EXPECT_EQ(device.Language(), "de");
@@ -94,7 +95,7 @@ TEST(Device, LanguageOverride) {
 
 TEST(Device, ScreenSizeOrientationAndListeners) {
   ManualWallClock clock;
-  Device device(clock, test::FakeEnv().Lookup());
+  Device device(clock, testing_support::FakeEnv().Lookup());
   std::vector<engine::ScreenInfo> seen;
   int id = device.AddScreenListener([&](const engine::ScreenInfo& s) { seen.push_back(s); });
 
@@ -108,12 +109,12 @@ TEST(Device, ScreenSizeOrientationAndListeners) {
   EXPECT_EQ(seen[2].orientation, Orientation::Landscape) << "square is not portrait";
   EXPECT_EQ(device.Screen().width, 800);
 
-  test::LogCapture log;
+  testing_support::LogCapture log;
   device.SetScreenSize(0, 600);
   device.SetScreenSize(600, -1);
   EXPECT_EQ(seen.size(), 3u);
   EXPECT_EQ(device.Screen().height, 800);
-  EXPECT_EQ(log.Count(), 2u);
+  EXPECT_EQ(log.Count(""), 2);
 
   // A listener may remove itself while being called; removed listeners are not called again.
   int selfId = 0;
@@ -132,7 +133,7 @@ TEST(Device, ScreenSizeOrientationAndListeners) {
 TEST(Device, UniversalAndLocalTimeFromTheWallClock) {
   // 2024-02-29 23:59:59.999 UTC, a Thursday.
   ManualWallClock clock(1709251199999, 3600);
-  Device device(clock, test::FakeEnv().Lookup());
+  Device device(clock, testing_support::FakeEnv().Lookup());
   EXPECT_EQ(device.UnixMillis(), 1709251199999);
   EXPECT_EQ(device.UnixSeconds(), 1709251199);
   EXPECT_EQ(device.UtcOffsetSeconds(), 3600);
@@ -165,17 +166,26 @@ TEST(Device, SystemWallClockIsNearTheSystemTime) {
   EXPECT_LE(std::abs(clock.UtcOffsetSeconds(now)), 14 * 3600);
 }
 
-TEST(Device, FrameRateScreenSleepAndQuit) {
+TEST(Device, QuitStopsTheEngineAfterTheFrame) {
   ManualWallClock clock;
-  Device device(clock, test::FakeEnv().Lookup());
+  engine::Engine engine(std::make_unique<engine::ManualClock>());
+  Device& device =
+      engine.EmplaceSystem<engine::DeviceSystem>(clock, testing_support::FakeEnv().Lookup()).device();
+  engine.Step(1.0 / 60);
+  EXPECT_FALSE(engine.quitRequested());
+  device.Quit();
+  EXPECT_TRUE(device.QuitRequested());
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST(Device, FrameRateAndScreenSleep) {
+  ManualWallClock clock;
+  Device device(clock, testing_support::FakeEnv().Lookup());
   device.SetTargetFrameRate(30);
   EXPECT_EQ(device.TargetFrameRate(), 30);
   device.SetTargetFrameRate(-1);
   EXPECT_EQ(device.TargetFrameRate(), 0);
-
-  EXPECT_FALSE(device.QuitRequested());
-  device.Quit();
-  EXPECT_TRUE(device.QuitRequested());
 
   // Without video the setting is only stored; with video it reaches SDL.
   device.SetScreenSleepAllowed(false);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/core/engine.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST(Dispatcher, ManyPostersWhileDrainingLoseNothingAndKeepEachThreadsOrder) {
 
 TEST(Dispatcher, ActionsPostedDuringADrainWaitForTheNextOne) {
   MainThreadDispatcher dispatcher;
-  test::LogCapture log;
+  testing_support::LogCapture log;
   std::vector<std::string> ran;
   dispatcher.Post([&] {
     ran.push_back("first");
@@ -70,12 +71,12 @@ TEST(Dispatcher, ActionsPostedDuringADrainWaitForTheNextOne) {
   EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
   EXPECT_EQ(dispatcher.Drain(), 1u);
   EXPECT_EQ(ran.back(), "posted by first");
-  EXPECT_TRUE(log.Contains("inside an action"));
+  EXPECT_GE(log.Count("inside an action"), 1);
 }
 
 TEST(Dispatcher, AThrowingActionIsLoggedAndTheRestStillRun) {
   MainThreadDispatcher dispatcher;
-  test::LogCapture log;
+  testing_support::LogCapture log;
   std::vector<int> ran;
   dispatcher.Post([&] { ran.push_back(1); });
   dispatcher.Post([] { throw std::runtime_error("plugin answer broken"); });
@@ -84,20 +85,33 @@ TEST(Dispatcher, AThrowingActionIsLoggedAndTheRestStillRun) {
   dispatcher.Post([&] { ran.push_back(2); });
   EXPECT_EQ(dispatcher.Drain(), 4u);
   EXPECT_EQ(ran, (std::vector<int>{1, 2}));
-  EXPECT_TRUE(log.Contains("plugin answer broken", engine::LogLevel::Error));
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 2u);
+  EXPECT_GE(log.Count("plugin answer broken", engine::LogLevel::Error), 1);
+  EXPECT_EQ(log.Count("", engine::LogLevel::Error), 2);
 }
 
-TEST(Dispatcher, SystemDrainsAtTheEndOfTheFrameLast) {
-  engine::DispatcherSystem system;
+// Runs last in EndFrame, after every other system's hooks of that frame.
+class HookOrder : public engine::System {
+ public:
+  explicit HookOrder(std::vector<std::string>& log) : log_(log) {}
+  int Order() const override { return 999; }
+  void Render() override { log_.push_back("render"); }
+  void EndFrame() override { log_.push_back("end frame"); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+TEST(Dispatcher, SystemDrainsEachFrameAfterTheOtherSystems) {
+  engine::Engine engine(std::make_unique<engine::ManualClock>());
+  std::vector<std::string> log;
+  auto& system = engine.EmplaceSystem<engine::DispatcherSystem>();
+  engine.EmplaceSystem<HookOrder>(log);
   EXPECT_EQ(system.Order(), 1000);
-  int ran = 0;
-  system.Dispatcher().Post([&] { ++ran; });
-  system.BeginFrame();
-  system.Render();
-  EXPECT_EQ(ran, 0);
-  system.EndFrame();
-  EXPECT_EQ(ran, 1);
+  system.dispatcher().Post([&] { log.push_back("action"); });
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(log, (std::vector<std::string>{"render", "end frame", "action"}));
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(log.size(), 5u);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ std::string ReadOrEmpty(const std::filesystem::path& path) {
 }
 
 TEST(KvStore, ValuesSurviveARestartExactly) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const auto file = dir / "prefs.json";
   const std::vector<int> ints = {0, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
   const std::vector<float> floats = {0.1f,
@@ -65,8 +65,8 @@ TEST(KvStore, ValuesSurviveARestartExactly) {
 }
 
 TEST(KvStore, EachKeyKeepsItsTypeAndOtherTypesReadAsTheFallback) {
-  test::TempDir dir;
-  test::LogCapture log;
+  testing_support::TempDir dir;
+  testing_support::LogCapture log;
   {
     KeyValueStore store(dir / "prefs.json");
     store.SetInt("Help", 2);
@@ -78,7 +78,7 @@ TEST(KvStore, EachKeyKeepsItsTypeAndOtherTypesReadAsTheFallback) {
   EXPECT_EQ(store.GetFloat("Help", -1.0f), -1.0f);
   EXPECT_EQ(store.GetInt("Color_0", 5), 5);
   EXPECT_EQ(store.GetInt("ColorPosX_0", 9), 9);
-  EXPECT_TRUE(log.Contains("\"Help\" holds a int, read as a string")) << log.All();
+  EXPECT_GE(log.Count("\"Help\" holds a int, read as a string"), 1) << testing::PrintToString(log.lines());
 
   EXPECT_EQ(store.GetInt("Help"), 2);
   EXPECT_EQ(store.GetInt("Missing", 42), 42);
@@ -91,7 +91,7 @@ TEST(KvStore, EachKeyKeepsItsTypeAndOtherTypesReadAsTheFallback) {
 }
 
 TEST(KvStore, WritesOnlyOnSaveAndOnlyWhenChanged) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const auto file = dir / "nested" / "prefs.json";
   KeyValueStore store(file);
   store.SetInt("a", 1);
@@ -113,7 +113,7 @@ TEST(KvStore, WritesOnlyOnSaveAndOnlyWhenChanged) {
 }
 
 TEST(KvStore, DeleteAndDeleteAllArePersisted) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const auto file = dir / "prefs.json";
   {
     KeyValueStore store(file);
@@ -136,8 +136,8 @@ TEST(KvStore, DeleteAndDeleteAllArePersisted) {
 }
 
 TEST(KvStore, RefusesTextThatIsNotUtf8) {
-  test::TempDir dir;
-  test::LogCapture log;
+  testing_support::TempDir dir;
+  testing_support::LogCapture log;
   KeyValueStore store(dir / "prefs.json");
   for (std::string bad : {"\xff", "\xc3\x28", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "ab\xe2\x82"}) {
     EXPECT_FALSE(store.SetString("k", bad)) << "value " << testing::PrintToString(bad);
@@ -145,19 +145,19 @@ TEST(KvStore, RefusesTextThatIsNotUtf8) {
   }
   EXPECT_EQ(store.Size(), 0u);
   EXPECT_FALSE(store.Dirty());
-  EXPECT_TRUE(log.Contains("not UTF-8"));
+  EXPECT_GE(log.Count("not UTF-8"), 1);
 }
 
 TEST(KvStore, FailedSaveIsReportedAndKeepsTheChanges) {
-  test::TempDir dir;
-  test::LogCapture log;
+  testing_support::TempDir dir;
+  testing_support::LogCapture log;
   ASSERT_TRUE(engine::WriteFileAtomic(dir / "blocker", "a file where a folder should be"));
   KeyValueStore store(dir / "blocker" / "prefs.json");
   store.SetInt("a", 1);
   EXPECT_FALSE(store.Save());
   EXPECT_TRUE(store.Dirty());
   EXPECT_EQ(store.GetInt("a"), 1);
-  EXPECT_GE(log.Count(engine::LogLevel::Error), 1u);
+  EXPECT_GE(log.Count("", engine::LogLevel::Error), 1);
 }
 
 struct Damaged {
@@ -168,8 +168,8 @@ struct Damaged {
 class KvStoreDamagedFile : public testing::TestWithParam<Damaged> {};
 
 TEST_P(KvStoreDamagedFile, IsSetAsideAndReadAsEmpty) {
-  test::TempDir dir;
-  test::LogCapture log;
+  testing_support::TempDir dir;
+  testing_support::LogCapture log;
   const auto file = dir / "prefs.json";
   ASSERT_TRUE(engine::WriteFileAtomic(file, GetParam().contents));
 
@@ -178,7 +178,7 @@ TEST_P(KvStoreDamagedFile, IsSetAsideAndReadAsEmpty) {
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(ReadOrEmpty(dir / "prefs.json.bad"), GetParam().contents)
       << "the damaged file must be kept whole";
-  EXPECT_TRUE(log.Contains("prefs.json", engine::LogLevel::Error)) << log.All();
+  EXPECT_GE(log.Count("prefs.json", engine::LogLevel::Error), 1) << testing::PrintToString(log.lines());
 
   // The store works normally afterwards.
   store.SetInt("Help", 1);

@@ -48,11 +48,11 @@ TEST(OpenUrl, AcceptsOnlyWebAndMailAddresses) {
 }
 
 TEST(OpenUrl, PassesTheAddressAsOneArgumentToXdgOpen) {
-  test::LaunchRecorder recorder;
+  testing_support::LaunchRecorder recorder;
   const std::string url = "https://example.org/a;b?c='d'&e=\"$(id)\"`x`|y>z";
   EXPECT_TRUE(engine::OpenUrl(url));
   engine::ManualWallClock clock;
-  engine::Device device(clock, test::FakeEnv().Lookup());
+  engine::Device device(clock, testing_support::FakeEnv().Lookup());
   EXPECT_TRUE(device.OpenUrl("mailto:a@b.c"));
   ASSERT_EQ(recorder.launches.size(), 2u);
   EXPECT_EQ(recorder.launches[0], (std::vector<std::string>{"xdg-open", url}));
@@ -60,17 +60,17 @@ TEST(OpenUrl, PassesTheAddressAsOneArgumentToXdgOpen) {
 }
 
 TEST(OpenUrl, RefusedAddressesStartNothing) {
-  test::LaunchRecorder recorder;
-  test::LogCapture log;
+  testing_support::LaunchRecorder recorder;
+  testing_support::LogCapture log;
   EXPECT_FALSE(engine::OpenUrl("file:///home"));
   EXPECT_FALSE(engine::OpenUrl("https://x\n[error] forged line"));
   EXPECT_TRUE(recorder.launches.empty());
-  EXPECT_TRUE(log.Contains("refused \"file:///home\""));
-  EXPECT_TRUE(log.Contains("https://x\\x0a[error] forged line")) << log.All();
+  EXPECT_GE(log.Count("refused \"file:///home\""), 1);
+  EXPECT_GE(log.Count("https://x\\x0a[error] forged line"), 1) << testing::PrintToString(log.lines());
 }
 
 TEST(OpenUrl, ReportsAnOpenerThatCouldNotStart) {
-  test::LaunchRecorder recorder(false);
+  testing_support::LaunchRecorder recorder(false);
   EXPECT_FALSE(engine::OpenUrl("https://example.org"));
 }
 
@@ -78,7 +78,7 @@ TEST(OpenUrl, FileUrlIsAbsoluteAndPercentEncoded) {
   EXPECT_EQ(engine::FileUrl("/tmp/a b/ü#?%/x/../y"), "file:///tmp/a%20b/%C3%BC%23%3F%25/y");
   EXPECT_TRUE(engine::FileUrl("relative").starts_with("file:///"));
 
-  test::LaunchRecorder recorder;
+  testing_support::LaunchRecorder recorder;
   EXPECT_TRUE(engine::OpenLocalFolder("/srv/My Pictures"));
   ASSERT_EQ(recorder.launches.size(), 1u);
   EXPECT_EQ(recorder.launches[0], (std::vector<std::string>{"xdg-open", "file:///srv/My%20Pictures"}));
@@ -86,7 +86,7 @@ TEST(OpenUrl, FileUrlIsAbsoluteAndPercentEncoded) {
 
 // The real start path, with harmless programs instead of xdg-open.
 TEST(Launcher, StartsWithoutAShellAndLeavesNoChildBehind) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string weird = "a b 'c' \"d\" $(touch pwned) ; `id` | e\nnewline";
   const auto out = dir / "argument";
   // The script writes its first argument, exactly, to the file named by the second.
@@ -109,10 +109,10 @@ TEST(Launcher, StartsWithoutAShellAndLeavesNoChildBehind) {
 }
 
 TEST(Launcher, ReportsAProgramThatDoesNotExist) {
-  test::LogCapture log;
+  testing_support::LogCapture log;
   EXPECT_FALSE(engine::LaunchDetached({"salon-no-such-program-here"}));
-  EXPECT_TRUE(log.Contains("could not start salon-no-such-program-here", engine::LogLevel::Error))
-      << log.All();
+  EXPECT_GE(log.Count("could not start salon-no-such-program-here", engine::LogLevel::Error), 1)
+      << testing::PrintToString(log.lines());
   errno = 0;
   EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
 }

@@ -13,7 +13,7 @@ namespace {
 const std::string kPng("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
 
 TEST(Share, PicturesDirFromUserDirs) {
-  test::TempDir dir;
+  testing_support::TempDir dir;
   const std::string home = (dir / "home").string();
   struct Case {
     const char* what;
@@ -33,23 +33,24 @@ TEST(Share, PicturesDirFromUserDirs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    test::TempDir config;
+    testing_support::TempDir config;
     if (!c.userDirs.empty()) {
       ASSERT_TRUE(engine::WriteFileAtomic(config / "user-dirs.dirs", c.userDirs));
     }
-    test::FakeEnv env{{"HOME", home}, {"XDG_CONFIG_HOME", config.Path().string()}};
+    testing_support::FakeEnv env{{"HOME", home}, {"XDG_CONFIG_HOME", config.Path().string()}};
     EXPECT_EQ(engine::PicturesDir(env.Lookup()), std::filesystem::path(c.expected));
   }
   // Without XDG_CONFIG_HOME the file is looked for in ~/.config.
   std::filesystem::create_directories(dir / "home" / ".config");
   ASSERT_TRUE(
       engine::WriteFileAtomic(dir / "home" / ".config" / "user-dirs.dirs", "XDG_PICTURES_DIR=\"/p\"\n"));
-  EXPECT_EQ(engine::PicturesDir(test::FakeEnv{{"HOME", home}}.Lookup()), std::filesystem::path("/p"));
+  EXPECT_EQ(engine::PicturesDir(testing_support::FakeEnv{{"HOME", home}}.Lookup()),
+            std::filesystem::path("/p"));
 }
 
 TEST(Share, CopiesUnderAFreshNameAndOpensTheFolder) {
-  test::TempDir dir;
-  test::LaunchRecorder recorder;
+  testing_support::TempDir dir;
+  testing_support::LaunchRecorder recorder;
   ASSERT_TRUE(engine::WriteFileAtomic(dir / "Image_3.jpg", kPng));  // PNG bytes under a .jpg name
   const auto pictures = dir / "Pictures" / "Salon";
 
@@ -71,17 +72,17 @@ TEST(Share, CopiesUnderAFreshNameAndOpensTheFolder) {
 }
 
 TEST(Share, FailuresAreReported) {
-  test::TempDir dir;
-  test::LogCapture log;
+  testing_support::TempDir dir;
+  testing_support::LogCapture log;
   {
-    test::LaunchRecorder recorder;
+    testing_support::LaunchRecorder recorder;
     engine::ShareResult missing = engine::ShareImageTo(dir / "Image_9.jpg", dir / "Pictures");
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(recorder.launches.empty());
-    EXPECT_TRUE(log.Contains("Image_9.jpg", engine::LogLevel::Error));
+    EXPECT_GE(log.Count("Image_9.jpg", engine::LogLevel::Error), 1);
   }
   // The copy is made even when no file manager can be started; the caller learns both.
-  test::LaunchRecorder failingOpener(false);
+  testing_support::LaunchRecorder failingOpener(false);
   ASSERT_TRUE(engine::WriteFileAtomic(dir / "photo.bin", "not an image format we know"));
   engine::ShareResult unopened = engine::ShareImageTo(dir / "photo.bin", dir / "Pictures");
   EXPECT_TRUE(unopened.ok);

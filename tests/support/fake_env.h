@@ -5,7 +5,7 @@
 
 #include "engine/platform/environment.h"
 
-namespace test {
+namespace testing_support {
 
 class FakeEnv {
  public:
@@ -26,4 +26,4 @@ class FakeEnv {
   std::map<std::string, std::string> values_;
 };
 
-}  // namespace test
+}  // namespace testing_support

@@ -5,7 +5,7 @@
 
 #include "engine/platform/launcher.h"
 
-namespace test {
+namespace testing_support {
 
 struct LaunchRecorder {
   // `answer` is what each launch reports back.
@@ -22,4 +22,4 @@ struct LaunchRecorder {
   std::vector<std::vector<std::string>> launches;
 };
 
-}  // namespace test
+}  // namespace testing_support

@@ -1,41 +1,34 @@
 #include "support/log_capture.h"
 
-namespace test {
+namespace testing_support {
 
-LogCapture::LogCapture() {
-  engine::SetLogToStderr(false);
-  sinkId_ = engine::AddLogSink([this](engine::LogLevel level, std::string_view text) {
+LogCapture::LogCapture(bool quiet) : quiet_(quiet) {
+  sink_ = engine::AddLogSink([this](engine::LogLevel level, std::string_view text) {
     std::lock_guard lock(mutex_);
-    lines_.emplace_back(level, std::string(text));
+    lines_.push_back({level, std::string(text)});
   });
+  if (quiet_) engine::SetLogToStderr(false);
 }
 
 LogCapture::~LogCapture() {
-  engine::RemoveLogSink(sinkId_);
-  engine::SetLogToStderr(true);
+  engine::RemoveLogSink(sink_);
+  if (quiet_) engine::SetLogToStderr(true);
 }
 
-bool LogCapture::Contains(std::string_view text, engine::LogLevel level) const {
+std::vector<std::string> LogCapture::lines() const {
   std::lock_guard lock(mutex_);
-  for (const auto& [lineLevel, line] : lines_) {
-    if (lineLevel >= level && line.find(text) != std::string::npos) return true;
+  std::vector<std::string> out;
+  for (const Line& l : lines_) out.push_back(l.text);
+  return out;
+}
+
+int LogCapture::Count(const std::string& needle, engine::LogLevel level) const {
+  std::lock_guard lock(mutex_);
+  int n = 0;
+  for (const Line& l : lines_) {
+    if (l.level >= level && l.text.find(needle) != std::string::npos) ++n;
   }
-  return false;
-}
-
-std::size_t LogCapture::Count(engine::LogLevel level) const {
-  std::lock_guard lock(mutex_);
-  std::size_t n = 0;
-  for (const auto& entry : lines_) n += entry.first >= level ? 1 : 0;
   return n;
 }
 
-std::string LogCapture::All() const {
-  std::lock_guard lock(mutex_);
-  std::string all;
-  for (const auto& [level, line] : lines_)
-    all += std::string(engine::LogLevelName(level)) + ": " + line + "\n";
-  return all;
-}
-
-}  // namespace test
+}  // namespace testing_support

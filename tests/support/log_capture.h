@@ -1,31 +1,34 @@
-// Collects the log lines written while it lives (and keeps them off stderr), so a test can check that
+// Collects the log lines written while it lives, and keeps them off stderr, so a test can check that
 // bad input was reported.
 #pragma once
 #include <mutex>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/log.h"
 
-namespace test {
+namespace testing_support {
 
 class LogCapture {
  public:
-  LogCapture();
+  explicit LogCapture(bool quiet = true);
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  // True when a line at `level` or above contains `text`.
-  bool Contains(std::string_view text, engine::LogLevel level = engine::LogLevel::Warning) const;
-  std::size_t Count(engine::LogLevel level = engine::LogLevel::Warning) const;
-  std::string All() const;  // for failure messages
+  std::vector<std::string> lines() const;
+  // Lines at `level` or above that contain `needle`.
+  int Count(const std::string& needle, engine::LogLevel level = engine::LogLevel::Warning) const;
 
  private:
+  struct Line {
+    engine::LogLevel level;
+    std::string text;
+  };
   mutable std::mutex mutex_;
-  std::vector<std::pair<engine::LogLevel, std::string>> lines_;
-  int sinkId_;
+  std::vector<Line> lines_;
+  int sink_ = 0;
+  bool quiet_;
 };
 
-}  // namespace test
+}  // namespace testing_support

@@ -2,7 +2,7 @@
 #pragma once
 #include <filesystem>
 
-namespace test {
+namespace testing_support {
 
 class TempDir {
  public:
@@ -18,4 +18,4 @@ class TempDir {
   std::filesystem::path path_;
 };
 
-}  // namespace test
+}  // namespace testing_support

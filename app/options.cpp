@@ -1,0 +1,70 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+  size_t x = s.find('x');
+  if (x == std::string::npos) return false;
+  return ParseNumber(s.substr(0, x), w) && ParseNumber(s.substr(x + 1), h) && w >= 64 && h >= 64 &&
+         w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+const char* AppUsage() {
+  return "usage: salon [options]\n"
+         "  --headless            render off-screen, no window\n"
+         "  --frames N            stop after N frames\n"
+         "  --screenshot PATH     write the last frame as a PNG\n"
+         "  --data-dir DIR        where saves and photos are kept\n"
+         "  --size WxH            window or off-screen size (default 1280x720)\n"
+         "  --portrait            portrait orientation (swaps the size)\n"
+         "  --language CODE       language instead of the device's\n"
+         "  --help                this text\n";
+}
+
+ParseResult ParseAppOptions(const std::vector<std::string>& args) {
+  AppOptions o;
+  auto fail = [](std::string why) { return ParseResult{std::nullopt, std::move(why)}; };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--portrait") {
+      o.portrait = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--frames") {
+      if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0)
+        return fail("--frames needs a whole number >= 0");
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return fail("--screenshot needs a path");
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return fail("--data-dir needs a folder");
+    } else if (a == "--size") {
+      if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WxH, e.g. 1280x720");
+    } else if (a == "--language") {
+      if (!value(o.language)) return fail("--language needs a code, e.g. en");
+    } else {
+      return fail("unknown option '" + a + "'");
+    }
+  }
+  if (o.portrait && o.width > o.height) std::swap(o.width, o.height);
+  return {o, {}};
+}

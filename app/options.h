@@ -1,0 +1,26 @@
+// The command line of `salon`.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+  bool headless = false;
+  int frames = -1;         // stop after this many frames (-1: run until quit)
+  std::string screenshot;  // write the last frame as PNG here
+  std::string dataDir;     // saves, album, key-value store (empty: the XDG data folder)
+  int width = 1280;
+  int height = 720;
+  bool portrait = false;
+  std::string language;  // overrides the device language
+  bool help = false;
+};
+
+struct ParseResult {
+  std::optional<AppOptions> options;  // empty when the command line is wrong
+  std::string error;                  // why, for the usage message
+};
+
+ParseResult ParseAppOptions(const std::vector<std::string>& args);
+const char* AppUsage();

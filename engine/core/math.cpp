@@ -1,0 +1,37 @@
+#include "engine/core/math.h"
+
+#include <cstring>
+
+namespace engine {
+namespace {
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+Color Color::FromHex(const char* hex) {
+  if (!hex || hex[0] != '#') return White();
+  size_t n = std::strlen(hex + 1);
+  if (n != 6 && n != 8) return White();
+  float c[4] = {1, 1, 1, 1};
+  for (size_t i = 0; i < n / 2; ++i) {
+    int hi = HexDigit(hex[1 + 2 * i]), lo = HexDigit(hex[2 + 2 * i]);
+    if (hi < 0 || lo < 0) return White();
+    c[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  return {c[0], c[1], c[2], c[3]};
+}
+
+bool SameColor(const Color& a, const Color& b) {
+  float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
+  return dr * dr + dg * dg + db * db + da * da < 1e-10f;
+}
+
+Color Lerp(const Color& a, const Color& b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "app/options.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AppOptions, ReadsEveryFlag) {
+  ParseResult r = ParseAppOptions({"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir",
+                                   "/tmp/d", "--size", "800x600", "--language", "de"});
+  ASSERT_TRUE(r.options) << r.error;
+  const AppOptions& o = *r.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 120);
+  EXPECT_EQ(o.screenshot, "out.png");
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(o.width, 800);
+  EXPECT_EQ(o.height, 600);
+  EXPECT_EQ(o.language, "de");
+}
+
+TEST(AppOptions, PortraitSwapsALandscapeSize) {
+  ParseResult r = ParseAppOptions({"--portrait"});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->width, 720);
+  EXPECT_EQ(r.options->height, 1280);
+}
+
+TEST(AppOptions, RefusesBadCommandLines) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--frobnicate"},    {"--frames"},      {"--frames", "-3"}, {"--frames", "12x"}, {"--size", "800"},
+      {"--size", "10x10"}, {"--size", "axb"}, {"--screenshot"},   {"--language", ""},  {"--demo"},
+  };
+  for (const auto& args : bad) {
+    ParseResult r = ParseAppOptions(args);
+    EXPECT_FALSE(r.options) << args[0];
+    EXPECT_FALSE(r.error.empty()) << args[0];
+  }
+}
+
+}  // namespace
