@@ -19,7 +19,8 @@ class StorageSystem : public System {
   static constexpr const char* kPrefsFile = "prefs.json";
   static constexpr double kMinSaveInterval = 0.25;
 
-  explicit StorageSystem(const std::filesystem::path& root) : files_(root), prefs_(files_.Root() / kPrefsFile) {}
+  explicit StorageSystem(const std::filesystem::path& root)
+      : files_(root), prefs_(files_.Root() / kPrefsFile) {}
   ~StorageSystem() override { prefs_.Save(); }
 
   int Order() const override { return 980; }
