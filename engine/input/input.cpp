@@ -111,8 +111,7 @@ void Input::Dispatch(const SDL_Event& e) {
 }
 
 Input::Pending Input::Hover(Vec2 position) {
-  Pending p;
-  p.kind = Kind::Hover;
+  Pending p{Kind::Hover};
   p.position = position;
   return p;
 }
@@ -309,58 +308,47 @@ WindowSize Input::windowSize() {
   return in ? in->windowSize_ : WindowSize{};
 }
 
-namespace {
-Input* InjectionTarget(const char* what) {
-  Input* in = Input::current();
-  if (!in) LogWarning("Input::", what, ": no Input system in the live engine; the event is dropped");
-  return in;
+bool Input::Inject(const char* what, const Pending& p) {
+  Input* in = current();
+  if (!in) {
+    LogWarning("Input::", what, ": no Input system in the live engine; the event is dropped");
+    return false;
+  }
+  return in->Queue(p);
 }
-}  // namespace
 
 bool Input::InjectTouch(int fingerId, TouchAction action, Vec2 screenPosition) {
-  Input* in = InjectionTarget("InjectTouch");
-  if (!in) return false;
   if (fingerId < 0) {
     LogWarning("Input::InjectTouch: finger id ", fingerId, " is negative; the event is dropped");
     return false;
   }
   Pending p;
-  p.kind = Kind::Touch;
   p.fingerId = fingerId;
   p.action = action;
   p.position = screenPosition;
-  return in->Queue(p);
+  return Inject("InjectTouch", p);
 }
 
 bool Input::InjectKey(int32_t keyCode) {
-  Input* in = InjectionTarget("InjectKey");
-  if (!in) return false;
-  Pending p;
-  p.kind = Kind::Key;
+  Pending p{Kind::Key};
   p.key = keyCode;
-  return in->Queue(p);
+  return Inject("InjectKey", p);
 }
 
 bool Input::InjectFocus(bool gained) {
-  Input* in = InjectionTarget("InjectFocus");
-  if (!in) return false;
-  Pending p;
-  p.kind = Kind::Focus;
+  Pending p{Kind::Focus};
   p.gained = gained;
-  return in->Queue(p);
+  return Inject("InjectFocus", p);
 }
 
 bool Input::InjectResize(int width, int height) {
-  Input* in = InjectionTarget("InjectResize");
-  if (!in) return false;
   if (width <= 0 || height <= 0) {
     LogWarning("Input::InjectResize: size ", width, "x", height, " is not a window size; ignored");
     return false;
   }
-  Pending p;
-  p.kind = Kind::Resize;
+  Pending p{Kind::Resize};
   p.size = {width, height};
-  return in->Queue(p);
+  return Inject("InjectResize", p);
 }
 
 }  // namespace engine

@@ -96,7 +96,8 @@ class Input final : public System {
  private:
   enum class Kind { Touch, Hover, Key, Focus, Resize };
   struct Pending {
-    Kind kind = Kind::Touch;
+    explicit Pending(Kind k = Kind::Touch) : kind(k) {}
+    Kind kind;
     int fingerId = 0;
     TouchAction action = TouchAction::Down;
     Vec2 position{0, 0};
@@ -108,6 +109,7 @@ class Input final : public System {
   };
 
   static Pending Hover(Vec2 position);
+  static bool Inject(const char* what, const Pending& p);
   bool Queue(const Pending& p);
   void Translate(const SDL_Event& e);
   void TranslateFinger(const SDL_Event& e);

@@ -14,6 +14,11 @@ bool Finite(Vec2 v) {
   return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
+Vec2 Apply(const Mat4& toWorld, Vec2 local) {
+  Vec4 w = toWorld * Vec4(local.x, local.y, 0, 1);
+  return {w.x, w.y};
+}
+
 bool FiniteMatrix(const Mat4& m) {
   for (int c = 0; c < 4; ++c) {
     for (int r = 0; r < 4; ++r) {
@@ -67,11 +72,6 @@ bool Collider2D::CheckFinite(const char* what, float v) const {
   return false;
 }
 
-Vec2 Collider2D::ToWorld(const Mat4& toWorld, Vec2 local) {
-  Vec4 w = toWorld * Vec4(local.x, local.y, 0, 1);
-  return {w.x, w.y};
-}
-
 const std::vector<ShapePiece2D>& Collider2D::worldShape() const {
   unsigned tv = transform().version();
   if (cacheValid_ && tv == cachedTransform_ && shapeVersion_ == cachedShape_) return world_;
@@ -113,35 +113,41 @@ Bounds2D Collider2D::bounds() const {
 
 // --- BoxCollider2D ---
 
-void BoxCollider2D::SetSize(Vec2 size) {
-  if (!CheckFinite("size", size)) return;
-  size = glm::abs(size);
-  if (size == size_) return;
-  size_ = size;
+template <class T>
+void Collider2D::SetMagnitude(const char* what, T& field, T value) {
+  if (!CheckFinite(what, value)) return;
+  value = glm::abs(value);
+  if (value == field) return;
+  field = value;
   ShapeChanged();
 }
 
+std::vector<Vec2> Collider2D::ToWorld(const Mat4& toWorld, const std::vector<Vec2>& local) const {
+  std::vector<Vec2> world;
+  world.reserve(local.size());
+  for (Vec2 p : local) world.push_back(Apply(toWorld, offset_ + p));
+  return world;
+}
+
+void BoxCollider2D::SetSize(Vec2 size) {
+  SetMagnitude("size", size_, size);
+}
+
 void BoxCollider2D::BuildWorld(const Mat4& toWorld, std::vector<ShapePiece2D>& out) const {
-  Vec2 h = size_ * 0.5f, o = offset();
-  AppendConvex({ToWorld(toWorld, o + Vec2(-h.x, -h.y)), ToWorld(toWorld, o + Vec2(h.x, -h.y)),
-                ToWorld(toWorld, o + Vec2(h.x, h.y)), ToWorld(toWorld, o + Vec2(-h.x, h.y))},
-               out);
+  Vec2 h = size_ * 0.5f;
+  AppendConvex(ToWorld(toWorld, {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}}), out);
 }
 
 // --- CircleCollider2D ---
 
 void CircleCollider2D::SetRadius(float radius) {
-  if (!CheckFinite("radius", radius)) return;
-  radius = std::fabs(radius);
-  if (radius == radius_) return;
-  radius_ = radius;
-  ShapeChanged();
+  SetMagnitude("radius", radius_, radius);
 }
 
 void CircleCollider2D::BuildWorld(const Mat4& toWorld, std::vector<ShapePiece2D>& out) const {
   float r = radius_ * LargestScale(toWorld);
   if (r < kWeldDistance) return;  // shrunk to a point
-  out.push_back({ShapePiece2D::Kind::Circle, {}, ToWorld(toWorld, offset()), r});
+  out.push_back({ShapePiece2D::Kind::Circle, {}, Apply(toWorld, offset()), r});
 }
 
 // --- PolygonCollider2D and EdgeCollider2D ---
@@ -175,12 +181,7 @@ bool PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
 }
 
 void PolygonCollider2D::BuildWorld(const Mat4& toWorld, std::vector<ShapePiece2D>& out) const {
-  std::vector<Vec2> world;
-  for (const auto& piece : pieces_) {
-    world.clear();
-    for (Vec2 p : piece) world.push_back(ToWorld(toWorld, offset() + p));
-    AppendConvex(world, out);
-  }
+  for (const auto& piece : pieces_) AppendConvex(ToWorld(toWorld, piece), out);
 }
 
 bool EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
@@ -191,18 +192,11 @@ bool EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
 }
 
 void EdgeCollider2D::SetEdgeRadius(float radius) {
-  if (!CheckFinite("edge radius", radius)) return;
-  radius = std::fabs(radius);
-  if (radius == edgeRadius_) return;
-  edgeRadius_ = radius;
-  ShapeChanged();
+  SetMagnitude("edge radius", edgeRadius_, radius);
 }
 
 void EdgeCollider2D::BuildWorld(const Mat4& toWorld, std::vector<ShapePiece2D>& out) const {
-  std::vector<Vec2> world;
-  world.reserve(points_.size());
-  for (Vec2 p : points_) world.push_back(ToWorld(toWorld, offset() + p));
-  AppendChain(world, edgeRadius_, out);
+  AppendChain(ToWorld(toWorld, points_), edgeRadius_, out);
 }
 
 }  // namespace engine

@@ -60,8 +60,11 @@ class Collider2D : public Component {
   void ShapeChanged() { ++shapeVersion_; }
   // Adds the shape's pieces for a local→world matrix (already finite).
   virtual void BuildWorld(const Mat4& toWorld, std::vector<ShapePiece2D>& out) const = 0;
-  // Applies the collider's offset and `toWorld` to a local point.
-  static Vec2 ToWorld(const Mat4& toWorld, Vec2 local);
+  // Applies the collider's offset, then `toWorld`, to local points.
+  std::vector<Vec2> ToWorld(const Mat4& toWorld, const std::vector<Vec2>& local) const;
+  // The setter of a size or radius: refuses values that are not finite, takes magnitudes.
+  template <class T>
+  void SetMagnitude(const char* what, T& field, T value);
   // Logs and returns false when `v` is not finite; `what` names the field.
   bool CheckFinite(const char* what, Vec2 v) const;
   bool CheckFinite(const char* what, float v) const;
