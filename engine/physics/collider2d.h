@@ -13,6 +13,8 @@
 // (for example an object scaled to zero) touches nothing; one flattened to a line acts as that line.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -40,6 +42,9 @@ class Collider2D : public Component {
 
   // Every collider is a trigger.
   bool isTrigger() const { return true; }
+  // The GameObject's tag.
+  const std::string& tag() const { return gameObject().tag(); }
+  bool CompareTag(std::string_view tag) const { return gameObject().CompareTag(tag); }
 
   // The world-space box around the shape; an empty box at the object's position when there is no shape.
   Bounds2D bounds() const;

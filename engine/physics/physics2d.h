@@ -13,7 +13,7 @@
 // colliders were enabled, so a run is repeatable.
 //
 //   engine.EmplaceSystem<Physics2DSystem>();
-//   if (Collider2D* c = Physics2D::OverlapPoint(bottle)) if (c->gameObject().CompareTag("Hair")) ...
+//   if (Collider2D* c = Physics2D::OverlapPoint(bottle)) if (c->CompareTag("Hair")) ...
 //
 // Queries work at any time, before the first step too, and see the colliders where their transforms are
 // now. Their results are ordered nearest to the viewer first (smallest world z; +z points into the

@@ -6,7 +6,7 @@
 //   auto& palette = picture.AddComponent<MeshCollider3D>();
 //   palette.SetMesh(Mesh3D::Quad({1, 1}));
 //   if (auto hit = Physics3D::Raycast({x, y, -10}, {0, 0, 1}, 20))
-//     if (hit->collider->gameObject().CompareTag("Input")) ...
+//     if (hit->collider->CompareTag("Input")) ...
 //
 // Colliders take part while they are enabled on an active object (they join on OnEnable and leave on
 // OnDisable), with their GameObject's tag and layer, and follow their transform (world position,
@@ -20,6 +20,8 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -45,6 +47,10 @@ struct RaycastHit {
 class Collider3D : public Component {
  public:
   ~Collider3D() override;
+
+  // The GameObject's tag.
+  const std::string& tag() const { return gameObject().tag(); }
+  bool CompareTag(std::string_view tag) const { return gameObject().CompareTag(tag); }
 
   // The cast against this collider alone, in world space. `direction` must have unit length; hits
   // farther than `maxDistance` are not reported.

@@ -32,10 +32,10 @@ class TriggerLog : public Component {
 };
 
 struct Physics2DTest : ::testing::Test {
+  Lines log;  // first: the engine's teardown still reports exits into it
   Engine engine{std::make_unique<ManualClock>()};
   Physics2DSystem& physics = engine.EmplaceSystem<Physics2DSystem>();
   Scene& scene = engine.scene();
-  Lines log;
 
   // One frame holding exactly one fixed step.
   void Step() { engine.Step(0.02); }
@@ -105,6 +105,7 @@ TEST_F(Physics2DTest, DisablingDeactivatingOrDestroyingAnOverlappingColliderRepo
     SCOPED_TRACE(k.name);
     auto& mover = Make<BoxCollider2D>("edge", {0, 0});
     auto& hair = Make<BoxCollider2D>("hair", {0.5f, 0});
+    Ref<GameObject> moverObject = &mover.gameObject();
     Step();
     Take();
     k.end(scene, mover);
@@ -113,7 +114,7 @@ TEST_F(Physics2DTest, DisablingDeactivatingOrDestroyingAnOverlappingColliderRepo
     Step();
     EXPECT_EQ(Take(), Lines{});  // and never again
     scene.Destroy(hair.gameObject());
-    if (mover.lifetime().alive()) scene.Destroy(mover.gameObject());
+    if (moverObject) scene.Destroy(*moverObject);
     Step();
   }
 }
