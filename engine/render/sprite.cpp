@@ -8,6 +8,17 @@
 #include "engine/render/svg_size.h"
 
 namespace engine {
+namespace {
+
+// Null when the rasteriser cannot read the text. The caller frees the surface.
+SDL_Surface* RasteriseSvg(const std::string& svg, int pixelHeight) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, 0, pixelHeight) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  return surface;
+}
+
+}  // namespace
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, std::optional<RectF> rect,
                                        Vec2 pivot, float pixelsPerUnit) {
@@ -29,6 +40,13 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string svgText, std::string name, V
     LogError("Sprite::FromSvg: ", name, " has no <svg> element with a viewBox or a width and height");
     return nullptr;
   }
+  // A tiny raster tells text the rasteriser cannot read from a drawable file, once, at load.
+  SDL_Surface* probe = RasteriseSvg(svgText, 2);
+  if (!probe) {
+    LogError("Sprite::FromSvg: ", name, " does not parse as SVG: ", SDL_GetError());
+    return nullptr;
+  }
+  SDL_FreeSurface(probe);
   std::shared_ptr<Sprite> s(new Sprite());
   s->name_ = std::move(name);
   s->svg_ = std::move(svgText);
@@ -65,9 +83,7 @@ std::shared_ptr<Texture> Sprite::Rasterise(int pixelHeight) const {
   // Keep the width within the texture limit too.
   float aspect = rect_.width / rect_.height;
   if (pixelHeight * aspect > kMaxRasterSide) pixelHeight = std::max(1, int(kMaxRasterSide / aspect));
-  SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
-  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, 0, pixelHeight) : nullptr;
-  if (rw) SDL_RWclose(rw);
+  SDL_Surface* surface = RasteriseSvg(svg_, pixelHeight);
   if (!surface) {
     if (!rasterFailed_) LogError("Sprite: the SVG ", name_, " does not rasterise: ", SDL_GetError());
     rasterFailed_ = true;
