@@ -7,8 +7,8 @@
 
 class C_Touch : public engine::Component {
  public:
-  engine::Transform* mt_trans = nullptr;           // for the subclasses' press animations
-  engine::BoxCollider3D* mc_collider = nullptr;    // may be absent
+  engine::Transform* mt_trans = nullptr;         // for the subclasses' press animations
+  engine::BoxCollider3D* mc_collider = nullptr;  // may be absent
 
   // Deactivates the target's object.
   virtual void f_Init() { gameObject().SetActive(false); }

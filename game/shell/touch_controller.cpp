@@ -47,7 +47,8 @@ void C_TouchController::Update() {
           m_fingerId = -1;
         }
         break;
-      case engine::TouchPhase::Cancelled: break;
+      case engine::TouchPhase::Cancelled:
+        break;
     }
     if (!m_clik) return;  // a target's callback switched input off
   }
