@@ -213,7 +213,7 @@ def check_clip(assets, rel, role, low, high, loop):
         return
     seconds = len(data) / RATE
     if not low <= seconds <= high:
-        fail(f"{rel}: {seconds:.3f} s, a {role} must last {low}-{high} s")
+        fail(f"{rel}: lasts {seconds:.3f} s; {role}: {low}-{high} s")
     if max(abs(v) for v in data) >= 32767:
         fail(f"{rel}: clips at full scale")
     if loop:
@@ -241,9 +241,13 @@ def check_sound(assets):
         check_clip(assets, rel, "instrument loop", 1.0, 3.0, loop=True)
     for rel in catalog["music"]:
         check_clip(assets, rel, "music", 30.0, 60.0, loop=True)
+    # the least the game's click numbers, instrument numbers, radio and voice tables index into
+    for role, least in (("clicks", 20), ("instruments", 9), ("music", 3), ("voices", 5)):
+        if len(catalog[role]) < least:
+            fail(f"sound_catalog.json: {len(catalog[role])} {role}, the game needs {least}")
     counts = {len(v["clips"]) for v in catalog["voices"]}
-    if len(counts) != 1:
-        fail(f"voice sets differ in size: {sorted(counts)}")
+    if len(counts) != 1 or min(counts) < 17:
+        fail(f"voice sets must all hold the same 17 or more lines, they hold {sorted(counts)}")
     for voice_set in catalog["voices"]:
         for rel in voice_set["clips"]:
             check_clip(assets, rel, "voice line", 0.2, 4.0, loop=False)
