@@ -1,8 +1,9 @@
 """Writes the game's round buttons, assets/Sprite/UI/Buttons/<action>.svg, one per button action.
 
 Every button is the same chunky disc: a soft drop shadow, a darker rim showing below the face, one
-highlight, and a picture in the middle; no text. The viewBox is 24 x 24 (0.24 scene units): a 22-unit disc
-with a margin for the shadow, so a button drawn at its file size is 0.22 scene units across.
+highlight, and a picture in the middle; no text. The viewBox is 24 x 24 (0.24 scene units): the disc is 22
+units across with its outline and the rest is room for the shadow, so a button drawn at its file size shows
+a 0.22-unit disc. The file name is the button's action name.
 
 Usage: python3 tools/assets/make_buttons.py [assets dir]
 """
@@ -16,7 +17,7 @@ from svg import (CORAL, CREAM, LAVENDER, MINT, OUTLINE, PINK, SKY, WARM_WHITE, Y
 
 SIZE = 24.0
 CX, CY = 12.0, 11.4  # the face centre; the rim sits 0.8 lower
-R = 10.3
+R = 10.8  # with its outline the disc is 22 units across
 LINE = 0.34  # outline: about 1.5 % of the 22-unit disc
 DETAIL = 0.24  # thinner inner lines
 SKIN = "#ffd9c2"
@@ -24,7 +25,7 @@ SKIN = "#ffd9c2"
 
 def disc(colour):
     # no blur in the rasteriser: the soft shadow is three shrinking circles, darker towards the middle
-    shadow = [circle(CX, CY + 2.0, R + 0.9 - 0.5 * k, fill=OUTLINE, opacity=0.07 + 0.02 * k)
+    shadow = [circle(CX, CY + 1.3, R + 0.5 - 0.45 * k, fill=OUTLINE, opacity=0.07 + 0.02 * k)
               for k in range(3)]
     rim = circle(CX, CY + 0.8, R, **filled(shade(colour, 0.28), LINE))
     face = circle(CX, CY, R, **filled(colour, LINE))
