@@ -52,7 +52,9 @@ Engine::Engine(std::unique_ptr<Clock> clock) : clock_(std::move(clock)), scenes_
 
 Engine::~Engine() {
   scene_.reset();  // components go first, while the systems they use still exist
-  systems_.clear();
+  // Then the systems, last-ordered first: a late system (render, dispatcher) outlives the earlier ones
+  // whose shutdown callbacks may still reach it.
+  while (!systems_.empty()) systems_.pop_back();
   if (g_current == this) g_current = nullptr;
 }
 

@@ -150,7 +150,7 @@ TEST_F(LifecycleTest, SceneChangeKeepsOnlyPersistentObjects) {
   ASSERT_TRUE(engine.scenes().Load(0));
   engine.Step(0.01);
   EXPECT_FALSE(engine.scenes().Load(7));  // unknown index refused
-  ASSERT_TRUE(engine.scenes().Load(1));  // outside a frame a load acts at once
+  ASSERT_TRUE(engine.scenes().Load(1));   // outside a frame a load acts at once
   EXPECT_EQ(built1, 1);
   EXPECT_EQ(engine.scenes().activeIndex(), 1);
   EXPECT_NE(engine.scene().Find("keep"), nullptr);

@@ -1,0 +1,99 @@
+#include "engine/platform/data_folder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/platform/atomic_file.h"
+#include "engine/platform/printable.h"
+
+namespace engine {
+
+bool IsValidDataName(std::string_view name) {
+  if (name.empty() || name == "." || name == ".." || IsAtomicTempName(name)) return false;
+  return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::filesystem::path DefaultDataDir(const EnvLookup& env) {
+  const char* dataHome = env("XDG_DATA_HOME");
+  if (dataHome && dataHome[0] == '/') return std::filesystem::path(dataHome) / "salon";
+  std::filesystem::path home = HomeDir(env);
+  if (home.empty()) {
+    LogWarning("no home folder found; keeping data in ./salon-data");
+    return "salon-data";
+  }
+  return home / ".local" / "share" / "salon";
+}
+
+DataFolder::DataFolder(std::filesystem::path root) : root_(std::move(root)) {
+  std::error_code error;
+  std::filesystem::create_directories(root_, error);
+  if (error) LogError("could not create data folder ", root_.string(), ": ", error.message());
+}
+
+std::optional<std::filesystem::path> DataFolder::PathOf(std::string_view name) const {
+  if (!IsValidDataName(name)) {
+    LogWarning("data folder: refused file name \"", Printable(name), "\"");
+    return std::nullopt;
+  }
+  return root_ / std::filesystem::path(std::string(name));
+}
+
+std::optional<std::string> DataFolder::ReadFile(std::string_view name) const {
+  auto path = PathOf(name);
+  if (!path) return std::nullopt;
+  FileRead read = ReadWholeFile(*path);
+  if (read.status != ReadStatus::Ok) return std::nullopt;
+  return std::move(read.bytes);
+}
+
+bool DataFolder::WriteFile(std::string_view name, std::string_view bytes) {
+  auto path = PathOf(name);
+  return path && WriteFileAtomic(*path, bytes);
+}
+
+bool DataFolder::WriteFile(std::string_view name, std::span<const std::uint8_t> bytes) {
+  return WriteFile(name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+bool DataFolder::Exists(std::string_view name) const {
+  auto path = PathOf(name);
+  struct stat info {};
+  return path && ::stat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::vector<std::string> DataFolder::List() const {
+  std::vector<std::string> names;
+  std::error_code error;
+  // Stepped with error codes: the range-for form throws when a step fails.
+  std::filesystem::directory_iterator it(root_, error), end;
+  for (; !error && it != end; it.increment(error)) {
+    std::error_code typeError;
+    if (!it->is_regular_file(typeError)) continue;
+    std::string name = it->path().filename().string();
+    if (!IsAtomicTempName(name)) names.push_back(std::move(name));
+  }
+  if (error) LogError("could not list data folder ", root_.string(), ": ", error.message());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool DataFolder::Delete(std::string_view name) {
+  auto path = PathOf(name);
+  if (!path) return false;
+  if (::unlink(path->c_str()) == 0) return true;
+  if (errno != ENOENT) LogError("could not delete ", path->string(), ": ", std::strerror(errno));
+  return false;
+}
+
+bool DataFolder::SetAside(std::string_view name) {
+  auto path = PathOf(name);
+  return path && SetFileAside(*path).has_value();
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// The application's persistent data folder: saved looks, gift state, album pictures. Files are named by
+// the game itself ("Section_3.json", "Image_0"), so names are plain file names; anything that could
+// reach outside the folder is refused before the disk is touched.
+//
+//   DataFolder data(DefaultDataDir());
+//   data.WriteFile("GiftInfo.json", text);          // atomic: old or new bytes, never a mix
+//   if (auto bytes = data.ReadFile("GiftInfo.json")) ...
+//   data.SetAside("GiftInfo.json");                 // unreadable: keep it as "GiftInfo.json.bad"
+//
+// Main thread only.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/environment.h"
+
+namespace engine {
+
+// A name is accepted when it is non-empty, not "." or "..", holds no '/', '\\' or NUL, and does not look
+// like a temporary of an atomic write (".<name>.tmp"), which listings hide.
+bool IsValidDataName(std::string_view name);
+
+// $XDG_DATA_HOME/salon when that variable is an absolute path, else ~/.local/share/salon.
+std::filesystem::path DefaultDataDir(const EnvLookup& env = RealEnv);
+
+class DataFolder {
+ public:
+  // Creates `root` (and its parents) when missing; a failure is logged and later calls fail.
+  explicit DataFolder(std::filesystem::path root);
+
+  const std::filesystem::path& Root() const { return root_; }
+
+  // The full path of a file, for code that hands it on (the share sheet); nullopt for a refused name.
+  std::optional<std::filesystem::path> PathOf(std::string_view name) const;
+
+  // The whole file; nullopt when the name is refused, the file is missing or it cannot be read.
+  std::optional<std::string> ReadFile(std::string_view name) const;
+
+  // Replaces the file atomically. False when the name is refused or the write failed.
+  bool WriteFile(std::string_view name, std::string_view bytes);
+  bool WriteFile(std::string_view name, std::span<const std::uint8_t> bytes);
+
+  // True when a regular file of that name exists.
+  bool Exists(std::string_view name) const;
+
+  // Names of the regular files, sorted; temporaries of an interrupted write are left out.
+  std::vector<std::string> List() const;
+
+  // Removes the file. False when the name is refused, nothing had that name, or removal failed.
+  bool Delete(std::string_view name);
+
+  // Renames the file to name + ".bad", keeping an older ".bad" under a number. False on failure.
+  bool SetAside(std::string_view name);
+
+ private:
+  std::filesystem::path root_;
+};
+
+}  // namespace engine
