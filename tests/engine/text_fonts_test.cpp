@@ -7,6 +7,7 @@
 
 #include "engine/text/fonts.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -19,29 +20,15 @@ std::string FileName(const std::string& path) {
   return fs::path(path).filename().string();
 }
 
-// A font folder of its own for one test, removed afterwards.
-class FontFolder {
- public:
-  FontFolder() {
-    static int counter = 0;
-    dir_ = fs::temp_directory_path() /
-           ("salon_fonts_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-    fs::create_directories(dir_);
+// A catalogue that searches only a fresh folder holding links to some of the system's Noto files,
+// under the names given ({"NotoSans-Regular.ttf", "Other.ttf"} links the first as the second).
+struct PrivateFonts {
+  testing_support::TempDir dir;
+  FontCatalog fonts;
+  PrivateFonts(std::initializer_list<std::pair<const char*, const char*>> links) {
+    for (const auto& [target, name] : links) fs::create_symlink(fs::path(kNotoDir) / target, dir / name);
+    fonts.SetSearchDirs({dir.Path().string()});
   }
-  ~FontFolder() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  void Link(const std::string& target, const std::string& name) const {
-    fs::create_symlink(target, dir_ / name);
-  }
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-  std::string path() const { return dir_.string(); }
-
- private:
-  fs::path dir_;
 };
 
 TEST(TextUnicode, ScriptOfCodePoints) {
@@ -121,50 +108,43 @@ TEST(TextFonts, OpensOncePerFileFaceAndSize) {
 }
 
 TEST(TextFonts, MissingFontsFallBackWithALogLine) {
-  FontFolder folder;
-  folder.Link(std::string(kNotoDir) + "/NotoSans-Regular.ttf", "NotoSans-Regular.ttf");
-  FontCatalog fonts;
-  fonts.SetSearchDirs({folder.path()});
+  PrivateFonts only{{"NotoSans-Regular.ttf", "NotoSans-Regular.ttf"}};
   testing_support::LogCapture log;
 
-  FontFile thai = fonts.Resolve({Script::Thai});
+  FontFile thai = only.fonts.Resolve({Script::Thai});
   EXPECT_EQ(FileName(thai.path), "NotoSans-Regular.ttf");
   EXPECT_EQ(log.Count("no font for Thai"), 1);
-  fonts.Resolve({Script::Thai});  // decided once, reported once
+  only.fonts.Resolve({Script::Thai});  // decided once, reported once
   EXPECT_EQ(log.Count("no font for Thai"), 1);
 
-  FontFile bold = fonts.Resolve({Script::Latin, CjkRegion::Auto, true});
+  FontFile bold = only.fonts.Resolve({Script::Latin, CjkRegion::Auto, true});
   EXPECT_EQ(FileName(bold.path), "NotoSans-Regular.ttf");
   EXPECT_TRUE(bold.syntheticBold);
-  ASSERT_TRUE(fonts.Open({Script::Latin, CjkRegion::Auto, true}, 20));
+  ASSERT_TRUE(only.fonts.Open({Script::Latin, CjkRegion::Auto, true}, 20));
 }
 
 TEST(TextFonts, AnyFontInTheFoldersIsTheLastResort) {
-  FontFolder folder;
-  folder.Link(std::string(kNotoDir) + "/NotoSansHebrew-Regular.ttf", "Other.ttf");
-  FontCatalog fonts;
-  fonts.SetSearchDirs({folder.path()});
+  PrivateFonts other{{"NotoSansHebrew-Regular.ttf", "Other.ttf"}};
   testing_support::LogCapture log;
-  EXPECT_EQ(FileName(fonts.Resolve({Script::Latin}).path), "Other.ttf");
+  EXPECT_EQ(FileName(other.fonts.Resolve({Script::Latin}).path), "Other.ttf");
   EXPECT_EQ(log.Count("Latin text uses"), 1);
 }
 
 TEST(TextFonts, BrokenFileIsSkippedAndNoFontAtAllIsReportedOnce) {
-  FontFolder broken, good;
-  broken.Write("NotoSans-Regular.ttf", "not a font");
-  good.Link(std::string(kNotoDir) + "/NotoSans-Regular.ttf", "NotoSans-Regular.ttf");
+  testing_support::TempDir broken;
+  std::ofstream(broken / "NotoSans-Regular.ttf") << "not a font";
+  PrivateFonts good{{"NotoSans-Regular.ttf", "NotoSans-Regular.ttf"}};
   testing_support::LogCapture log;
   {
     FontCatalog fonts;
-    fonts.SetSearchDirs({broken.path(), good.path()});
-    EXPECT_EQ(fs::path(fonts.Resolve({Script::Latin}).path).parent_path(), fs::path(good.path()));
+    fonts.SetSearchDirs({broken.Path().string(), good.dir.Path().string()});
+    EXPECT_EQ(fs::path(fonts.Resolve({Script::Latin}).path).parent_path(), good.dir.Path());
     EXPECT_GE(log.Count("cannot open", engine::LogLevel::Error), 1);
   }
-  FontFolder empty;
-  FontCatalog fonts;
-  fonts.SetSearchDirs({empty.path(), "/nonexistent/fonts"});
-  EXPECT_FALSE(fonts.Open({Script::Latin}, 20));
-  EXPECT_FALSE(fonts.Open({Script::Arabic}, 20));
+  PrivateFonts none{};
+  none.fonts.SetSearchDirs({none.dir.Path().string(), "/nonexistent/fonts"});
+  EXPECT_FALSE(none.fonts.Open({Script::Latin}, 20));
+  EXPECT_FALSE(none.fonts.Open({Script::Arabic}, 20));
   EXPECT_EQ(log.Count("no font file", engine::LogLevel::Error), 1);
 }
 
