@@ -1,0 +1,169 @@
+#include "engine/render/render_system.h"
+
+#include <cstdlib>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/device_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(RenderOptions options) : options_(std::move(options)) {
+  if (!Start()) LogError("RenderSystem: no renderer; frames will not be drawn");
+}
+
+RenderSystem::~RenderSystem() {
+  // Our own textures go while the renderer lives; everyone else's see the device end and let go quietly.
+  frame_.reset();
+  pass_ = ScenePass();
+  if (device_) device_->End();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool RenderSystem::Start() {
+  // With no display SDL would guess (and complain about XDG_RUNTIME_DIR); headless wants offscreen.
+  if (options_.headless && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    LogError("RenderSystem: SDL video does not start: ", SDL_GetError());
+    return false;
+  }
+  videoStarted_ = true;
+
+  int w = options_.width > 0 ? options_.width : 1280, h = options_.height > 0 ? options_.height : 720;
+  Uint32 windowFlags = options_.headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             windowFlags);
+  if (!window_) {
+    LogError("RenderSystem: no window (", SDL_GetCurrentVideoDriver(), "): ", SDL_GetError());
+    return false;
+  }
+
+  if (!options_.software) {
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (!options_.headless && options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+  }
+  SDL_RendererInfo info{};
+  if (renderer_) SDL_GetRendererInfo(renderer_, &info);
+  if (!renderer_ || (info.flags & SDL_RENDERER_SOFTWARE)) {
+    if (!options_.software) {
+      LogWarning("RenderSystem: no accelerated renderer (", SDL_GetError(),
+                 "); falling back to the software renderer, which is slow and cannot blend masks");
+    }
+    if (!renderer_)
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+      LogError("RenderSystem: no renderer at all: ", SDL_GetError());
+      return false;
+    }
+    SDL_GetRendererInfo(renderer_, &info);
+  }
+  accelerated_ = !(info.flags & SDL_RENDERER_SOFTWARE);
+
+  // Masks need composed blend modes; the software renderer refuses them.
+  SDL_BlendMode probe =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  bool customBlend = SDL_SetRenderDrawBlendMode(renderer_, probe) == 0;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  int maxSide = std::min(info.max_texture_width, info.max_texture_height);
+  device_ = std::make_shared<RenderDevice>(renderer_, customBlend, maxSide);
+  RenderDevice::SetCurrent(device_);
+  LogInfo("RenderSystem: ", info.name, " renderer, ", w, "x", h, options_.headless ? " headless" : "");
+
+  if (!options_.headless) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  ApplySize(w, h);
+  return frame_ != nullptr;
+}
+
+void RenderSystem::Attach(Engine& engine) {
+  engine_ = &engine;
+}
+
+void RenderSystem::ApplySize(int width, int height) {
+  if (width <= 0 || height <= 0) {
+    LogWarning("RenderSystem: screen size ", width, "x", height, " refused");
+    return;
+  }
+  width_ = width;
+  height_ = height;
+  Screen::SetSize(width, height);
+  if (!device_) return;
+  RenderDevice::SetCurrent(device_);
+  frame_ = Texture::CreateTarget(width, height);
+  frameDrawn_ = false;
+}
+
+void RenderSystem::Resize(int width, int height) {
+  if (!options_.headless && window_ && width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);
+  ApplySize(width, height);
+}
+
+void RenderSystem::BeginFrame() {
+  if (!device_) return;
+  RenderDevice::SetCurrent(device_);
+  if (!options_.headless) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if ((w != width_ || h != height_) && w > 0 && h > 0) ApplySize(w, h);
+  }
+  Screen::SetSize(width_, height_);
+  // The device service reports the screen to the game; keep it in step with the window.
+  if (auto* device = engine_ ? engine_->GetSystem<DeviceSystem>() : nullptr) {
+    const ScreenInfo& s = device->device().Screen();
+    if (s.width != width_ || s.height != height_) device->device().SetScreenSize(width_, height_);
+  }
+}
+
+void RenderSystem::Render() {
+  if (!device_ || !frame_) return;
+  DrawFrame();
+  if (options_.headless) {
+    SDL_RenderFlush(renderer_);
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetTextureBlendMode(frame_->sdl(), SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, frame_->sdl(), nullptr, nullptr);
+  SDL_SetTextureBlendMode(frame_->sdl(), SDL_BLENDMODE_BLEND);
+  SDL_RenderPresent(renderer_);
+}
+
+void RenderSystem::DrawFrame() {
+  Camera* camera = Camera::main();
+  frameDrawn_ = true;
+  if (!camera || !engine_) {
+    if (!reportedNoCamera_) LogWarning("RenderSystem: no enabled camera; the frame stays black");
+    reportedNoCamera_ = true;
+    SDL_SetRenderTarget(renderer_, frame_->sdl());
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    stats_ = {};
+    return;
+  }
+  reportedNoCamera_ = false;
+  stats_ = pass_.Draw(engine_->scene(), *camera, *frame_, *device_);
+}
+
+Image RenderSystem::ReadPixels() const {
+  if (!frame_ || !frameDrawn_) return Image();
+  return frame_->ReadPixels().value_or(Image());
+}
+
+bool RenderSystem::RenderToTexture(const Camera& camera, Texture& target) {
+  if (!device_ || !engine_ || !target.isTarget() || !target.sdl()) {
+    LogError("RenderSystem::RenderToTexture: needs a running renderer and a live render target");
+    return false;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  pass_.Draw(engine_->scene(), camera, target, *device_);
+  SDL_SetRenderTarget(renderer_, previous);
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// A Sprite is a picture to draw: a rectangle of a texture with a pivot and a pixels-per-unit scale, so
+// its size in the scene is known. Vector sprites (SVG) have no fixed texture: they are rasterised at the
+// size they are drawn on screen, one raster per size bucket, shared while anything draws at that size.
+//
+//   auto s = Sprite::Create(texture);                        // whole texture, pivot at the centre, 100
+//   px/unit auto v = Sprite::FromSvg(svgText, "Sprite/Chair");       // 100 SVG units = 1 scene unit
+//   Sprite::Source src = v->Resolve(180);                    // a texture about 180 px high, and its UVs
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/rect.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class Sprite {
+ public:
+  // What to draw: a texture and the part of it (UV 0..1, origin top-left). `texture` is null when
+  // there is nothing drawable.
+  struct Source {
+    std::shared_ptr<Texture> texture;
+    RectF uv{0, 0, 1, 1};
+  };
+
+  // `rect` in texture pixels (origin top-left; default: the whole texture); `pivot` 0..1 across the rect
+  // from its bottom-left. Null (logged) without a texture or with pixelsPerUnit <= 0.
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture,
+                                        std::optional<RectF> rect = std::nullopt, Vec2 pivot = {0.5f, 0.5f},
+                                        float pixelsPerUnit = 100);
+  // A vector sprite from SVG text: its size is the declared viewBox (100 units = 1 scene unit). Null
+  // (logged, naming `name`) when the text declares no size.
+  static std::shared_ptr<Sprite> FromSvg(std::string svgText, std::string name, Vec2 pivot = {0.5f, 0.5f});
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  RectF rect() const { return rect_; }  // texture pixels, or SVG units for a vector sprite
+  Vec2 pivot() const { return pivot_; }
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
+  Vec2 size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }  // scene units
+  bool isVector() const { return !svg_.empty(); }
+  // Bitmap sprites only (null for vector sprites).
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+
+  // The texture to draw this sprite `pixelHeight` pixels high on screen. Bitmap sprites ignore the size;
+  // vector sprites rasterise at the top of the size's bucket (never upscaling), reusing a live raster.
+  Source Resolve(float pixelHeight) const;
+
+  // Size buckets step by a factor of 2^(1/4) (about 19 %), so a sprite re-rasterises only when its
+  // on-screen size changes noticeably. Heights are clamped to 1..kMaxRasterSide.
+  static int SizeBucket(float pixelHeight);
+  static int BucketHeight(int bucket);
+  static constexpr int kMaxRasterSide = 4096;
+  // Rasters made by this sprite so far.
+  int rasterCount() const { return rasterCount_; }
+
+ private:
+  Sprite() = default;
+  std::shared_ptr<Texture> Rasterise(int pixelHeight) const;
+
+  std::string name_;
+  std::shared_ptr<Texture> texture_;
+  RectF rect_;
+  Vec2 pivot_{0.5f, 0.5f};
+  float pixelsPerUnit_ = 100;
+  std::string svg_;
+  mutable std::map<int, std::weak_ptr<Texture>> rasters_;
+  mutable int rasterCount_ = 0;
+  mutable bool rasterFailed_ = false;
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+}  // namespace engine
