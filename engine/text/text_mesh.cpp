@@ -29,75 +29,53 @@ void TextMesh::Changed() {
   rasterValid_ = false;
 }
 
-void TextMesh::SetText(std::string_view text) {
-  if (text == text_) return;
-  text_ = std::string(text);
+template <class T>
+void TextMesh::Restyle(T& field, const T& value) {
+  if (field == value) return;
+  field = value;
   Changed();
 }
 
-void TextMesh::SetFontSize(float worldUnits) {
-  if (!(worldUnits > 0) || !std::isfinite(worldUnits)) {
-    LogWarning("TextMesh ", gameObject().name(), ": font size ", worldUnits, " refused, keeps ", fontSize_);
+void TextMesh::RestyleChecked(float& field, float value, bool valid, const char* what) {
+  if (!valid || !std::isfinite(value)) {
+    LogWarning("TextMesh ", gameObject().name(), ": ", what, " ", value, " refused, keeps ", field);
     return;
   }
-  if (worldUnits == fontSize_) return;
-  fontSize_ = worldUnits;
-  Changed();
+  Restyle(field, value);
+}
+
+void TextMesh::SetText(std::string_view text) {
+  Restyle(text_, std::string(text));
+}
+void TextMesh::SetFontSize(float worldUnits) {
+  RestyleChecked(fontSize_, worldUnits, worldUnits > 0, "font size");
+}
+void TextMesh::SetBold(bool bold) {
+  Restyle(bold_, bold);
+}
+void TextMesh::SetAlignment(HAlign align) {
+  Restyle(align_, align);
+}
+void TextMesh::SetVerticalAnchor(VAlign anchor) {
+  anchor_ = anchor;
+}  // moves the picture only
+void TextMesh::SetWrapWidth(float worldUnits) {
+  RestyleChecked(wrapWidth_, worldUnits, worldUnits >= 0, "wrap width");
+}
+void TextMesh::SetLineSpacing(float spacing) {
+  RestyleChecked(lineSpacing_, spacing, spacing > 0, "line spacing");
+}
+void TextMesh::SetRichText(bool on) {
+  Restyle(rich_, on);
+}
+void TextMesh::SetLanguage(int languageCode) {
+  Restyle(language_, languageCode);
 }
 
 void TextMesh::SetColor(Color c) {
   // Only a picture holding rich-text colours has the base colour baked in; otherwise it is a tint.
   if (bakedColors_ && (c.r != color_.r || c.g != color_.g || c.b != color_.b)) rasterValid_ = false;
   color_ = c;
-}
-
-void TextMesh::SetBold(bool bold) {
-  if (bold == bold_) return;
-  bold_ = bold;
-  Changed();
-}
-
-void TextMesh::SetAlignment(HAlign align) {
-  if (align == align_) return;
-  align_ = align;
-  Changed();
-}
-
-void TextMesh::SetVerticalAnchor(VAlign anchor) {
-  anchor_ = anchor;
-}
-
-void TextMesh::SetWrapWidth(float worldUnits) {
-  if (!(worldUnits >= 0) || !std::isfinite(worldUnits)) {
-    LogWarning("TextMesh ", gameObject().name(), ": wrap width ", worldUnits, " refused, keeps ", wrapWidth_);
-    return;
-  }
-  if (worldUnits == wrapWidth_) return;
-  wrapWidth_ = worldUnits;
-  Changed();
-}
-
-void TextMesh::SetLineSpacing(float spacing) {
-  if (!(spacing > 0) || !std::isfinite(spacing)) {
-    LogWarning("TextMesh ", gameObject().name(), ": line spacing ", spacing, " refused, keeps ",
-               lineSpacing_);
-    return;
-  }
-  if (spacing == lineSpacing_) return;
-  lineSpacing_ = spacing;
-  Changed();
-}
-
-void TextMesh::SetRichText(bool on) {
-  if (on == rich_) return;
-  rich_ = on;
-  Changed();
-}
-
-void TextMesh::SetLanguage(int languageCode) {
-  if (languageCode == language_) return;
-  language_ = languageCode;
-  Changed();
 }
 
 const std::vector<TextSpan>& TextMesh::Spans() const {

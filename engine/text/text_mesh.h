@@ -89,6 +89,11 @@ class TextMesh : public Renderer {
   // Where a layout of width × height pixels sits in object units.
   Box BoxOf(int width, int height, float unitsPerPixel) const;
   void Changed();
+  // Sets a field that shapes the text; a new value invalidates the layouts and the picture.
+  template <class T>
+  void Restyle(T& field, const T& value);
+  // The same for a number that must be `valid` and finite; others are refused with a log line.
+  void RestyleChecked(float& field, float value, bool valid, const char* what);
   void Rasterize(int pixelSize);
 
   std::string text_;
