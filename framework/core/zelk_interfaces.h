@@ -130,4 +130,24 @@ class IFader {
   virtual void BlackToTransparent(OnFader _onFader) = 0;
 };
 
+// The framework's static entry points as the game sees them. The framework fills them: the facade when it
+// exists (ZelkCenter.mi_this, which also implements IZelkCenterExtra), the fader (Fader.mi_this), and
+// the creation operation (ZelkCenter.Create) when the application starts.
+struct ZelkEntry {
+  static inline IZelkCenter* center = nullptr;
+  static inline IZelkCenterExtra* centerExtra = nullptr;
+  static inline IFader* fader = nullptr;
+  static inline std::function<void(DL_OnZelkResult)> create;
+
+  // ZelkCenter.Create: _ALREADY_INSTALLED at once when the facade exists; otherwise the framework builds
+  // it and reports _INSTA once, later. With no framework installed the callback is never called.
+  static void Create(DL_OnZelkResult onResult) {
+    if (center) {
+      if (onResult) onResult(EZelkResult::_ALREADY_INSTALLED);
+      return;
+    }
+    if (create) create(std::move(onResult));
+  }
+};
+
 }  // namespace Zelk

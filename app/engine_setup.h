@@ -1,0 +1,15 @@
+// Makes the engine the program runs on: every engine service in the frame, configured from the command
+// line. Tests use the same call with headless options, so they run what the program runs.
+#pragma once
+#include <memory>
+
+#include "app/options.h"
+#include "engine/core/engine.h"
+
+// Headless engines run on a manual clock stepped by exactly 1/60 s a frame (deterministic screenshots);
+// a window runs on real time. SDL's drivers are chosen for headless runs when the caller did not choose.
+std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& options);
+
+// Runs frames until quit (or `options.frames`), then writes the screenshot if one was asked for.
+// Returns the process exit code.
+int RunFrames(engine::Engine& engine, const AppOptions& options);

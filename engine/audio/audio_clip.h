@@ -1,0 +1,59 @@
+// A sound decoded whole into memory (an SDL2_mixer chunk), with its exact length.
+//
+//   auto click = AudioClip::Load("Sound/Click/click_03");   // tries .ogg, then .wav, under the assets root
+//   auto test  = AudioClip::Load("/tmp/x/beep.wav");         // absolute paths are used as they are
+//   click->length();   // seconds, from the decoded sample count
+//
+// Loading never fails: a missing or unreadable file gives a silent clip (length 0) and one log line per
+// path. Clips are cached by path while anybody holds them, so loading the same path twice shares one.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class AudioDevice;
+
+class AudioClip {
+ public:
+  static std::shared_ptr<AudioClip> Load(std::string_view path);
+
+  // Relative clip paths are looked up under this folder (default: the build's assets folder).
+  static void SetAssetsRoot(std::string root);
+  static const std::string& assetsRoot();
+
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  // The path it was loaded by, as given.
+  const std::string& path() const { return path_; }
+  // The file name without folder or extension ("click_03").
+  const std::string& name() const { return name_; }
+  double length() const { return length_; }
+  // Sample frames at the device rate.
+  int64_t samples() const { return samples_; }
+  // True when there is nothing to play (missing file, decode failure, no audio device).
+  bool silent() const { return chunk_ == nullptr || samples_ == 0; }
+
+  // The decoded chunk, null when silent. For the audio system.
+  Mix_Chunk* chunk() const { return chunk_; }
+  const std::shared_ptr<AudioDevice>& device() const { return device_; }
+
+ private:
+  AudioClip(std::string path, std::shared_ptr<AudioDevice> device);
+  void Decode();
+
+  std::string path_;
+  std::string name_;
+  std::shared_ptr<AudioDevice> device_;
+  Mix_Chunk* chunk_ = nullptr;
+  int64_t samples_ = 0;
+  double length_ = 0;
+};
+
+}  // namespace engine
