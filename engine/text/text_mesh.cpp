@@ -57,8 +57,8 @@ void TextMesh::SetAlignment(HAlign align) {
   Restyle(align_, align);
 }
 void TextMesh::SetVerticalAnchor(VAlign anchor) {
-  anchor_ = anchor;
-}  // moves the picture only
+  anchor_ = anchor;  // moves the picture only: no new layout
+}
 void TextMesh::SetWrapWidth(float worldUnits) {
   RestyleChecked(wrapWidth_, worldUnits, worldUnits >= 0, "wrap width");
 }
