@@ -71,7 +71,8 @@ bool RenderSystem::Start() {
                  "); falling back to the software renderer, which is slow and cannot blend masks");
     }
     if (!renderer_) {
-      renderer_ = CreateNamedRenderer(window_, "software", SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+      renderer_ =
+          CreateNamedRenderer(window_, "software", SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!renderer_) {
       LogError("RenderSystem: no renderer at all: ", SDL_GetError());
