@@ -1,8 +1,7 @@
-// What an animation clip needs of a drawn object, so the animator does not depend on any one renderer:
-// a colour to read and write, and a sprite to swap by resource path.
-//
-// The animator drives a component implementing AnimTarget when the animated object has one, and its
-// SpriteRenderer otherwise (sprites loaded through Resources).
+// What an animation clip needs of a drawn object: a colour to read and write, and a sprite to swap by
+// resource path. SpriteRenderers are driven as they are (sprites loaded through Resources); any other
+// renderer (a text mesh, a custom shape) takes part by implementing AnimTarget, which the animator
+// prefers when an object has both.
 #pragma once
 #include <string>
 
