@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "app/engine_setup.h"
+#include "app/local_framework.h"
 #include "app/options.h"
 #include "app/showcase_scene.h"
+#include "game/shell/shell_scene.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,7 +21,17 @@ int main(int argc, char** argv) {
     return 0;
   }
   auto engine = MakeEngine(options);
-  engine->scenes().Register(0, "Showcase", BuildShowcaseScene);
+  std::unique_ptr<Zelk::IZelkCenter> framework;
+  if (options.showcase) {
+    engine->scenes().Register(0, "Showcase", BuildShowcaseScene);
+  } else {
+    engine->scenes().Register(0, "Game", [&framework](engine::Scene& scene) {
+      if (!framework) framework = InstallLocalFramework(scene);
+      BuildShellScene(scene);
+    });
+  }
   engine->scenes().Load(0);
-  return RunFrames(*engine, options);
+  int code = RunFrames(*engine, options);
+  engine.reset();
+  return code;
 }

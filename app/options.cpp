@@ -30,6 +30,7 @@ const char* AppUsage() {
          "  --size WxH            window or off-screen size (default 1280x720)\n"
          "  --portrait            portrait orientation (swaps the size)\n"
          "  --language CODE       language instead of the device's\n"
+         "  --showcase            the engine's showcase scene instead of the game\n"
          "  --help                this text\n";
 }
 
@@ -48,6 +49,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--portrait") {
       o.portrait = true;
+    } else if (a == "--showcase") {
+      o.showcase = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

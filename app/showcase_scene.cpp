@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/text_mesh.h"
 
 using namespace engine;
 
@@ -87,4 +88,13 @@ void BuildShowcaseScene(Scene& scene) {
   auto& inside = Add(scene, "inside", star, {0.1f, 0}, 4.0f, 15, Color::FromHex("#ffd65c"), 20);
   inside.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
   inside.gameObject().AddComponent<Spinner>(25.0f);
+
+  GameObject& title = scene.CreateObject("title");
+  title.transform().SetLocalPosition({0, -0.86f, 0});
+  auto& text = title.AddComponent<TextMesh>("<b>Salon</b> · Салон · サロン · <color=#ff7eb6>صالون</color>");
+  text.SetRichText(true);
+  text.SetFontSize(0.13f);
+  text.SetColor(Color::FromHex("#5a3a4a"));
+  text.SetAlignment(HAlign::Center);
+  text.SetSortingOrder(50);
 }

@@ -1,17 +1,13 @@
-// What an animation clip needs of a drawn object, so the animator does not depend on any one renderer:
-// a colour to read and write, and a sprite to swap by resource path.
-//
-// The animator looks for these on the animated object in order: a component implementing AnimTarget,
-// then the binding installed with SetAnimRendererBinding (the render module's SpriteRenderer).
+// What an animation clip needs of a drawn object: a colour to read and write, and a sprite to swap by
+// resource path. SpriteRenderers are driven as they are (sprites loaded through Resources); any other
+// renderer (a text mesh, a custom shape) takes part by implementing AnimTarget, which the animator
+// prefers when an object has both.
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/core/math.h"
 
 namespace engine {
-
-class GameObject;
 
 class AnimTarget {
  public:
@@ -21,15 +17,5 @@ class AnimTarget {
   // `path` is a resource path ("Sprite/Face/EyesClosed").
   virtual void SetAnimSprite(const std::string& path) = 0;
 };
-
-// Renderer access for objects without an AnimTarget component. Each function returns false when the
-// object has nothing it can drive.
-struct AnimRendererBinding {
-  std::function<bool(GameObject&, Color&)> getColor;
-  std::function<bool(GameObject&, const Color&)> setColor;
-  std::function<bool(GameObject&, const std::string&)> setSprite;
-};
-void SetAnimRendererBinding(AnimRendererBinding binding);
-const AnimRendererBinding& GetAnimRendererBinding();
 
 }  // namespace engine

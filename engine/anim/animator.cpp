@@ -7,6 +7,8 @@
 #include "engine/anim/anim_target.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/resources.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 namespace {
@@ -30,9 +32,7 @@ float LocalTime(const AnimatorState& s, double time) {
 
 std::optional<Color> ReadColor(GameObject& go) {
   if (auto* t = go.GetComponent<AnimTarget>()) return t->animColor();
-  Color c;
-  const auto& binding = GetAnimRendererBinding();
-  if (binding.getColor && binding.getColor(go, c)) return c;
+  if (auto* sr = go.GetComponent<SpriteRenderer>()) return sr->color();
   return std::nullopt;
 }
 
@@ -41,8 +41,11 @@ bool WriteColor(GameObject& go, const Color& c) {
     t->SetAnimColor(c);
     return true;
   }
-  const auto& binding = GetAnimRendererBinding();
-  return binding.setColor && binding.setColor(go, c);
+  if (auto* sr = go.GetComponent<SpriteRenderer>()) {
+    sr->SetColor(c);
+    return true;
+  }
+  return false;
 }
 
 bool WriteSprite(GameObject& go, const std::string& sprite) {
@@ -50,8 +53,11 @@ bool WriteSprite(GameObject& go, const std::string& sprite) {
     t->SetAnimSprite(sprite);
     return true;
   }
-  const auto& binding = GetAnimRendererBinding();
-  return binding.setSprite && binding.setSprite(go, sprite);
+  if (auto* sr = go.GetComponent<SpriteRenderer>()) {
+    sr->SetSprite(Resources::LoadSprite(sprite));  // cached by path; a missing one logs once
+    return true;
+  }
+  return false;
 }
 
 float& ColorPart(Color& c, AnimChannel channel) {

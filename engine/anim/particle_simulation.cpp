@@ -124,6 +124,7 @@ void ParticleSimulation::EmitBursts(double from, double end, double now, const M
 
 void ParticleSimulation::Step(double dt, const Mat4& emitterToWorld) {
   if (!(dt > 0)) dt = 0;
+  SeedIfNeeded();
   const Vec3 g = Gravity(emitterToWorld);
   const float fdt = static_cast<float>(dt);
   for (Particle& p : particles_) {

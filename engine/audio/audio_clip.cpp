@@ -5,21 +5,18 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <system_error>
 
 #include "engine/audio/audio_device.h"
 #include "engine/core/log.h"
+#include "engine/render/resources.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string& Root() {
-  static std::string root = SALON_DEFAULT_ASSETS_DIR;
-  return root;
-}
 
 std::map<std::string, std::weak_ptr<AudioClip>, std::less<>>& Cache() {
   static std::map<std::string, std::weak_ptr<AudioClip>, std::less<>> cache;
@@ -32,14 +29,14 @@ bool FirstReport(const std::string& path) {
   return reported.insert(path).second;
 }
 
-// The file to read: relative paths live under the assets root; with no extension .ogg then .wav.
-fs::path Resolve(const std::string& path) {
-  fs::path p(path);
-  if (p.is_relative()) p = fs::path(Root()) / p;
-  if (p.has_extension()) return p;
+// The file to read under the assets root (paths that would leave it are refused, logged by Resources);
+// with no extension .ogg, then .wav.
+std::optional<fs::path> Resolve(std::string_view path) {
+  std::optional<fs::path> p = Resources::Resolve(path);
+  if (!p || p->has_extension()) return p;
   std::error_code ec;
   for (const char* ext : {".ogg", ".wav"}) {
-    fs::path candidate = p;
+    fs::path candidate = *p;
     candidate += ext;
     if (fs::is_regular_file(candidate, ec)) return candidate;
   }
@@ -48,22 +45,19 @@ fs::path Resolve(const std::string& path) {
 
 }  // namespace
 
-void AudioClip::SetAssetsRoot(std::string root) {
-  Root() = std::move(root);
-}
-const std::string& AudioClip::assetsRoot() {
-  return Root();
-}
-
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
+  std::optional<fs::path> file = Resolve(path);
+  std::shared_ptr<AudioClip> clip(new AudioClip(std::string(path), AudioDevice::Acquire()));
+  if (!file) return clip;  // refused: silent
+  // Cached by the file it reads, so a changed assets root never hands out another root's sound.
+  clip->file_ = file->string();
   auto& cache = Cache();
-  auto it = cache.find(path);
+  auto it = cache.find(clip->file_);
   if (it != cache.end()) {
     if (auto live = it->second.lock()) return live;
   }
-  std::shared_ptr<AudioClip> clip(new AudioClip(std::string(path), AudioDevice::Acquire()));
   clip->Decode();
-  cache[clip->path_] = clip;
+  cache[clip->file_] = clip;
   return clip;
 }
 
@@ -72,13 +66,14 @@ AudioClip::AudioClip(std::string path, std::shared_ptr<AudioDevice> device)
 
 AudioClip::~AudioClip() {
   if (chunk_) Mix_FreeChunk(chunk_);
+  if (file_.empty()) return;
   auto& cache = Cache();
-  auto it = cache.find(path_);
+  auto it = cache.find(file_);
   if (it != cache.end() && it->second.expired()) cache.erase(it);
 }
 
 void AudioClip::Decode() {
-  fs::path file = Resolve(path_);
+  const fs::path file(file_);
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) {
     if (FirstReport(path_))

@@ -1,11 +1,12 @@
 // A sound decoded whole into memory (an SDL2_mixer chunk), with its exact length.
 //
-//   auto click = AudioClip::Load("Sound/Click/click_03");   // tries .ogg, then .wav, under the assets root
-//   auto test  = AudioClip::Load("/tmp/x/beep.wav");         // absolute paths are used as they are
+//   auto click = AudioClip::Load("Sound/Click/click_03");      // tries .ogg, then .wav
+//   auto loop  = AudioClip::Load("Sound/Instrument/instrument_0.ogg");
 //   click->length();   // seconds, from the decoded sample count
 //
-// Loading never fails: a missing or unreadable file gives a silent clip (length 0) and one log line per
-// path. Clips are cached by path while anybody holds them, so loading the same path twice shares one.
+// Paths are relative to the assets root (Resources::root()); absolute paths and ".." parts are refused.
+// Loading never fails: a refused, missing or unreadable file gives a silent clip (length 0) and one log
+// line per path. Clips are cached by file while anybody holds them, so loading a file twice shares one.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -21,10 +22,6 @@ class AudioDevice;
 class AudioClip {
  public:
   static std::shared_ptr<AudioClip> Load(std::string_view path);
-
-  // Relative clip paths are looked up under this folder (default: the build's assets folder).
-  static void SetAssetsRoot(std::string root);
-  static const std::string& assetsRoot();
 
   ~AudioClip();
   AudioClip(const AudioClip&) = delete;
@@ -50,6 +47,7 @@ class AudioClip {
 
   std::string path_;
   std::string name_;
+  std::string file_;  // the file read, empty when the path was refused
   std::shared_ptr<AudioDevice> device_;
   Mix_Chunk* chunk_ = nullptr;
   int64_t samples_ = 0;

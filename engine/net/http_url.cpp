@@ -23,8 +23,14 @@ std::string Part(CURLU* url, CURLUPart which) {
 }  // namespace
 
 std::string HttpUrl::ForLog() const {
-  std::string out = scheme + "://" + host;
-  if (!port.empty()) out += ":" + port;
+  // Appended piece by piece: GCC 12 reports a false -Wrestrict on `":" + port` at -O2.
+  std::string out = scheme;
+  out += "://";
+  out += host;
+  if (!port.empty()) {
+    out += ':';
+    out += port;
+  }
   return out + path;
 }
 
@@ -44,7 +50,7 @@ std::optional<HttpUrl> ParseHttpUrl(std::string_view url) {
   if (out.host.empty()) return std::nullopt;
   out.port = Part(parsed.get(), CURLUPART_PORT);
   out.path = Part(parsed.get(), CURLUPART_PATH);
-  if (out.path.empty()) out.path = "/";
+  if (out.path.empty()) out.path.push_back('/');  // not = "/": GCC 12 warns falsely (-Wrestrict)
   return out;
 }
 

@@ -56,9 +56,11 @@ class RenderContext {
   int drawCalls() const { return drawCalls_; }
   int triangleCount() const { return triangles_; }
 
+  // 0..1 channels to bytes, clamped and rounded.
+  static SDL_Color ToSdl(const Color& c);
+
  private:
   void Begin(SDL_Texture* texture);
-  static SDL_Color ToSdl(const Color& c);
 
   SDL_Renderer* renderer_;
   const Camera& camera_;

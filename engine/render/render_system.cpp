@@ -9,6 +9,20 @@
 #include "engine/render/screen.h"
 
 namespace engine {
+namespace {
+
+// The render driver of that name, or null. By index, so no process-wide hint is needed.
+SDL_Renderer* CreateNamedRenderer(SDL_Window* window, const char* name, Uint32 flags) {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcmp(info.name, name) == 0) {
+      return SDL_CreateRenderer(window, i, flags);
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 RenderSystem::RenderSystem(RenderOptions options) : options_(std::move(options)) {
   if (!Start()) LogError("RenderSystem: no renderer; frames will not be drawn");
@@ -43,10 +57,11 @@ bool RenderSystem::Start() {
   }
 
   if (!options_.software) {
-    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (!options_.headless && options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    // OpenGL first (measured fastest here, also headless), unless the caller named a driver.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) renderer_ = CreateNamedRenderer(window_, "opengl", flags);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, flags);
   }
   SDL_RendererInfo info{};
   if (renderer_) SDL_GetRendererInfo(renderer_, &info);
@@ -55,8 +70,10 @@ bool RenderSystem::Start() {
       LogWarning("RenderSystem: no accelerated renderer (", SDL_GetError(),
                  "); falling back to the software renderer, which is slow and cannot blend masks");
     }
-    if (!renderer_)
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+      renderer_ =
+          CreateNamedRenderer(window_, "software", SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!renderer_) {
       LogError("RenderSystem: no renderer at all: ", SDL_GetError());
       return false;

@@ -25,11 +25,14 @@ Cache& cache() {
 // Once per path, so a sprite asked for every frame does not flood the log.
 void ReportOnce(std::string_view path, std::string_view why) {
   if (cache().reported.emplace(path).second) {
-    LogError("Resources: sprite '", path, "' ", why, " (under ", cache().root.string(), "); drawing a placeholder");
+    LogError("Resources: sprite '", path, "' ", why, " (under ", cache().root.string(),
+             "); drawing a placeholder");
   }
 }
 
-bool StillDrawable(const SpritePtr& s) { return !s || s->isVector() || s->texture()->usable(); }
+bool StillDrawable(const SpritePtr& s) {
+  return !s || s->isVector() || s->texture()->usable();
+}
 
 // The sprite at `path`, or null. `exists` tells a missing file from a broken one.
 SpritePtr LoadFromDisk(std::string_view path, bool& exists) {
@@ -52,7 +55,8 @@ SpritePtr LoadFromDisk(std::string_view path, bool& exists) {
     return nullptr;
   }
   exists = true;
-  std::optional<Image> image = DecodePng({reinterpret_cast<const uint8_t*>(png.bytes.data()), png.bytes.size()});
+  std::optional<Image> image =
+      DecodePng({reinterpret_cast<const uint8_t*>(png.bytes.data()), png.bytes.size()});
   if (!image) return nullptr;
   SpritePtr sprite = Sprite::Create(Texture::FromImage(std::move(*image)));
   if (sprite) sprite->SetName(std::string(path));
@@ -82,7 +86,9 @@ SpritePtr Lookup(std::string_view path, bool quietWhenMissing) {
 
 }  // namespace
 
-const std::filesystem::path& Resources::root() { return cache().root; }
+const std::filesystem::path& Resources::root() {
+  return cache().root;
+}
 
 void Resources::SetRoot(std::filesystem::path root) {
   ClearCache();
@@ -106,9 +112,13 @@ std::optional<std::filesystem::path> Resources::Resolve(std::string_view path) {
   return cache().root / rel;
 }
 
-SpritePtr Resources::LoadSprite(std::string_view path) { return Lookup(path, false); }
+SpritePtr Resources::LoadSprite(std::string_view path) {
+  return Lookup(path, false);
+}
 
-SpritePtr Resources::FindSprite(std::string_view path) { return Lookup(path, true); }
+SpritePtr Resources::FindSprite(std::string_view path) {
+  return Lookup(path, true);
+}
 
 SpritePtr Resources::Placeholder() {
   Cache& c = cache();
@@ -134,8 +144,8 @@ std::optional<std::string> Resources::ReadText(std::string_view path) {
   if (!file) return std::nullopt;
   FileRead read = ReadWholeFile(*file);
   if (read.status != ReadStatus::Ok) {
-    LogError("Resources: text file '", path, "' ", read.status == ReadStatus::Missing ? "is missing" : "cannot be read",
-             " (", file->string(), ")");
+    LogError("Resources: text file '", path, "' ",
+             read.status == ReadStatus::Missing ? "is missing" : "cannot be read", " (", file->string(), ")");
     return std::nullopt;
   }
   return std::move(read.bytes);

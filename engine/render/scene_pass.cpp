@@ -27,8 +27,8 @@ const SDL_BlendMode kKeepUncovered = SDL_ComposeCustomBlendMode(
 
 void ClearTarget(SDL_Renderer* r, SDL_Texture* target, const Color& c) {
   SDL_SetRenderTarget(r, target);
-  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  SDL_SetRenderDrawColor(r, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  SDL_Color b = RenderContext::ToSdl(c);
+  SDL_SetRenderDrawColor(r, b.r, b.g, b.b, b.a);
   SDL_RenderClear(r);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }

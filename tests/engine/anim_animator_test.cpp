@@ -8,6 +8,8 @@
 #include "engine/anim/anim_target.h"
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
+#include "engine/render/resources.h"
+#include "engine/render/sprite_renderer.h"
 #include "support/log_capture.h"
 
 using namespace engine;
@@ -210,6 +212,22 @@ TEST_F(AnimatorTest, ColourChannelsAndSpriteSwapsGoThroughTheRendererBinding) {
   anim_->SetController(c2);
   Frames(3);
   EXPECT_EQ(log.Count("no renderer colour"), 1);
+}
+
+TEST_F(AnimatorTest, SpriteRenderersAreDrivenWithoutAnAdapter) {
+  auto& sr = eye_->gameObject().AddComponent<SpriteRenderer>();
+  sr.SetColor(Color(0.5f, 0.5f, 0.5f, 1));
+  auto clip = MakeClip("Tint", {{"Head/EyeL", AnimChannel::ColorR, AnimationCurve::Line(0, 0, 1, 1)}}, 1);
+  clip->sprites = {{"Head/EyeL", {{0, "Sprite/Intro/bow"}, {0.5f, "Sprite/Intro/scissors"}}}};
+  auto c = std::make_shared<AnimatorController>();
+  c->AddState({"Tint", clip});
+  anim_->SetController(c);
+  Frames(2);
+  EXPECT_NEAR(sr.color().r, 0.2f, 1e-5f);
+  EXPECT_FLOAT_EQ(sr.color().b, 0.5f);
+  EXPECT_EQ(sr.sprite(), Resources::LoadSprite("Sprite/Intro/bow"));
+  Frames(3);
+  EXPECT_EQ(sr.sprite(), Resources::LoadSprite("Sprite/Intro/scissors"));
 }
 
 TEST_F(AnimatorTest, SpeedsScaleTheClipAndPlayJumps) {

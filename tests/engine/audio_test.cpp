@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/render/resources.h"
 #include "support/log_capture.h"
 #include "support/wav_file.h"
 
@@ -26,18 +27,24 @@ int MixerChannelsPlaying() {
 
 class AudioTest : public ::testing::Test {
  protected:
-  AudioTest() : dir_(fs::temp_directory_path() / ("salon_audio_" + std::to_string(::getpid()))) {
+  AudioTest()
+      : dir_(fs::temp_directory_path() / ("salon_audio_" + std::to_string(::getpid()))),
+        oldRoot_(Resources::root()) {
     fs::create_directories(dir_);
+    Resources::SetRoot(dir_);
     audio_ = &engine_.EmplaceSystem<AudioSystem>();
     source_ = &engine_.scene().CreateObject("Music").AddComponent<AudioSource>();
   }
-  ~AudioTest() override { fs::remove_all(dir_); }
+  ~AudioTest() override {
+    Resources::SetRoot(oldRoot_);
+    fs::remove_all(dir_);
+  }
 
   // A clip of `seconds` at the device rate, so its length is exact.
   std::shared_ptr<AudioClip> Clip(const std::string& name, double seconds) {
     fs::path path = dir_ / (name + ".wav");
     testing_support::WriteWavSeconds(path, seconds);
-    return AudioClip::Load(path.string());
+    return AudioClip::Load(name + ".wav");
   }
   void Frames(int n, double dt) {
     for (int i = 0; i < n; ++i) engine_.Step(dt);
@@ -45,6 +52,7 @@ class AudioTest : public ::testing::Test {
   const AudioSystem::PlayRecord& Last() const { return audio_->history().back(); }
 
   fs::path dir_;
+  fs::path oldRoot_;
   Engine engine_{std::make_unique<ManualClock>()};
   AudioSystem* audio_;
   AudioSource* source_;
@@ -60,7 +68,7 @@ TEST_F(AudioTest, ClipLengthComesFromTheDecodedSampleCount) {
   for (const Case& c : cases) {
     fs::path path = dir_ / ("len" + std::to_string(n++) + ".wav");
     WriteWav(path, c.rate, c.channels, c.frames);
-    auto clip = AudioClip::Load(path.string());
+    auto clip = AudioClip::Load(path.filename().string());
     EXPECT_FALSE(clip->silent()) << path;
     EXPECT_NEAR(clip->length(), c.seconds, 1.0 / c.rate + 1e-3) << path;  // resampling may add a sample
     EXPECT_EQ(clip->name(), path.stem().string());
@@ -69,8 +77,8 @@ TEST_F(AudioTest, ClipLengthComesFromTheDecodedSampleCount) {
 
 TEST_F(AudioTest, ClipsAreSharedByPathAndFoundWithoutExtension) {
   auto a = Clip("beep", 0.25);
-  auto b = AudioClip::Load((dir_ / "beep.wav").string());
-  auto c = AudioClip::Load((dir_ / "beep").string());
+  auto b = AudioClip::Load("beep.wav");
+  auto c = AudioClip::Load("beep");
   EXPECT_EQ(a, b);
   EXPECT_FALSE(c->silent());
   EXPECT_DOUBLE_EQ(c->length(), a->length());
@@ -89,7 +97,7 @@ TEST_F(AudioTest, NonLoopingClipPlaysForExactlyItsLengthInFrameTime) {
   EXPECT_EQ(MixerChannelsPlaying(), 0) << "the real mixer stops with the simulated clock";
 
   ASSERT_EQ(audio_->history().size(), 1u);
-  EXPECT_EQ(Last().clip, (dir_ / "half.wav").string());
+  EXPECT_EQ(Last().clip, "half.wav");
   EXPECT_EQ(Last().source, "Music");
   EXPECT_DOUBLE_EQ(Last().start, 0);
   ASSERT_TRUE(Last().stop);
@@ -224,19 +232,24 @@ TEST_F(AudioTest, DisablingOrDestroyingTheSourceStopsIt) {
   EXPECT_EQ(MixerChannelsPlaying(), 0);
 }
 
-TEST_F(AudioTest, MissingClipIsSilentWithOneLogLine) {
+TEST_F(AudioTest, MissingBrokenOrOutsideClipsAreSilentWithOneLogLine) {
   testing_support::LogCapture log;
-  const std::string path = (dir_ / "nope").string();
-  auto clip = AudioClip::Load(path);
-  auto again = AudioClip::Load(path);
+  auto clip = AudioClip::Load("Sound/nope");
+  auto again = AudioClip::Load("Sound/nope");
   EXPECT_TRUE(clip->silent());
   EXPECT_EQ(clip->length(), 0);
-  EXPECT_EQ(log.Count(path), 1);
+  EXPECT_EQ(log.Count("Sound/nope"), 1);
 
-  fs::path garbage = dir_ / "garbage.wav";
-  std::ofstream(garbage) << "not a sound";
-  EXPECT_TRUE(AudioClip::Load(garbage.string())->silent());
+  std::ofstream(dir_ / "garbage.wav") << "not a sound";
+  EXPECT_TRUE(AudioClip::Load("garbage.wav")->silent());
   EXPECT_EQ(log.Count("garbage.wav"), 1);
+
+  Clip("secret", 0.1);
+  for (std::string outside :
+       {(dir_ / "secret.wav").string(), "../" + dir_.filename().string() + "/secret.wav"}) {
+    EXPECT_TRUE(AudioClip::Load(outside)->silent()) << outside;
+    EXPECT_EQ(log.Count(outside), 1) << outside;
+  }
 
   source_->SetClip(clip);
   source_->Play();

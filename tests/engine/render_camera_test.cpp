@@ -48,7 +48,8 @@ TEST_P(RenderCamera, ShowsTwoUnitsHighAtAnyAspect) {
   h.AddQuad("dot", engine::Color(1, 1, 0), {0.1f, 0.1f}, {0.1f, 0.4f});
   h.Step();
   EXPECT_EQ(h.Pixel(int(screen.x), int(screen.y)), (engine::Rgba8{255, 255, 0, 255}));
-  EXPECT_EQ(h.Pixel(int(screen.x) + int(0.1f * a.pixelsPerUnit), int(screen.y)), (engine::Rgba8{0, 0, 0, 255}));
+  EXPECT_EQ(h.Pixel(int(screen.x) + int(0.1f * a.pixelsPerUnit), int(screen.y)),
+            (engine::Rgba8{0, 0, 0, 255}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, RenderCamera,

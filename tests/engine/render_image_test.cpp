@@ -18,7 +18,8 @@ Image Gradient(int w, int h) {
   Image img(w, h);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      img.Set(x, y, {uint8_t(x * 7 + y), uint8_t(255 - x), uint8_t(y * 13), uint8_t((x * 31 + y * 17) % 256)});
+      img.Set(x, y,
+              {uint8_t(x * 7 + y), uint8_t(255 - x), uint8_t(y * 13), uint8_t((x * 31 + y * 17) % 256)});
     }
   }
   return img;

@@ -52,13 +52,14 @@ TEST_P(RenderMask, DrawsOnlyWhereTheInteractionAllows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RenderMask,
-    testing::Values(MaskCase{"NoInteraction", MaskInteraction::None, false, 0, true, true, 0},
-                    MaskCase{"InsideRect", MaskInteraction::VisibleInsideMask, false, 0, true, false, 0},
-                    MaskCase{"OutsideRect", MaskInteraction::VisibleOutsideMask, false, 0, false, true, 1},
-                    MaskCase{"InsideRotatedRect", MaskInteraction::VisibleInsideMask, false, 45, true, false, 1},
-                    MaskCase{"OutsideRotatedRect", MaskInteraction::VisibleOutsideMask, false, 45, false, true, 1},
-                    MaskCase{"InsideSprite", MaskInteraction::VisibleInsideMask, true, 0, true, false, 1},
-                    MaskCase{"OutsideSprite", MaskInteraction::VisibleOutsideMask, true, 0, false, true, 1}),
+    testing::Values(
+        MaskCase{"NoInteraction", MaskInteraction::None, false, 0, true, true, 0},
+        MaskCase{"InsideRect", MaskInteraction::VisibleInsideMask, false, 0, true, false, 0},
+        MaskCase{"OutsideRect", MaskInteraction::VisibleOutsideMask, false, 0, false, true, 1},
+        MaskCase{"InsideRotatedRect", MaskInteraction::VisibleInsideMask, false, 45, true, false, 1},
+        MaskCase{"OutsideRotatedRect", MaskInteraction::VisibleOutsideMask, false, 45, false, true, 1},
+        MaskCase{"InsideSprite", MaskInteraction::VisibleInsideMask, true, 0, true, false, 1},
+        MaskCase{"OutsideSprite", MaskInteraction::VisibleOutsideMask, true, 0, false, true, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RenderMaskAlpha, SpriteAlphaShapesTheMaskAndKeepsColoursExact) {
@@ -79,7 +80,7 @@ TEST(RenderMaskAlpha, SpriteAlphaShapesTheMaskAndKeepsColoursExact) {
       engine::Sprite::Create(tex, std::nullopt, {0.5f, 0.5f}, 2));
   h.Step();
   // The mask spans x 50..150; each texel is 25 px wide.
-  EXPECT_EQ(h.Pixel(60, 50), (Rgba8{255, 128, 0, 255}));  // fully covered: the hair
+  EXPECT_EQ(h.Pixel(60, 50), (Rgba8{255, 128, 0, 255}));                     // fully covered: the hair
   EXPECT_TRUE(testing_support::Near(h.Pixel(110, 50), {128, 64, 127, 255}))  // half: a blend with the blue
       << testing::PrintToString(h.Pixel(110, 50));
   EXPECT_EQ(h.Pixel(140, 50), (Rgba8{0, 0, 255, 255}));  // clear: the backdrop

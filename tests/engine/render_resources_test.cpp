@@ -28,7 +28,9 @@ class RenderResources : public testing::Test {
     std::filesystem::create_directories(dir_ / "data");
   }
   void TearDown() override { Resources::SetRoot(SALON_DEFAULT_ASSETS_DIR); }
-  void Write(const std::string& rel, const std::string& text) { std::ofstream(dir_ / rel, std::ios::binary) << text; }
+  void Write(const std::string& rel, const std::string& text) {
+    std::ofstream(dir_ / rel, std::ios::binary) << text;
+  }
 
   testing_support::TempDir dir_;
 };
@@ -58,7 +60,7 @@ TEST_F(RenderResources, SvgIsPreferredAndRasterisedAtItsOnScreenSize) {
     EXPECT_LT(large.texture->height(), 90);
     EXPECT_NEAR(large.texture->width(), 2 * large.texture->height(), 2);
     EXPECT_EQ(flag->Resolve(25).texture, small.texture);  // same bucket: the same raster
-  }  // nothing holds those rasters now
+  }                                                       // nothing holds those rasters now
 
   // Small changes of scale reuse the raster; tripling the scale rasterises again.
   int before = flag->rasterCount();
@@ -107,7 +109,8 @@ TEST_F(RenderResources, MissingSpriteLogsOnceAndDrawsThePlaceholder) {
 
 TEST_F(RenderResources, BrokenFilesAreLoggedAndGiveThePlaceholder) {
   testing_support::LogCapture log;
-  Write("Sprite/Deco/NoSize.svg", "<svg xmlns='http://www.w3.org/2000/svg'><rect width='5' height='5'/></svg>");
+  Write("Sprite/Deco/NoSize.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg'><rect width='5' height='5'/></svg>");
   Write("Sprite/Deco/Junk.png", "not a png at all");
   for (const char* path : {"Sprite/Deco/NoSize", "Sprite/Deco/Junk"}) {
     EXPECT_EQ(Resources::LoadSprite(path), Resources::Placeholder()) << path;

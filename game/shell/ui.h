@@ -1,0 +1,25 @@
+// The game's button layer: shows and hides buttons by their position in c_buttons, dispatches their
+// actions, and places the two screen-edge anchors the button layout hangs on.
+#pragma once
+#include <vector>
+
+#include "engine/core/component.h"
+#include "game/shell/button.h"
+
+class C_UI : public engine::Component {
+ public:
+  static inline C_UI* mc_this = nullptr;
+  ~C_UI() override;
+
+  std::vector<C_Button*> c_buttons;  // by position; entries may be empty
+  engine::Transform* mt_leftAnchor = nullptr;
+  engine::Transform* mt_rightAnchor = nullptr;
+
+  void f_Init();
+  // Hides every button at once.
+  void f_InitButtons();
+  void f_ActivButton(bool _activ, int _idButton);
+  void f_Clik(E_Buttons _enum);
+  // Puts the anchors on the screen's left and right edges (also after a resize).
+  void PlaceAnchors();
+};

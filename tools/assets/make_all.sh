@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Regenerates every generated asset and checks the result with the game's own libraries:
+#   sounds    assets/Sound/{Click,Instrument,Music,Voice/<lang>}/*.ogg
+#   art       assets/Sprite/{UI/Buttons,Intro,Background}/*.svg
+#   data      assets/data/sound_catalog.json (voice lines are read from assets/data/voice_lines.json)
+# Deterministic: a second run rewrites byte-identical files. Review PNGs land in out/asset_check/.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+for tool in python3 sox espeak-ng; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "make_all: '$tool' is needed (apt-get install sox libsox-fmt-base espeak-ng)" >&2
+    exit 1
+  fi
+done
+sox --help 2>/dev/null | grep -q 'vorbis' || { echo "make_all: sox cannot write OGG Vorbis" >&2; exit 1; }
+
+export PYTHONDONTWRITEBYTECODE=1
+tools=tools/assets
+python3 "$tools/make_clicks.py" assets
+python3 "$tools/make_loops.py" assets
+python3 "$tools/make_music.py" assets
+python3 "$tools/make_voices.py" assets
+python3 "$tools/make_buttons.py" assets
+python3 "$tools/make_intro.py" assets
+python3 "$tools/make_background.py" assets
+python3 "$tools/make_catalog.py" assets
+python3 "$tools/check_assets.py" assets out/asset_check
