@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/physics/raycast.h"
 #include "engine/render/camera.h"
@@ -154,17 +153,7 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
   prefs.m_clear = Field(section("player_prefs"), "clear", false);
   manager.c_playerPrefs = &prefs;
 
-  auto& sound = root.AddComponent<C_Sound>();
-  auto source = [&](const char* name, bool loop) {
-    GameObject& go = scene.CreateObject(name, &root.transform());
-    auto& s = go.AddComponent<engine::AudioSource>();
-    s.SetLoop(loop);
-    return &s;
-  };
-  sound.ma_bg = source("Music", true);
-  sound.ma_character = source("Voice", false);
-  sound.ma_clik = source("Click", false);
-  sound.ma_instrument = source("Instrument", true);
+  C_Sound& sound = AddSoundPlayer(root);
   std::string catalog = Field<std::string>(section("sound"), "catalog", "data/sound_catalog.json");
   if (auto cat = engine::Resources::ReadJson(catalog)) {
     LoadSoundCatalog(sound, *cat);

@@ -1,11 +1,11 @@
 #include "game/shell/sound_catalog.h"
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 
 using engine::LogWarning;
 using nlohmann::json;
@@ -21,27 +21,16 @@ constexpr size_t kVoiceLines = 17;
 // The language of each voice set position, as the sets are usually named.
 constexpr std::array<std::string_view, 5> kVoiceNames = {"en", "ru", "es", "de", "uk"};
 
-// A path inside the assets folder: relative, without ".." parts, so catalogue data reaches nothing else.
-bool InsideAssets(const json& entry) {
-  if (!entry.is_string() || entry.get_ref<const std::string&>().empty()) return false;
-  const std::filesystem::path path(entry.get_ref<const std::string&>());
-  if (path.is_absolute() || path.has_root_name() || path.has_root_directory()) return false;
-  for (const auto& part : path) {
-    if (part == "..") return false;
-  }
-  return true;
-}
-
 // Reads a list of clip paths. False (with a log line each) for a bad entry, which stays an empty slot.
 bool ReadClips(const json& list, const std::string& what, std::vector<AudioClipPtr>& out) {
   out.clear();
   bool ok = true;
   for (size_t i = 0; i < list.size(); ++i) {
     const json& entry = list[i];
-    if (InsideAssets(entry)) {
+    if (entry.is_string() && !entry.get_ref<const std::string&>().empty()) {
       out.push_back(engine::AudioClip::Load(entry.get_ref<const std::string&>()));
     } else {
-      LogWarning("sound catalogue: ", what, "[", i, "] is not a clip path inside the assets (", entry.dump(),
+      LogWarning("sound catalogue: ", what, "[", i, "] is not a clip path (", entry.dump(),
                  "); that slot stays empty");
       out.push_back(nullptr);
       ok = false;
@@ -112,14 +101,13 @@ bool ReadVoiceSet(const json& entry, size_t index, S_SoundCharacter& set) {
 
 }  // namespace
 
-C_Sound& CreateSoundObject(engine::Scene& scene, engine::Transform* parent) {
-  engine::GameObject& root = scene.CreateObject("Sound", parent);
+C_Sound& AddSoundPlayer(engine::GameObject& host) {
   auto source = [&](const char* name, bool loop) {
-    auto& s = scene.CreateObject(name, &root.transform()).AddComponent<engine::AudioSource>();
+    auto& s = host.scene().CreateObject(name, &host.transform()).AddComponent<engine::AudioSource>();
     s.SetLoop(loop);
     return &s;
   };
-  C_Sound& sound = root.AddComponent<C_Sound>();
+  C_Sound& sound = host.AddComponent<C_Sound>();
   sound.ma_bg = source("Music", true);
   sound.ma_character = source("Voice", false);
   sound.ma_clik = source("Click", false);

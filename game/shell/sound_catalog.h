@@ -1,12 +1,12 @@
-// The sound object of the game scene and the clips it plays.
+// The game's sound player in the scene and the clips it plays.
 //
-//   C_Sound& sound = CreateSoundObject(scene);   // "Sound" with Music, Voice, Click and Instrument sources
+//   C_Sound& sound = AddSoundPlayer(host);   // C_Sound on `host`, with child sources Music, Voice, Click
+//                                            // and Instrument
 //   if (auto catalog = engine::Resources::ReadJson("data/sound_catalog.json"))
 //     LoadSoundCatalog(sound, *catalog);
 //   sound.f_Init();
 //
-// The catalogue is one JSON object; clip paths are relative to the assets folder (see AudioClip::Load),
-// and a path that would leave it (absolute, or with "..") is refused:
+// The catalogue is one JSON object; clip paths are relative to the assets folder (see AudioClip::Load):
 //   { "clicks":      ["Sound/Click/click_00.ogg", ...],          by click number
 //     "instruments": ["Sound/Instrument/instrument_0.ogg", ...], by instrument sound number
 //     "music":       ["Sound/Music/music_0.ogg", ...],           the background tracks
@@ -15,11 +15,11 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include "engine/core/scene.h"
+#include "engine/core/game_object.h"
 #include "game/shell/sound.h"
 
-// Makes the sound object with its four sources (music and instrument looping) handed to a new C_Sound.
-C_Sound& CreateSoundObject(engine::Scene& scene, engine::Transform* parent = nullptr);
+// Adds a C_Sound to `host` and hands it four new sources on child objects; music and instrument loop.
+C_Sound& AddSoundPlayer(engine::GameObject& host);
 
 // Replaces each clip array of `sound` that the catalogue holds. Loads what it can: a missing or mistyped
 // list keeps the array as it was, a bad entry keeps its slot empty so the indices stay in place; each

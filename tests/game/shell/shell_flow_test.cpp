@@ -102,7 +102,7 @@ TEST_F(ShellFlow, StageSwitchRunsCloseFadeInterstitialOpenFadeBackInOrder) {
   Seconds(0.2);
   EXPECT_TRUE(manager->a_levels[0]->gameObject().activeSelf());
   EXPECT_EQ(zelk.Count("InterstitialShow"), 0);
-  Seconds(1.5);
+  Seconds(1.7);  // with the press's squash (1/3 s) first: black about 1.8 s after the tap
   ASSERT_EQ(zelk.Count("InterstitialShow"), 1);
   EXPECT_NEAR(C_Fader::mc_this->m_spRen->color().a, 1, 1e-6);
   // The switch waits for the ad's closed callback however long it takes.

@@ -14,6 +14,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/render/resources.h"
 #include "game/shell/game_random.h"
 #include "game/shell/sound_catalog.h"
 #include "game/shell/touch_controller.h"
@@ -34,9 +35,10 @@ constexpr int kVoiceLines = 17;
 
 class SoundTest : public ::testing::Test {
  protected:
-  SoundTest() {
+  SoundTest() : assetsRoot(Resources::root()) {
+    Resources::SetRoot(dir.Path());
     audio = &engine.EmplaceSystem<AudioSystem>();
-    sound = &CreateSoundObject(engine.scene());
+    sound = &AddSoundPlayer(engine.scene().CreateObject("Sound"));
     for (int i = 0; i < 20; ++i) sound->ma_clikClip.push_back(Clip(Numbered("click_", i), kShortClip));
     for (int i = 0; i < 9; ++i) sound->ma_instrumentClip.push_back(Clip(Numbered("instrument_", i), 1));
     for (int i = 0; i < 3; ++i) sound->ma_bgClip.push_back(Clip(Numbered("music_", i), 3));
@@ -44,15 +46,15 @@ class SoundTest : public ::testing::Test {
     GameRandom::Seed(7);
     sound->f_Init();
   }
+  ~SoundTest() override { Resources::SetRoot(assetsRoot); }
 
   static std::string Numbered(const std::string& prefix, int i) {
     return prefix + (i < 10 ? "0" : "") + std::to_string(i);
   }
 
   AudioClipPtr Clip(const std::string& name, double seconds) {
-    fs::path path = dir / (name + ".wav");
-    if (!fs::exists(path)) testing_support::WriteWavSeconds(path, seconds);
-    return AudioClip::Load(path.string());
+    if (!fs::exists(dir / (name + ".wav"))) testing_support::WriteWavSeconds(dir / (name + ".wav"), seconds);
+    return AudioClip::Load(name + ".wav");
   }
   // Lines named voice_<set>_<line> (voicelong_... for longer ones).
   S_SoundCharacter VoiceSet(int set, int lines, double seconds = kShortClip) {
@@ -93,6 +95,7 @@ class SoundTest : public ::testing::Test {
 
   testing_support::LogCapture log;
   testing_support::TempDir dir;
+  fs::path assetsRoot;
   testing_support::FakeZelk zelk;
   Engine engine{std::make_unique<ManualClock>()};
   AudioSystem* audio = nullptr;
@@ -522,7 +525,7 @@ TEST_F(SoundTest, BadIndicesEmptyArraysAndMissingClipsLogOneLineAndPlayNothing) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto& fresh = CreateSoundObject(engine.scene());
+    auto& fresh = AddSoundPlayer(engine.scene().CreateObject("Sound"));
     fresh.ma_clikClip = sound->ma_clikClip;
     fresh.ma_instrumentClip = sound->ma_instrumentClip;
     fresh.ma_bgClip = sound->ma_bgClip;
