@@ -77,12 +77,18 @@ engine::SpriteRenderer& AddSprite(GameObject& go, const std::string& path, const
 
 E_Buttons ButtonAction(const std::string& name) {
   static const std::map<std::string, E_Buttons> names = {
-      {"quit", E_Buttons::quit},       {"zelk", E_Buttons::zelk},
-      {"rate", E_Buttons::rate},       {"sound", E_Buttons::sound},
-      {"galary", E_Buttons::galary},   {"home", E_Buttons::home},
-      {"photo", E_Buttons::photo},     {"newCharacter", E_Buttons::newCharacter},
-      {"lastCharacter", E_Buttons::lastCharacter}, {"returnChoise", E_Buttons::returnChoise},
-      {"language", E_Buttons::language}, {"menu", E_Buttons::menu},
+      {"quit", E_Buttons::quit},
+      {"zelk", E_Buttons::zelk},
+      {"rate", E_Buttons::rate},
+      {"sound", E_Buttons::sound},
+      {"galary", E_Buttons::galary},
+      {"home", E_Buttons::home},
+      {"photo", E_Buttons::photo},
+      {"newCharacter", E_Buttons::newCharacter},
+      {"lastCharacter", E_Buttons::lastCharacter},
+      {"returnChoise", E_Buttons::returnChoise},
+      {"language", E_Buttons::language},
+      {"menu", E_Buttons::menu},
       {"present", E_Buttons::present},
   };
   auto it = names.find(name);
@@ -118,7 +124,8 @@ T& MakeButton(Scene& scene, const json& b, engine::Transform* anchor, float size
 
 C_GameMananger* BuildShellScene(Scene& scene) {
   std::optional<json> data = engine::Resources::ReadJson("data/game_scene.json");
-  if (!data) engine::LogError("game scene: data/game_scene.json is missing or unreadable; building a bare scene");
+  if (!data)
+    engine::LogError("game scene: data/game_scene.json is missing or unreadable; building a bare scene");
   return BuildShellScene(scene, data ? *data : json::object());
 }
 
@@ -171,7 +178,8 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
     std::string bg = Field<std::string>(st, "background", "");
     if (!bg.empty()) {
       GameObject& bgObj = scene.CreateObject("Background", &go.transform());
-      AddSprite(bgObj, bg, "Background").SetColor(engine::Color::FromHex(Field<std::string>(st, "tint", "#ffffff").c_str()));
+      AddSprite(bgObj, bg, "Background")
+          .SetColor(engine::Color::FromHex(Field<std::string>(st, "tint", "#ffffff").c_str()));
     }
     if (kind == "start") {
       levels[0] = &go.AddComponent<C_MG_Start>();
@@ -222,6 +230,11 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
   const json& intro = section("intro");
   GameObject& introObj = scene.CreateObject("Intro");
   auto& c_intro = introObj.AddComponent<C_Intro>();
+  // The intro's own backdrop hides the stages and buttons behind it.
+  GameObject& backdrop = scene.CreateObject("Backdrop", &introObj.transform());
+  engine::SpriteRenderer& back = AddCover(backdrop, "Intro", 1);
+  back.SetColor(engine::Color::FromHex(Field<std::string>(intro, "backdrop", "#fff4e6").c_str()));
+  back.SetSortingOrder(-1);
   GameObject& coverObj = scene.CreateObject("Cover", &introObj.transform());
   c_intro.ms_sr = &AddCover(coverObj, "Intro", 1);
   c_intro.ms_sr->SetSortingOrder(1000);  // over the icons: they show as it fades and go as it returns
@@ -241,6 +254,12 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
       c_intro.m_startPos.push_back(Triple(icon.value("start", json())));
       c_intro.m_donePos.push_back(Triple(icon.value("done", json())));
     }
+  }
+  // Designed for a landscape screen about 2.7 units wide; a narrower (portrait) screen shrinks it to fit.
+  float designWidth = Field(intro, "design_width", 2.7f);
+  if (engine::Camera* cam = engine::Camera::main()) {
+    float visible = cam->VisibleWorldRect().width;
+    if (visible > 0 && visible < designWidth) introObj.transform().SetLocalScale(visible / designWidth);
   }
   introObj.SetActive(false);
   manager.c_intro = &c_intro;
