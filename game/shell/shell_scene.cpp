@@ -12,9 +12,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "game/shell/button_menu.h"
+#include "game/shell/click_particle.h"
 #include "game/shell/fader.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/intro.h"
+#include "game/shell/particle_data.h"
 #include "game/shell/player_prefs.h"
 #include "game/shell/sound.h"
 #include "game/shell/sound_catalog.h"
@@ -139,7 +141,7 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
     if (value.is_number_integer() && !engine::SortingLayers::Has(name))
       engine::SortingLayers::Register(name, value.get<int>());
   }
-  for (const char* layer : {"Background", "Stage", "UI", "Intro", "Fader"}) {
+  for (const char* layer : {"Background", "Stage", "UI", "Intro", "Sparkle", "Fader"}) {
     if (!engine::SortingLayers::Has(layer)) engine::SortingLayers::Register(layer, 0);
   }
 
@@ -225,6 +227,16 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
   GameObject& faderObj = scene.CreateObject("Fader");
   auto& fader = faderObj.AddComponent<C_Fader>();
   fader.m_spRen = &AddCover(faderObj, "Fader", 0);
+
+  // The sparkle under the finger.
+  if (data.contains("click_particles") && data["click_particles"].is_array()) {
+    GameObject& sparkle = scene.CreateObject("ClickParticle");
+    auto& click = sparkle.AddComponent<C_ClikParticle>();
+    for (size_t i = 0; i < click.mp_particle.size() && i < data["click_particles"].size(); ++i) {
+      GameObject& fx = scene.CreateObject("Effect", &sparkle.transform());
+      click.mp_particle[i] = &AddParticleEffect(fx, data["click_particles"][i], "Sparkle");
+    }
+  }
 
   // Intro.
   const json& intro = section("intro");
