@@ -248,3 +248,60 @@ TEST_F(ShellFlow, TheSparkleFollowsTheFingerAndParksOnRelease) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every action of the dispatcher, as the buttons hand it over once their squash is done.
+TEST_F(ShellFlow, EveryButtonActionDoesWhatItSays) {
+  PastIntro();
+  struct Case {
+    E_Buttons action;
+    const char* framework;  // the call the framework sees, or ""
+    bool touchOnAfter;      // the action gives touch back (no screen change)
+    bool switches;          // a stage switch starts
+  };
+  const Case cases[] = {
+      {E_Buttons::quit, "AppQuitTry", true, false}, {E_Buttons::zelk, "LoadScenaSetting", true, false},
+      {E_Buttons::rate, "", true, false},           {E_Buttons::sound, "", true, false},
+      {E_Buttons::photo, "", true, false},          {E_Buttons::present, "", true, false},
+      {E_Buttons::language, "", false, false},      {E_Buttons::menu, "", false, false},
+      {E_Buttons::galary, "", false, true},
+  };
+  for (const Case& c : cases) {
+    C_TouchController::mc_this->f_DoneTouch(false);  // as after a press
+    size_t before = zelk.calls.size();
+    C_UI::mc_this->f_Clik(c.action);
+    std::string label = std::to_string(static_cast<int>(c.action));
+    EXPECT_EQ(C_TouchController::mc_this->m_clik, c.touchOnAfter) << label;
+    EXPECT_EQ(manager->switching(), c.switches) << label;
+    if (*c.framework) {
+      ASSERT_GT(zelk.calls.size(), before) << label;
+      EXPECT_EQ(zelk.calls.back(), c.framework) << label;
+    }
+    if (c.action == E_Buttons::zelk) {
+      zelk.pendingSettingClosed(false);
+      zelk.pendingSettingClosed(true);
+      zelk.pendingSettingDone();
+    }
+  }
+  Seconds(3);
+  EXPECT_EQ(manager->a_usedLevel, manager->a_levels[1]);  // galary: the album
+  C_UI::mc_this->f_Clik(E_Buttons::home);
+  EXPECT_TRUE(manager->switching());
+  Seconds(3);
+  EXPECT_EQ(manager->a_usedLevel, manager->a_levels[0]);
+  // newCharacter and lastCharacter go to the salon; returnChoise reopens the character scroll.
+  C_UI::mc_this->f_Clik(E_Buttons::newCharacter);
+  Seconds(3);
+  EXPECT_EQ(manager->a_usedLevel, manager->a_levels[2]);
+  EXPECT_TRUE(Shown(6));
+  C_UI::mc_this->f_Clik(E_Buttons::home);
+  Seconds(3);
+  C_UI::mc_this->f_Clik(E_Buttons::lastCharacter);
+  Seconds(3);
+  EXPECT_EQ(manager->a_usedLevel, manager->a_levels[2]);
+  C_UI::mc_this->f_Clik(E_Buttons::returnChoise);
+  EXPECT_TRUE(manager->a_levels[0]->gameObject().activeSelf());
+}
+
+}  // namespace
