@@ -1,6 +1,7 @@
 // The mover of a scrolling strip: moves the strip's content (mt_trans) along one axis. The content follows
-// the finger with an exponential lag, resists elastically beyond its borders, glides on after a flick
-// and springs back inside its borders once the finger is up.
+// the finger with an exponential lag, resists elastically beyond its borders (never less than a tenth of
+// the finger's pull), glides on after a flick until it slows to a stop or reaches a border, and springs
+// back inside its borders once the finger is up, coming to rest exactly on the border.
 //
 //   auto& muve = strip.AddComponent<C_ScrollHorizontalMuve>();
 //   muve.mt_trans = &content.transform();
@@ -26,19 +27,21 @@ class C_ScrollMuve : public engine::Component {
   // How far a glide carries the content beyond its release point.
   static constexpr float kInertiaReach = 1;
 
-  engine::Transform* mt_trans = nullptr;  // the content; its own transform when not set
-  engine::Vec2 m_minMaxPos{0, 0};         // x: lower border, y: upper border
-  float m_distanceBorder = 0.5f;          // beyond a border the elastic resistance reaches zero here
-  engine::AnimationCurve ac_elastick;     // built by f_Init
-  engine::Vec2 m_clikStart{0, 0};         // the content's world position at the press
-  engine::Vec2 m_clikOffset{0, 0};        // finger minus content at the press
-  engine::Vec3 m_inertiaMuve{0, 0, 0};    // where a glide is heading
-  float m_inertiaDistance = 0;            // speed measure of the last drag step
-  bool m_inertia = false;                 // gliding
-  bool m_returnBorder = false;            // springing back to a border
-  bool m_clikButton = false;              // the press is still a tap
-  float m_speed = 10;                     // follow speed
-  float m_currentSpeed = 1;               // current speed factor
+  // The content; its own transform when not set. The content must live as long as the mover (it is
+  // normally a child of the strip).
+  engine::Transform* mt_trans = nullptr;
+  engine::Vec2 m_minMaxPos{0, 0};       // x: lower border, y: upper border
+  float m_distanceBorder = 0.5f;        // beyond a border the elastic resistance reaches zero here
+  engine::AnimationCurve ac_elastick;   // built by f_Init
+  engine::Vec2 m_clikStart{0, 0};       // the content's world position at the press
+  engine::Vec2 m_clikOffset{0, 0};      // finger minus content at the press
+  engine::Vec3 m_inertiaMuve{0, 0, 0};  // where a glide is heading
+  float m_inertiaDistance = 0;          // speed measure of the last drag step
+  bool m_inertia = false;               // gliding
+  bool m_returnBorder = false;          // springing back to a border
+  bool m_clikButton = false;            // the press is still a tap
+  float m_speed = 10;                   // follow speed
+  float m_currentSpeed = 1;             // current speed factor
 
   // Builds the elastic curve and stops any glide or spring. A speed or elastic distance that is not a
   // positive number is logged and replaced by a safe value.
@@ -46,13 +49,15 @@ class C_ScrollMuve : public engine::Component {
   virtual void f_Down(engine::Vec2 pos);
   virtual void f_Drag(engine::Vec2 pos);
   virtual void f_Up(engine::Vec2 pos);
-  // One frame without a finger: spring back when beyond a border, else glide.
+  // One frame without a finger: spring back when beyond a border, else glide (a glide that reaches a
+  // border stops on it).
   virtual void f_DoneMuve();
   // Decays the glide's speed factor by 0.5 per second and returns it; a factor below 0 ends the glide.
   virtual float f_CurentTimeInertia();
   // Sets the lower border only.
   virtual void f_SetBorder(float borderMax);
-  // The step fraction with which the content follows a finger that pulls it towards `pos`.
+  // The step fraction with which the content follows a finger that pulls it towards `pos`: m_speed × dt,
+  // scaled beyond a border by the elastic factor (at least 0.1) while the finger pulls outwards.
   virtual float f_Speed(float pos) = 0;
   // The point the content springs back to; refreshes m_returnBorder.
   virtual engine::Vec3 f_UpReturnBorder() = 0;

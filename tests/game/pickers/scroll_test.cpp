@@ -39,6 +39,9 @@ constexpr float kGap = 0.1f;
 constexpr float kStep = 0.5f;
 
 enum class Kind { Row, Column, DragItems };
+void PrintTo(Kind k, std::ostream* os) {
+  *os << (k == Kind::Row ? "row" : k == Kind::Column ? "column" : "pull-out row");
+}
 
 struct Strip {
   C_Scroll* scroll = nullptr;
