@@ -7,6 +7,7 @@
 #include "engine/platform/storage_system.h"
 #include "engine/render/camera.h"
 #include "game/shell/button_menu.h"
+#include "game/shell/click_particle.h"
 #include "game/shell/fader.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/intro.h"
@@ -102,7 +103,7 @@ TEST_F(ShellFlow, StageSwitchRunsCloseFadeInterstitialOpenFadeBackInOrder) {
   Seconds(0.2);
   EXPECT_TRUE(manager->a_levels[0]->gameObject().activeSelf());
   EXPECT_EQ(zelk.Count("InterstitialShow"), 0);
-  Seconds(1.5);
+  Seconds(1.7);  // with the press's squash (1/3 s) first: black about 1.8 s after the tap
   ASSERT_EQ(zelk.Count("InterstitialShow"), 1);
   EXPECT_NEAR(C_Fader::mc_this->m_spRen->color().a, 1, 1e-6);
   // The switch waits for the ad's closed callback however long it takes.
@@ -135,7 +136,7 @@ TEST_F(ShellFlow, StageSwitchRunsCloseFadeInterstitialOpenFadeBackInOrder) {
 TEST_F(ShellFlow, TapsDuringTheFadeOrSquashAreIgnored) {
   PastIntro();
   Tap(ButtonAt(13));
-  Seconds(0.6);  // closing is done, fading to black
+  Seconds(0.6);      // closing is done, fading to black
   Tap(ButtonAt(0));  // quit is still visible under the fade, but input is off
   Seconds(3);
   EXPECT_EQ(zelk.Count("AppQuitTry"), 0);
@@ -216,6 +217,34 @@ TEST_F(ShellFlow, ShowingAShownButtonDoesNotReplayItsAnimation) {
   Seconds(0.5);
   EXPECT_TRUE(album.gameObject().activeSelf());
   EXPECT_NEAR(album.transform().localScale().x, 1, 1e-5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShellFlow, TheSparkleFollowsTheFingerAndParksOnRelease) {
+  PastIntro();
+  auto* sparkle = h.scene().FindObjectOfType<C_ClikParticle>();
+  ASSERT_NE(sparkle, nullptr);
+  EXPECT_NEAR(sparkle->transform().position().y, -2, 1e-5);
+  Vec2 a{100, 60}, b{220, 120};
+  Input::InjectTouch(0, TouchAction::Down, a);
+  h.Step();
+  Vec3 wa = Camera::main()->ScreenToWorld({a.x, a.y, 0});
+  EXPECT_NEAR(sparkle->transform().position().x, wa.x, 1e-4);
+  EXPECT_NEAR(sparkle->transform().position().y, wa.y, 1e-4);
+  Input::InjectTouch(0, TouchAction::Move, b);
+  h.Step(10);
+  Vec3 wb = Camera::main()->ScreenToWorld({b.x, b.y, 0});
+  EXPECT_NEAR(sparkle->transform().position().x, wb.x, 1e-4);
+  EXPECT_TRUE(sparkle->mp_particle[2]->settings().emission);
+  EXPECT_GT(sparkle->mp_particle[2]->particleCount(), 0);
+  Input::InjectTouch(0, TouchAction::Up, b);
+  h.Step(2);
+  EXPECT_NEAR(sparkle->transform().position().y, -2, 1e-5);
+  EXPECT_FALSE(sparkle->mp_particle[2]->settings().emission);
+  EXPECT_FALSE(sparkle->mp_particle[3]->settings().emission);
 }
 
 }  // namespace
