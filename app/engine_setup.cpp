@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
+#include "app/demo.h"
 #include "app/monkey.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -17,6 +19,7 @@
 #include "engine/platform/storage_system.h"
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
+#include "engine/render/resources.h"
 #include "game/shell/game_random.h"
 
 std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
@@ -50,6 +53,12 @@ std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
     engine::LogWarning("--language '", o.language, "' is not a language code; using the device's");
   }
   e->EmplaceSystem<engine::DispatcherSystem>();
+  if (o.demo) {
+    std::filesystem::path shots = o.screenshotsDir;
+    if (!shots.empty()) std::filesystem::create_directories(shots);
+    auto script = engine::Resources::ReadJson("data/demo_script.json");
+    e->EmplaceSystem<DemoSystem>(DemoSystem::ParseScript(script ? *script : nlohmann::json()), shots);
+  }
   if (o.monkeyEvents > 0) {
     uint64_t seed = o.seedGiven ? o.seed : std::random_device{}();
     GameRandom::Seed(seed);
@@ -61,6 +70,7 @@ std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
 int RunFrames(engine::Engine& e, const AppOptions& o) {
   auto* clock = dynamic_cast<engine::ManualClock*>(&e.clock());
   MonkeySystem* monkey = e.GetSystem<MonkeySystem>();
+  DemoSystem* demo = e.GetSystem<DemoSystem>();
   int64_t quits = 0;
   auto started = std::chrono::steady_clock::now();
   int64_t frame = 0;
@@ -71,6 +81,7 @@ int RunFrames(engine::Engine& e, const AppOptions& o) {
       e.ClearQuitRequest();
     }
     if (monkey && monkey->done()) break;
+    if (demo && demo->done()) break;
     if (clock) {
       e.Step(1.0 / 60);
     } else {
@@ -83,6 +94,10 @@ int RunFrames(engine::Engine& e, const AppOptions& o) {
                 static_cast<unsigned long long>(monkey->seed()),
                 static_cast<long long>(monkey->eventsStarted()), static_cast<long long>(frame),
                 seconds > 0 ? monkey->eventsStarted() / seconds : 0.0, static_cast<long long>(quits));
+  }
+  if (demo) {
+    std::printf("demo: %zu screenshots written%s, %d steps skipped\n", demo->written().size(),
+                o.screenshotsDir.empty() ? "" : (" to " + o.screenshotsDir).c_str(), demo->skipped());
   }
   if (o.screenshot.empty()) return 0;
   auto* render = e.GetSystem<engine::RenderSystem>();
