@@ -14,6 +14,7 @@ struct AppOptions {
   int height = 720;
   bool portrait = false;
   std::string language;  // overrides the device language
+  bool showcase = false;  // the engine showcase scene instead of the game
   bool help = false;
 };
 

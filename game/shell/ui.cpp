@@ -64,7 +64,8 @@ void C_UI::f_Clik(E_Buttons _enum) {
       Click(1);
       if (Zelk::IZelkCenterExtra* extra = Zelk::ZelkEntry::centerExtra) {
         extra->AppQuitTry([](Zelk::EButtonResponse answer) {
-          if (answer == Zelk::EButtonResponse::_YES && Zelk::ZelkEntry::center) Zelk::ZelkEntry::center->AppQuit();
+          if (answer == Zelk::EButtonResponse::_YES && Zelk::ZelkEntry::center)
+            Zelk::ZelkEntry::center->AppQuit();
         });
       }
       break;
