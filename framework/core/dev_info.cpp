@@ -1,5 +1,6 @@
 #include "framework/core/dev_info.h"
 
+#include "engine/platform/system_language.h"
 #include "framework/core/crash_reports.h"
 #include "framework/core/db_local.h"
 #include "framework/core/desktop_system_info.h"
@@ -56,13 +57,7 @@ std::string DevInfo::MODEL() const {
 
 std::string DevInfo::DEVICE_LANGUAGE() const {
   const engine::Device* device = FrameworkDevice();
-  if (!device) return "EN";
-  engine::Locale locale;
-  locale.language = device->Language();
-  locale.region = device->Region();
-  // The script is known only for the system's own locale (an override names language and region).
-  if (locale.language == device->SystemLocale().language) locale.script = device->SystemLocale().script;
-  return DeviceLanguageCode(locale);
+  return DeviceLanguageCode(device ? device->LanguageNumber() : engine::kSystemLanguageUnknown);
 }
 
 int DevInfo::SCREEN_ORIENTATION() const {

@@ -1,15 +1,13 @@
-// The two-letter language code that the framework sends to its servers, from the device's locale.
-// Languages without a code of their own (and no language at all) read as "EN".
+// The two-letter language code that the framework sends to its servers, from the device language in
+// the platform's numbering (engine/platform/system_language.h). Languages without a code of their own
+// (Basque, Catalan, plain Chinese, Faroese, Icelandic, Lithuanian, Hindi, unknown) read as "EN".
 //
-//   DeviceLanguageCode({"uk", "", "UA"})   // "UA"
-//   DeviceLanguageCode({"zh", "Hant", ""}) // "ZH"
+//   DeviceLanguageCode(38)   // Ukrainian: "UA"
 #pragma once
 #include <string>
 
-#include "engine/platform/locale.h"
-
 namespace Zelk::SDK::Ads {
 
-std::string DeviceLanguageCode(const engine::Locale& locale);
+std::string DeviceLanguageCode(int systemLanguage);
 
 }  // namespace Zelk::SDK::Ads

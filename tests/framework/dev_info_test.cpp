@@ -99,11 +99,11 @@ TEST_F(DevInfoTest, ScreenAndLanguageFollowTheDevice) {
   EXPECT_EQ(info.DEVICE_LANGUAGE(), "DE");  // LANG=de_DE.UTF-8
 
   env.device().SetScreenSize(720, 1280);
-  ASSERT_TRUE(env.device().SetLanguageOverride("pt_BR"));
+  ASSERT_TRUE(env.device().SetLanguageOverride("zh_TW"));
   EXPECT_EQ(info.SCREEN_WIDTH(), 720);
   EXPECT_EQ(info.SCREEN_HEIGHT(), 1280);
   EXPECT_EQ(info.SCREEN_ORIENTATION(), 1);
-  EXPECT_EQ(info.DEVICE_LANGUAGE(), "PT");
+  EXPECT_EQ(info.DEVICE_LANGUAGE(), "ZH");
 }
 
 TEST_F(DevInfoTest, MakeAndModelNameNothingPersonal) {
@@ -116,48 +116,14 @@ TEST_F(DevInfoTest, MakeAndModelNameNothingPersonal) {
   EXPECT_EQ(info.MODEL().find(host), std::string::npos);
 }
 
-TEST(DeviceLanguageCode, Table) {
-  struct Case {
-    engine::Locale locale;
-    const char* code;
-  } cases[] = {
-      {{"de", "", ""}, "DE"},
-      {{"cs", "", "CZ"}, "CZ"},
-      {{"da", "", ""}, "DK"},
-      {{"el", "", ""}, "GR"},
-      {{"et", "", ""}, "EE"},
-      {{"ja", "", ""}, "JP"},
-      {{"uk", "", ""}, "UA"},
-      {{"sv", "", ""}, "SV"},
-      {{"sl", "", ""}, "SL"},
-      {{"ko", "", ""}, "KO"},
-      {{"he", "", ""}, "HE"},
-      {{"iw", "", ""}, "HE"},
-      {{"id", "", ""}, "ID"},
-      {{"nb", "", ""}, "NO"},
-      {{"sr", "", ""}, "HR"},
-      {{"hr", "", ""}, "HR"},
-      {{"pt", "", "BR"}, "PT"},
-      {{"en", "", "US"}, "EN"},
-      // No code of their own.
-      {{"eu", "", ""}, "EN"},
-      {{"ca", "", ""}, "EN"},
-      {{"fo", "", ""}, "EN"},
-      {{"is", "", ""}, "EN"},
-      {{"lt", "", ""}, "EN"},
-      {{"hi", "", ""}, "EN"},
-      {{"sw", "", ""}, "EN"},
-      // Chinese: simplified or traditional by script or region, plain Chinese has none.
-      {{"zh", "Hans", ""}, "ZH"},
-      {{"zh", "Hant", ""}, "ZH"},
-      {{"zh", "", "CN"}, "ZH"},
-      {{"zh", "", "TW"}, "ZH"},
-      {{"zh", "", ""}, "EN"},
+// The codes that are not simply the language's ISO code in capitals, and the languages without one.
+TEST(DeviceLanguageCode, IrregularCodes) {
+  const std::pair<int, const char*> cases[] = {
+      {7, "CZ"},  {8, "DK"},  {11, "EE"}, {16, "GR"}, {17, "HE"}, {22, "JP"}, {23, "KO"}, {33, "SL"},
+      {35, "SV"}, {38, "UA"}, {31, "HR"}, {40, "ZH"}, {41, "ZH"}, {2, "EN"},  {5, "EN"},  {6, "EN"},
+      {12, "EN"}, {19, "EN"}, {25, "EN"}, {42, "EN"}, {43, "EN"}, {-1, "EN"}, {44, "EN"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Zelk::SDK::Ads::DeviceLanguageCode(c.locale), c.code)
-        << c.locale.language << "-" << c.locale.script << "-" << c.locale.region;
-  }
+  for (auto [number, code] : cases) EXPECT_EQ(Zelk::SDK::Ads::DeviceLanguageCode(number), code) << number;
 }
 
 }  // namespace
