@@ -37,27 +37,24 @@ ClientAdUnitType::~ClientAdUnitType() {
 }
 
 bool ClientAdUnitType::CreateBanner(int eAdNetworkType, EGravity eGravity) {
-  return Create(Kind::Banner, eAdNetworkType, static_cast<int>(eGravity));
+  return Create(AdUnitKind::Banner, eAdNetworkType, static_cast<int>(eGravity));
 }
 bool ClientAdUnitType::CreateInterstitial(int eAdNetworkType) {
-  return Create(Kind::Interstitial, eAdNetworkType, std::nullopt);
+  return Create(AdUnitKind::Interstitial, eAdNetworkType, std::nullopt);
 }
 bool ClientAdUnitType::CreateReward(int eAdNetworkType) {
-  return Create(Kind::Reward, eAdNetworkType, std::nullopt);
+  return Create(AdUnitKind::Reward, eAdNetworkType, std::nullopt);
 }
 
-bool ClientAdUnitType::Create(Kind kind, int eAdNetworkType, std::optional<int> gravity) {
+bool ClientAdUnitType::Create(AdUnitKind kind, int eAdNetworkType, std::optional<int> gravity) {
   me_kind = kind;
   const std::string network = PluginNetworkName(eAdNetworkType);
   if (network.empty()) {
-    engine::LogWarning("ClientAdUnitType: network ", eAdNetworkType, " has no ", KindName(),
+    engine::LogWarning("ClientAdUnitType: network ", eAdNetworkType, " has no ", AdUnitKindName(me_kind),
                        " in the plugin");
     return false;
   }
-  const char* prefix = kind == Kind::Banner         ? kPluginBannerClass
-                       : kind == Kind::Interstitial ? kPluginInterstitialClass
-                                                    : kPluginRewardClass;
-  m_className = prefix + network;
+  m_className = AdUnitClassPrefix(kind) + network;
   NativePlugin* plugin = NativePlugin::Current();
   if (!plugin) {
     engine::LogError("ClientAdUnitType: the engine has no native plugin for ", m_className);
@@ -68,22 +65,11 @@ bool ClientAdUnitType::Create(Kind kind, int eAdNetworkType, std::optional<int> 
   return mc_adUnit != nullptr;
 }
 
-const char* ClientAdUnitType::KindName() const {
-  switch (me_kind) {
-    case Kind::Banner:
-      return "banner";
-    case Kind::Interstitial:
-      return "interstitial";
-    case Kind::Reward:
-      return "rewarded video";
-  }
-  return "ad";
-}
-
 bool ClientAdUnitType::Expected(bool expected, const char* what) const {
   if (!expected) {
-    engine::LogWarning("ClientAdUnitType: ", m_className.empty() ? KindName() : m_className.c_str(), " sent ",
-                       what, " that does not answer anything it was asked; ignored");
+    engine::LogWarning(
+        "ClientAdUnitType: ", m_className.empty() ? AdUnitKindName(me_kind) : m_className.c_str(), " sent ",
+        what, " that does not answer anything it was asked; ignored");
   }
   return expected;
 }
@@ -116,7 +102,7 @@ void ClientAdUnitType::Show() {
 void ClientAdUnitType::Hide() {
   if (!mc_adUnit) return;
   // A hidden banner is off screen at once; full-screen ads close themselves.
-  if (me_kind == Kind::Banner) m_isOnScreen = m_isShowAsked = false;
+  if (me_kind == AdUnitKind::Banner) m_isOnScreen = m_isShowAsked = false;
   mc_adUnit->Hide();
 }
 
@@ -165,14 +151,14 @@ void ClientAdUnitType::OnClicked() {
 
 void ClientAdUnitType::OnRewarded() {
   if (m_gate.Reroute([this] { OnRewarded(); })) return;
-  if (!Expected(me_kind == Kind::Reward && m_isOnScreen && !m_isRewarded, "OnRewarded")) return;
+  if (!Expected(me_kind == AdUnitKind::Reward && m_isOnScreen && !m_isRewarded, "OnRewarded")) return;
   m_isRewarded = true;
   if (mi_onClientAdUnit) mi_onClientAdUnit->OnRewarded();
 }
 
 void ClientAdUnitType::OnClosed() {
   if (m_gate.Reroute([this] { OnClosed(); })) return;
-  if (!Expected(m_isOnScreen || (me_kind != Kind::Banner && m_isShowAsked), "OnClosed")) return;
+  if (!Expected(m_isOnScreen || (me_kind != AdUnitKind::Banner && m_isShowAsked), "OnClosed")) return;
   m_isOnScreen = m_isShowAsked = false;
   if (mi_onClientAdUnit) mi_onClientAdUnit->OnClosed();
 }

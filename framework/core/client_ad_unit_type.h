@@ -51,8 +51,6 @@ std::string PluginNetworkName(int eAdNetworkType);
 
 class ClientAdUnitType final : public IClientAdUnit, public IOnClientAdUnit {
  public:
-  enum class Kind { Banner, Interstitial, Reward };
-
   explicit ClientAdUnitType(IOnClientAdUnit* owner);
   ~ClientAdUnitType() override;
   ClientAdUnitType(const ClientAdUnitType&) = delete;
@@ -85,15 +83,14 @@ class ClientAdUnitType final : public IClientAdUnit, public IOnClientAdUnit {
   void OnDestroy() override;
 
  private:
-  bool Create(Kind kind, int eAdNetworkType, std::optional<int> gravity);
+  bool Create(AdUnitKind kind, int eAdNetworkType, std::optional<int> gravity);
   // Logs and returns false when the callback `what` is not expected now.
   bool Expected(bool expected, const char* what) const;
-  const char* KindName() const;
 
   IOnClientAdUnit* mi_onClientAdUnit;
   BridgeGate m_gate;
   std::unique_ptr<INativeAdUnit> mc_adUnit;
-  Kind me_kind = Kind::Banner;
+  AdUnitKind me_kind = AdUnitKind::Banner;
   std::string m_className;
   int m_loadsAsked = 0;   // Loads not answered yet
   bool m_isLive = false;  // the plugin holds a loaded ad of this unit

@@ -13,24 +13,12 @@ constexpr int kErrorNotInitialized = 6;
 constexpr int kErrorInvalidArgument = 8;
 constexpr int kNoError = -1;
 
-const char* KindName(TestAdKind kind) {
-  switch (kind) {
-    case TestAdKind::Banner:
-      return "banner";
-    case TestAdKind::Interstitial:
-      return "interstitial";
-    case TestAdKind::Reward:
-      return "rewarded video";
-  }
-  return "ad";
-}
-
 }  // namespace
 
 // Shared by the unit, its answers in flight and its view's hooks; main thread only.
 struct DesktopAdUnit::State {
   IOnClientAdUnit* callbacks = nullptr;  // null once the unit object is gone
-  TestAdKind kind = TestAdKind::Banner;
+  AdUnitKind kind = AdUnitKind::Banner;
   int network = -99;
   std::string networkName;
   int gravity = 1;
@@ -68,7 +56,7 @@ void ShowView(DesktopPluginCore& core, const StatePtr& state) {
   }
   if (!core.engine) return;
   engine::Scene& scene = core.engine->scene();
-  engine::GameObject& go = scene.CreateObject(std::string("Test ad (") + KindName(state->kind) + ")");
+  engine::GameObject& go = scene.CreateObject(std::string("Test ad (") + AdUnitKindName(state->kind) + ")");
   scene.MarkPersistent(go);
   const DesktopPluginSettings& s = core.settings;
   auto& view = go.AddComponent<TestAdView>(state->kind, state->networkName, state->gravity, s.bannerHeight,
@@ -94,7 +82,7 @@ void ShowView(DesktopPluginCore& core, const StatePtr& state) {
 
 }  // namespace
 
-DesktopAdUnit::DesktopAdUnit(std::shared_ptr<DesktopPluginCore> core, TestAdKind kind, int network,
+DesktopAdUnit::DesktopAdUnit(std::shared_ptr<DesktopPluginCore> core, AdUnitKind kind, int network,
                              std::string networkName, int gravity, IOnClientAdUnit& callbacks)
     : core_(std::move(core)), state_(std::make_shared<State>()) {
   state_->callbacks = &callbacks;
@@ -157,7 +145,7 @@ void DesktopAdUnit::Load(const std::string& adUnitId, int adUnitPrice) {
 void DesktopAdUnit::Show() {
   if (!core_->Answering("Show")) return;
   if (!state_->loaded) {
-    engine::LogWarning("desktop plugin: Show of a ", KindName(state_->kind),
+    engine::LogWarning("desktop plugin: Show of a ", AdUnitKindName(state_->kind),
                        " with no loaded ad; nothing shown");
     return;
   }
@@ -167,7 +155,7 @@ void DesktopAdUnit::Show() {
       auto core = weakCore.lock();
       if (!core || !state->callbacks || !state->loaded) return;
       // A full-screen ad is used up by showing it; a banner stays until it is destroyed.
-      if (state->kind != TestAdKind::Banner) state->loaded = false;
+      if (state->kind != AdUnitKind::Banner) state->loaded = false;
       ShowView(*core, state);
       state->callbacks->OnShowing();
     };
@@ -176,7 +164,7 @@ void DesktopAdUnit::Show() {
 
 void DesktopAdUnit::Hide() {
   // Full-screen ads are closed by the user only.
-  if (state_->kind == TestAdKind::Banner && state_->view) state_->view->gameObject().SetActive(false);
+  if (state_->kind == AdUnitKind::Banner && state_->view) state_->view->gameObject().SetActive(false);
 }
 
 void DesktopAdUnit::Destroy() {

@@ -16,7 +16,7 @@ struct DesktopPluginCore;
 class DesktopAdUnit final : public INativeAdUnit {
  public:
   // `network` is the EAdNetworkType value, `networkName` how the ad names it ("admob").
-  DesktopAdUnit(std::shared_ptr<DesktopPluginCore> core, TestAdKind kind, int network,
+  DesktopAdUnit(std::shared_ptr<DesktopPluginCore> core, AdUnitKind kind, int network,
                 std::string networkName, int gravity, IOnClientAdUnit& callbacks);
   ~DesktopAdUnit() override;
 

@@ -116,6 +116,7 @@ class DesktopAds final : public INativeAds {
   float BannerGetHeight() override {
     const engine::Device* device = FrameworkDevice();
     const int screen = device ? device->Screen().height : 0;
+    if (screen <= 0) return 0;
     return std::max(1.0f, std::round(static_cast<float>(screen) * core_->settings.bannerHeight));
   }
 
@@ -203,20 +204,14 @@ std::unique_ptr<INativeAds> DesktopPlugin::CreateAds(IOnClient& callbacks, bool 
 std::unique_ptr<INativeAdUnit> DesktopPlugin::CreateAdUnit(const std::string& className,
                                                            IOnClientAdUnit& callbacks,
                                                            std::optional<int> gravity) {
-  struct Prefix {
-    const char* name;
-    TestAdKind kind;
-  };
-  for (const Prefix& p : {Prefix{kPluginBannerClass, TestAdKind::Banner},
-                          Prefix{kPluginInterstitialClass, TestAdKind::Interstitial},
-                          Prefix{kPluginRewardClass, TestAdKind::Reward}}) {
-    const std::string_view prefix = p.name;
+  for (AdUnitKind kind : {AdUnitKind::Banner, AdUnitKind::Interstitial, AdUnitKind::Reward}) {
+    const std::string_view prefix = AdUnitClassPrefix(kind);
     if (className.size() <= prefix.size() || className.compare(0, prefix.size(), prefix) != 0) continue;
     const std::string_view suffix = std::string_view(className).substr(prefix.size());
     for (int network = 3; network <= 8; ++network) {
       if (PluginNetworkName(network) != suffix) continue;
       const int g = gravity.value_or(1);
-      return std::make_unique<DesktopAdUnit>(core_, p.kind, network, DisplayName(suffix),
+      return std::make_unique<DesktopAdUnit>(core_, kind, network, DisplayName(suffix),
                                              g >= 0 && g <= 5 ? g : 1, callbacks);
     }
   }

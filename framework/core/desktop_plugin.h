@@ -10,8 +10,8 @@
 //
 //   DesktopPluginSettings s;
 //   s.fillRate = 0;                                 // every load: no fill
-//   auto& plugin = engine.EmplaceSystem<DesktopPlugin>(s, dataFolder);   // after the DispatcherSystem
-//   plugin.settings().answerDelay = 2;             // may change at any time (main thread)
+//   auto& plugin = engine.EmplaceSystem<DesktopPlugin>(s);   // after the StorageSystem and the
+//   DispatcherSystem plugin.settings().answerDelay = 2;             // may change at any time (main thread)
 //
 // The engine must have a DispatcherSystem; the ads need a RenderSystem with a main camera to be seen and
 // the Input system to be closed.

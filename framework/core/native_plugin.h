@@ -24,6 +24,13 @@ inline constexpr const char* kPluginInterstitialClass =
     "com.zelkads.zelkplugin.exampleNetworks.ExampleInterstitial";
 inline constexpr const char* kPluginRewardClass = "com.zelkads.zelkplugin.exampleNetworks.ExampleReward";
 
+enum class AdUnitKind { Banner, Interstitial, Reward };
+
+// "banner", "interstitial", "rewarded video".
+const char* AdUnitKindName(AdUnitKind kind);
+// The class-name prefix of the kind's unit objects.
+const char* AdUnitClassPrefix(AdUnitKind kind);
+
 // Callbacks of the main object.
 class IOnClient {
  public:

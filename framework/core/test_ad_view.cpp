@@ -80,11 +80,11 @@ class Painter {
 
 }  // namespace
 
-TestAdLayout LayoutTestAd(TestAdKind kind, int gravity, Vec2 screen, float bannerHeight) {
+TestAdLayout LayoutTestAd(AdUnitKind kind, int gravity, Vec2 screen, float bannerHeight) {
   TestAdLayout l;
   const float w = screen.x, h = screen.y;
   if (w <= 0 || h <= 0) return l;
-  if (kind == TestAdKind::Banner) {
+  if (kind == AdUnitKind::Banner) {
     const float bh = std::max(1.0f, std::round(h * std::clamp(bannerHeight, 0.0f, 1.0f)));
     const bool corner = gravity >= 2 && gravity <= 5;
     const bool top = gravity == 0 || gravity == 2 || gravity == 3;
@@ -103,12 +103,12 @@ TestAdLayout LayoutTestAd(TestAdKind kind, int gravity, Vec2 screen, float banne
   l.close = {p.xMax() - s * 1.2f, p.y + s * 0.2f, s, s};
   l.title = {p.x, p.y + p.height * 0.22f, p.width, p.height * 0.22f};
   l.detail = {p.x, p.y + p.height * 0.5f, p.width, p.height * 0.12f};
-  if (kind == TestAdKind::Reward)
+  if (kind == AdUnitKind::Reward)
     l.progress = {p.x + p.width * 0.1f, p.y + p.height * 0.78f, p.width * 0.8f, p.height * 0.06f};
   return l;
 }
 
-TestAdView::TestAdView(TestAdKind kind, std::string network, int gravity, float bannerHeight,
+TestAdView::TestAdView(AdUnitKind kind, std::string network, int gravity, float bannerHeight,
                        TestAdTiming timing)
     : kind_(kind),
       network_(std::move(network)),
@@ -122,11 +122,11 @@ TestAdView::TestAdView(TestAdKind kind, std::string network, int gravity, float 
 
 bool TestAdView::closable() const {
   switch (kind_) {
-    case TestAdKind::Banner:
+    case AdUnitKind::Banner:
       return false;
-    case TestAdKind::Interstitial:
+    case AdUnitKind::Interstitial:
       return shown_ >= timing_.closeDelay;
-    case TestAdKind::Reward:
+    case AdUnitKind::Reward:
       return true;
   }
   return false;
@@ -134,8 +134,8 @@ bool TestAdView::closable() const {
 
 int TestAdView::countdown() const {
   double left = 0;
-  if (kind_ == TestAdKind::Interstitial) left = timing_.closeDelay - shown_;
-  if (kind_ == TestAdKind::Reward && !rewarded_) left = timing_.rewardSeconds - shown_;
+  if (kind_ == AdUnitKind::Interstitial) left = timing_.closeDelay - shown_;
+  if (kind_ == AdUnitKind::Reward && !rewarded_) left = timing_.rewardSeconds - shown_;
   return left > 0 ? static_cast<int>(std::ceil(left)) : 0;
 }
 
@@ -147,7 +147,7 @@ TestAdLayout TestAdView::layout() const {
 void TestAdView::Update() {
   if (closed_) return;
   shown_ += engine::Time::unscaledDeltaTime();
-  if (kind_ == TestAdKind::Reward && !rewarded_ && shown_ >= timing_.rewardSeconds) {
+  if (kind_ == AdUnitKind::Reward && !rewarded_ && shown_ >= timing_.rewardSeconds) {
     rewarded_ = true;
     if (onReward) onReward();
   }
@@ -174,11 +174,11 @@ void TestAdView::Update() {
 
 std::string TestAdView::DetailText() const {
   switch (kind_) {
-    case TestAdKind::Banner:
+    case AdUnitKind::Banner:
       return {};
-    case TestAdKind::Interstitial:
+    case AdUnitKind::Interstitial:
       return "Interstitial \xC2\xB7 " + network_;
-    case TestAdKind::Reward:
+    case AdUnitKind::Reward:
       return rewarded_ ? "Reward earned" : "Reward in " + std::to_string(countdown()) + " s";
   }
   return {};
@@ -221,12 +221,12 @@ void TestAdView::Draw(engine::RenderContext& ctx) {
   const float frame = std::max(2.0f, std::round(std::min(l.panel.width, l.panel.height) * 0.03f));
   if (l.backdrop.width > 0) paint.Box(l.backdrop, TestAdColors::Backdrop());
   paint.Box(l.panel, TestAdColors::Frame());
-  const Color fill = kind_ == TestAdKind::Banner         ? TestAdColors::Strip()
-                     : kind_ == TestAdKind::Interstitial ? TestAdColors::Interstitial()
+  const Color fill = kind_ == AdUnitKind::Banner         ? TestAdColors::Strip()
+                     : kind_ == AdUnitKind::Interstitial ? TestAdColors::Interstitial()
                                                          : TestAdColors::Reward();
   paint.Box(Inset(l.panel, frame), fill);
 
-  if (kind_ == TestAdKind::Banner) {
+  if (kind_ == AdUnitKind::Banner) {
     DrawText(ctx, "Test ad \xC2\xB7 " + network_, l.title, TestAdColors::Frame());
     return;
   }

@@ -20,14 +20,13 @@
 #include "engine/core/math.h"
 #include "engine/render/rect.h"
 #include "engine/render/renderer.h"
+#include "framework/core/native_plugin.h"
 
 namespace engine {
 class Texture;
 }
 
 namespace Zelk::SDK::Platforms {
-
-enum class TestAdKind { Banner, Interstitial, Reward };
 
 struct TestAdColors {
   static engine::Color Strip() { return engine::Color::FromHex("#b69cff"); }         // lavender
@@ -52,7 +51,7 @@ struct TestAdLayout {
 
 // `gravity` is an EGravity value (banners only; an unknown one places the banner at the bottom),
 // `bannerHeight` the banner's share of the screen height.
-TestAdLayout LayoutTestAd(TestAdKind kind, int gravity, engine::Vec2 screen, float bannerHeight);
+TestAdLayout LayoutTestAd(AdUnitKind kind, int gravity, engine::Vec2 screen, float bannerHeight);
 
 struct TestAdTiming {
   double closeDelay = 3;     // interstitial: seconds before it may be closed (clamped to 0..5)
@@ -65,9 +64,9 @@ class TestAdView : public engine::Renderer {
   static constexpr int kSortingLayer = 1 << 20;
   static constexpr double kMaxCloseDelay = 5;
 
-  TestAdView(TestAdKind kind, std::string network, int gravity, float bannerHeight, TestAdTiming timing);
+  TestAdView(AdUnitKind kind, std::string network, int gravity, float bannerHeight, TestAdTiming timing);
 
-  TestAdKind kind() const { return kind_; }
+  AdUnitKind kind() const { return kind_; }
   void SetGravity(int gravity) { gravity_ = gravity; }
   // Unscaled seconds on screen (only while active).
   double shownSeconds() const { return shown_; }
@@ -97,7 +96,7 @@ class TestAdView : public engine::Renderer {
                 engine::Color color);
   std::string DetailText() const;
 
-  TestAdKind kind_;
+  AdUnitKind kind_;
   std::string network_;
   int gravity_;
   float bannerHeight_;

@@ -18,11 +18,11 @@ using framework_test::EnvOptions;
 using framework_test::FrameworkEnv;
 using framework_test::UnitRecorder;
 using testing_support::Near;
+using Zelk::SDK::Platforms::AdUnitKind;
 using Zelk::SDK::Platforms::Client;
 using Zelk::SDK::Platforms::ClientAdUnitType;
 using Zelk::SDK::Platforms::LayoutTestAd;
 using Zelk::SDK::Platforms::TestAdColors;
-using Zelk::SDK::Platforms::TestAdKind;
 using Zelk::SDK::Platforms::TestAdView;
 using Strings = std::vector<std::string>;
 
@@ -62,9 +62,9 @@ struct AdsTest : ::testing::Test {
   void SetUp() override { client.AddNetworkInit(kAdMob, "test-app"); }
 
   // Loads and shows an ad of `kind`; true once it is on screen and drawn.
-  bool Show(TestAdKind kind) {
-    const bool made = kind == TestAdKind::Banner         ? unit.CreateBanner(kAdMob, Zelk::EGravity::BOTTOM)
-                      : kind == TestAdKind::Interstitial ? unit.CreateInterstitial(kAdMob)
+  bool Show(AdUnitKind kind) {
+    const bool made = kind == AdUnitKind::Banner         ? unit.CreateBanner(kAdMob, Zelk::EGravity::BOTTOM)
+                      : kind == AdUnitKind::Interstitial ? unit.CreateInterstitial(kAdMob)
                                                          : unit.CreateReward(kAdMob);
     if (!made) return false;
     unit.Load("test-unit", 2);
@@ -118,8 +118,8 @@ TEST_F(AdsTest, LoadAnswers) {
 }
 
 TEST_F(AdsTest, InterstitialIsDrawnAndItsCloseButtonClosesIt) {
-  ASSERT_TRUE(Show(TestAdKind::Interstitial));
-  const auto l = LayoutTestAd(TestAdKind::Interstitial, 0, {kWidth, kHeight}, 0.1f);
+  ASSERT_TRUE(Show(AdUnitKind::Interstitial));
+  const auto l = LayoutTestAd(AdUnitKind::Interstitial, 0, {kWidth, kHeight}, 0.1f);
   const engine::Vec2 panel{l.panel.x + 10, l.panel.y + l.panel.height * 0.9f};
   const engine::Vec2 button{l.close.center().x, l.close.center().y + l.close.height * 0.4f};
   EXPECT_TRUE(Near(Pixel({5, 5}), OverBlack(TestAdColors::Backdrop())));
@@ -144,7 +144,7 @@ TEST_F(AdsTest, InterstitialIsDrawnAndItsCloseButtonClosesIt) {
 
 TEST_F(AdsTest, InterstitialIsClosableWithinFiveSeconds) {
   env.plugin().settings().interstitialCloseDelay = 30;
-  ASSERT_TRUE(Show(TestAdKind::Interstitial));
+  ASSERT_TRUE(Show(AdUnitKind::Interstitial));
   Seconds(4.9);
   EXPECT_FALSE(View()->closable());
   Seconds(0.2);
@@ -152,8 +152,8 @@ TEST_F(AdsTest, InterstitialIsClosableWithinFiveSeconds) {
 }
 
 TEST_F(AdsTest, TappingTheAdReportsOneClick) {
-  ASSERT_TRUE(Show(TestAdKind::Interstitial));
-  const auto l = LayoutTestAd(TestAdKind::Interstitial, 0, {kWidth, kHeight}, 0.1f);
+  ASSERT_TRUE(Show(AdUnitKind::Interstitial));
+  const auto l = LayoutTestAd(AdUnitKind::Interstitial, 0, {kWidth, kHeight}, 0.1f);
   env.Tap(l.panel.center());
   env.Tap(l.panel.center());
   env.Step(2);
@@ -161,8 +161,8 @@ TEST_F(AdsTest, TappingTheAdReportsOneClick) {
 }
 
 TEST_F(AdsTest, RewardedVideoPaysAfterItsCountdown) {
-  ASSERT_TRUE(Show(TestAdKind::Reward));
-  const auto l = LayoutTestAd(TestAdKind::Reward, 0, {kWidth, kHeight}, 0.1f);
+  ASSERT_TRUE(Show(AdUnitKind::Reward));
+  const auto l = LayoutTestAd(AdUnitKind::Reward, 0, {kWidth, kHeight}, 0.1f);
   EXPECT_TRUE(
       Near(Pixel({l.panel.x + 10, l.panel.y + l.panel.height * 0.9f}), Bytes(TestAdColors::Reward())));
   Seconds(1.9);
@@ -178,8 +178,8 @@ TEST_F(AdsTest, RewardedVideoPaysAfterItsCountdown) {
 }
 
 TEST_F(AdsTest, RewardedVideoClosedEarlyPaysNothing) {
-  ASSERT_TRUE(Show(TestAdKind::Reward));
-  const auto l = LayoutTestAd(TestAdKind::Reward, 0, {kWidth, kHeight}, 0.1f);
+  ASSERT_TRUE(Show(AdUnitKind::Reward));
+  const auto l = LayoutTestAd(AdUnitKind::Reward, 0, {kWidth, kHeight}, 0.1f);
   Seconds(1);
   env.Tap(l.close.center());
   Seconds(3);
@@ -187,7 +187,7 @@ TEST_F(AdsTest, RewardedVideoClosedEarlyPaysNothing) {
 }
 
 TEST_F(AdsTest, BannerStripFollowsGravityHideAndShow) {
-  ASSERT_TRUE(Show(TestAdKind::Banner));
+  ASSERT_TRUE(Show(AdUnitKind::Banner));
   const engine::Vec2 bottom{10, kHeight - 12}, top{10, 12};
   EXPECT_TRUE(Near(Pixel(bottom), Bytes(TestAdColors::Strip())));
   EXPECT_TRUE(Near(Pixel(top), {0, 0, 0, 255}));
@@ -214,7 +214,7 @@ TEST_F(AdsTest, BannerStripFollowsGravityHideAndShow) {
 }
 
 TEST_F(AdsTest, PhotosNeverShowTheTestAds) {
-  ASSERT_TRUE(Show(TestAdKind::Banner));
+  ASSERT_TRUE(Show(AdUnitKind::Banner));
   auto target = engine::Texture::CreateTarget(kWidth / 2, kHeight / 2);
   ASSERT_TRUE(target);
   ASSERT_TRUE(env.headless().render().RenderToTexture(env.headless().camera(), *target));
