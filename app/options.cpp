@@ -31,6 +31,8 @@ const char* AppUsage() {
          "  --portrait            portrait orientation (swaps the size)\n"
          "  --language CODE       language instead of the device's\n"
          "  --showcase            the engine's showcase scene instead of the game\n"
+         "  --monkey N            N random touches, drags, keys, resizes and focus losses\n"
+         "  --seed S              the random seed of --monkey (printed when not given)\n"
          "  --help                this text\n";
 }
 
@@ -49,6 +51,12 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--portrait") {
       o.portrait = true;
+    } else if (a == "--monkey") {
+      if (!value(v) || !ParseNumber(v, o.monkeyEvents) || o.monkeyEvents < 1)
+        return fail("--monkey needs a number of events >= 1");
+    } else if (a == "--seed") {
+      if (!value(v) || !ParseNumber(v, o.seed)) return fail("--seed needs a whole number >= 0");
+      o.seedGiven = true;
     } else if (a == "--showcase") {
       o.showcase = true;
     } else if (a == "--help" || a == "-h") {

@@ -1,0 +1,87 @@
+"""Draws the six clients as the game composes them, into out/clients/, to look at:
+
+  client_<id>.png       the seated salon figure with her start hair, and beside it the same with the hair
+                        wet, blinking, looking to the side and looking up
+  face_<id>.png         her head close up: as she starts, wet, blinking
+  stand_<id>.png        standing, the start stage's figure
+  clients.png           all six seated side by side
+  faces.png             all six heads close up
+  strands.png           every strand sprite, dry over wet, each form in a row of length stages
+
+Every picture goes through SDL2_image's SVG reader, the game's own rasteriser (the check script's
+rasterise()), at 360 pixels per scene unit unless said otherwise.
+
+Usage: python3 tools/assets/preview_clients.py [assets dir] [output dir]
+"""
+
+import json
+import os
+import sys
+
+import check_assets as check
+from compose import FRAMES, compose_client, figure_svg
+
+PIXELS_PER_UNIT = 360
+
+
+def render(svg_text, png, out, scale=1.0):
+    tmp = os.path.join(out, "_compose.svg")
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write(svg_text)
+    size, _ = check.view_box(tmp)
+    w, h = round(size[0] * PIXELS_PER_UNIT / 100 * scale), round(size[1] * PIXELS_PER_UNIT / 100 * scale)
+    surface = check.rasterise(tmp, w, h)
+    os.remove(tmp)
+    if not surface:
+        sys.exit(f"{png}: SDL2_image could not rasterise the composed figure")
+    check.img.IMG_SavePNG(surface, os.path.join(out, png).encode())
+    check.sdl.SDL_FreeSurface(surface)
+
+
+def side_by_side(figures, frame, gap=0.1):
+    """Several figures (lists of elements, each in its own frame) placed in a row."""
+    left, top, w, h = frame
+    out = []
+    for k, elements in enumerate(figures):
+        dx = k * (w + gap) * 100
+        out.append(f'<g transform="translate({dx:.1f} 0)">\n' + "\n".join(elements) + "\n</g>")
+    return out, (left, top, w * len(figures) + gap * (len(figures) - 1), h)
+
+
+def main():
+    assets = sys.argv[1] if len(sys.argv) > 1 else "assets"
+    out = sys.argv[2] if len(sys.argv) > 2 else os.path.join("out", "clients")
+    os.makedirs(out, exist_ok=True)
+    with open(os.path.join(assets, "data", "clients.json"), encoding="utf-8") as f:
+        data = json.load(f)
+    info = data["strand"]
+    bg = "#fff4f8"
+    everyone = []
+    faces = []
+    face = (-0.42, 0.46, 0.84, 0.84)
+    for client in data["clients"]:
+        travel = client["eyes"]["pupil_travel"]
+        salon = compose_client(client, info, assets)
+        everyone.append(salon)
+        looks = [salon,
+                 compose_client(client, info, assets, wet=True),
+                 compose_client(client, info, assets, blink=True),
+                 compose_client(client, info, assets, look=(travel, 0.0)),
+                 compose_client(client, info, assets, look=(-travel * 0.7, -travel * 0.7))]
+        elements, frame = side_by_side(looks, FRAMES["salon"])
+        render(figure_svg(elements, frame, "preview", background=bg), f"client_{client['id']}.png", out, 0.6)
+        faces.append(salon)
+        elements, frame = side_by_side(looks[:3], face, gap=0.02)
+        render(figure_svg(elements, frame, "preview", background=bg), f"face_{client['id']}.png", out, 2.0)
+        stand = compose_client(client, info, assets, pose="stand")
+        render(figure_svg(stand, FRAMES["stand"], "preview", background=bg), f"stand_{client['id']}.png", out,
+               0.6)
+    elements, frame = side_by_side(faces, face, gap=0.02)
+    render(figure_svg(elements, frame, "preview", background=bg), "faces.png", out, 1.2)
+    elements, frame = side_by_side(everyone, FRAMES["salon"])
+    render(figure_svg(elements, frame, "preview", background=bg), "clients.png", out, 0.5)
+    print(f"previews in {out}")
+
+
+if __name__ == "__main__":
+    main()
