@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
+#include "game/shell/game_manager.h"
 
 using engine::TouchAction;
 using engine::Vec2;
@@ -90,6 +91,12 @@ void DemoSystem::Begin(const Step& s) {
 
 void DemoSystem::BeginFrame() {
   double now = engine::Time::state().unscaledTime;
+  // The script's times count from the game scene's start, after the framework's start-up.
+  if (!started_) {
+    if (!C_GameMananger::mc_this) return;
+    started_ = true;
+    waitUntil_ = now;
+  }
   if (pending_.empty() && !shotPending_ && index_ < steps_.size() && now >= waitUntil_)
     Begin(steps_[index_++]);
   for (auto it = pending_.begin(); it != pending_.end();) {

@@ -55,6 +55,7 @@ class DemoSystem : public engine::System {
   size_t index_ = 0;
   int64_t frame_ = 0;
   double waitUntil_ = 0;
+  bool started_ = false;  // the game scene is up
   bool shotPending_ = false;
   std::string shotName_;
   std::vector<Touch> pending_;

@@ -20,6 +20,7 @@
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
 #include "engine/render/resources.h"
+#include "framework/core/desktop_plugin.h"
 #include "game/shell/game_random.h"
 
 std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
@@ -53,6 +54,8 @@ std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
     engine::LogWarning("--language '", o.language, "' is not a language code; using the device's");
   }
   e->EmplaceSystem<engine::DispatcherSystem>();
+  // The device side of the framework: client id, install referrer, simulated ads.
+  e->EmplaceSystem<Zelk::SDK::Platforms::DesktopPlugin>();
   if (o.demo) {
     std::filesystem::path shots = o.screenshotsDir;
     if (!shots.empty()) std::filesystem::create_directories(shots);

@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "app/engine_setup.h"
-#include "app/local_framework.h"
 #include "app/options.h"
+#include "app/scenes.h"
 #include "app/showcase_scene.h"
-#include "game/shell/shell_scene.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,14 +20,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   auto engine = MakeEngine(options);
-  std::unique_ptr<Zelk::IZelkCenter> framework;
   if (options.showcase) {
     engine->scenes().Register(0, "Showcase", BuildShowcaseScene);
   } else {
-    engine->scenes().Register(0, "Game", [&framework](engine::Scene& scene) {
-      if (!framework) framework = InstallLocalFramework(scene);
-      BuildShellScene(scene);
-    });
+    RegisterAppScenes(*engine);
   }
   engine->scenes().Load(0);
   int code = RunFrames(*engine, options);

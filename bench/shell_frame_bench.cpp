@@ -6,11 +6,10 @@
 #include <filesystem>
 
 #include "app/engine_setup.h"
-#include "app/local_framework.h"
+#include "app/scenes.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "game/shell/game_manager.h"
-#include "game/shell/shell_scene.h"
 
 namespace {
 
@@ -26,9 +25,10 @@ void BM_StartStageFrame(benchmark::State& state) {
   o.headless = true;
   o.dataDir = (std::filesystem::temp_directory_path() / "salon-bench").string();
   auto e = MakeEngine(o);
-  auto framework = InstallLocalFramework(e->scene());
-  C_GameMananger* manager = BuildShellScene(e->scene());
-  for (int i = 0; i < 60 * 6 && !(manager && manager->a_usedLevel); ++i) e->Step(1.0 / 60);
+  RegisterAppScenes(*e);
+  e->scenes().Load(kPreloaderScene);
+  auto started = [] { return C_GameMananger::mc_this && C_GameMananger::mc_this->a_usedLevel; };
+  for (int i = 0; i < 60 * 8 && !started(); ++i) e->Step(1.0 / 60);
   for (int i = 0; i < 60; ++i) e->Step(1.0 / 60);  // the buttons have popped in
   engine::Input::InjectTouch(0, engine::TouchAction::Down, {640, 500});
   float x = 640;
@@ -40,7 +40,6 @@ void BM_StartStageFrame(benchmark::State& state) {
   }
   engine::Input::InjectTouch(0, engine::TouchAction::Up, {x, 500});
   e->Step(1.0 / 60);
-  framework.reset();
   e.reset();
 }
 BENCHMARK(BM_StartStageFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);

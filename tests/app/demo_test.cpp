@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/engine_setup.h"
-#include "app/local_framework.h"
+#include "app/scenes.h"
 #include "game/shell/game_manager.h"
-#include "game/shell/shell_scene.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -23,9 +22,11 @@ TEST(Demo, PlaysTheShippedScriptToTheEndWithItsScreenshots) {
   o.demo = true;
   o.screenshotsDir = (dir.Path() / "shots").string();
   auto engine = MakeEngine(o);
-  auto framework = InstallLocalFramework(engine->scene());
-  C_GameMananger* manager = BuildShellScene(engine->scene());
+  RegisterAppScenes(*engine);
+  engine->scenes().Load(kPreloaderScene);
   ASSERT_EQ(RunFrames(*engine, o), 0);
+  C_GameMananger* manager = C_GameMananger::mc_this;
+  ASSERT_NE(manager, nullptr);
   DemoSystem* demo = engine->GetSystem<DemoSystem>();
   EXPECT_TRUE(demo->done());
   EXPECT_EQ(demo->skipped(), 0);
@@ -33,7 +34,6 @@ TEST(Demo, PlaysTheShippedScriptToTheEndWithItsScreenshots) {
   for (const std::string& f : demo->written()) EXPECT_TRUE(std::filesystem::exists(f)) << f;
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "shots" / "06_album.png"));
   EXPECT_EQ(manager->a_usedLevel, manager->a_levels[0]);  // the script ends back at the start
-  framework.reset();
 }
 
 TEST(Demo, ABrokenScriptIsReadAsFarAsItGoes) {

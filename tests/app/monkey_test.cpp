@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "app/engine_setup.h"
-#include "app/local_framework.h"
+#include "app/scenes.h"
 #include "engine/platform/kv_store.h"
 #include "engine/platform/storage_system.h"
-#include "game/shell/shell_scene.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -24,11 +23,10 @@ int RunMonkey(const std::string& dataDir, uint64_t seed, int64_t events, int64_t
   o.seed = seed;
   o.seedGiven = true;
   auto engine = MakeEngine(o);
-  auto framework = InstallLocalFramework(engine->scene());
-  BuildShellScene(engine->scene());
+  RegisterAppScenes(*engine);
+  engine->scenes().Load(kPreloaderScene);
   int code = RunFrames(*engine, o);
   *started = engine->GetSystem<MonkeySystem>()->eventsStarted();
-  framework.reset();
   return code;
 }
 

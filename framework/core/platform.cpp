@@ -1,0 +1,92 @@
+#include "framework/core/platform.h"
+
+#include "engine/core/log.h"
+#include "engine/platform/open_url.h"
+#include "engine/platform/printable.h"
+
+namespace Zelk::SDK::Platforms {
+namespace {
+
+bool CheckedPackage(const std::string& package) {
+  if (Platform::IsPackageName(package)) return true;
+  engine::LogWarning("Platform: package name \"", engine::Printable(package, 64),
+                     "\" is not a package name; no store address");
+  return false;
+}
+
+}  // namespace
+
+bool Platform::IsPackageName(std::string_view package) {
+  if (package.empty() || package.size() > 255) return false;
+  for (char c : package) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                    c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::string Platform::PercentEncode(std::string_view text) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (char c : text) {
+    auto byte = static_cast<unsigned char>(c);
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                       c == '.' || c == '_' || c == '~';
+    if (plain) {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    }
+  }
+  return out;
+}
+
+std::string Platform::GetPathRateApp(EStoreType store, const std::string& package) {
+  if (!CheckedPackage(package)) return {};
+  switch (store) {
+    case EStoreType::_GOOGLE_PLAY: return "market://details?id=" + package;
+    case EStoreType::_HUAWEI: return kHuaweiAppShare + package;
+    case EStoreType::_AMAZON: return kAmazonProduct + package;
+    default: return {};
+  }
+}
+
+std::string Platform::GetUrlSite(const std::string& urlYourSite, EStoreType store, const std::string& package) {
+  std::string site = urlYourSite;
+  while (!site.empty() && site.back() == '/') site.pop_back();
+  if (!engine::IsOpenableUrl(site) || site.rfind("mailto:", 0) == 0) {
+    engine::LogWarning("Platform: site address \"", engine::Printable(urlYourSite, 64),
+                       "\" is not an http(s) address; no site address");
+    return {};
+  }
+  if (!CheckedPackage(package)) return {};
+  switch (store) {
+    case EStoreType::_GOOGLE_PLAY: return site + "/googlePlay/" + package;
+    case EStoreType::_HUAWEI: return site + "/huawei/" + package;
+    case EStoreType::_AMAZON: return site + "/amazon/" + package;
+    default: return site + package;
+  }
+}
+
+std::string Platform::GetUrlMoreGames(const std::string& developerName, EStoreType store,
+                                      const std::string& package) {
+  switch (store) {
+    case EStoreType::_GOOGLE_PLAY:
+      if (developerName.empty()) break;
+      return "market://search?q=pub:" + PercentEncode(developerName);
+    case EStoreType::_HUAWEI:
+      if (!CheckedPackage(package)) return {};
+      return kHuaweiAppShare + package;
+    case EStoreType::_AMAZON:
+      if (developerName.empty()) break;
+      return kAmazonSearch + PercentEncode(developerName);
+    default: return {};
+  }
+  engine::LogWarning("Platform: no developer name is set; no more-games address");
+  return {};
+}
+
+}  // namespace Zelk::SDK::Platforms

@@ -1,0 +1,275 @@
+#include "framework/core/zelk_center.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/platform/system_language.h"
+#include "engine/render/resources.h"
+#include "framework/ads/duvorev.h"
+#include "framework/ads/zelk_ads.h"
+#include "framework/core/center.h"
+#include "framework/core/db_local.h"
+#include "framework/core/dev_info.h"
+#include "framework/core/engine_services.h"
+#include "framework/core/platform.h"
+#include "framework/core/thread_timer.h"
+#include "framework/core/zelk_templates.h"
+#include "framework/net/net_request.h"
+#include "framework/ui/layouts.h"
+
+namespace Zelk {
+
+using SDK::Center;
+using SDK::Ads::DevInfo;
+using SDK::Ads::Duvorev;
+using SDK::Ads::ThreadTimer;
+using SDK::Ads::ZelkAds;
+using SDK::Net::NetRequest;
+using SDK::Platforms::Platform;
+using SDK::UI::Layouts;
+
+namespace {
+
+std::string TextField(const nlohmann::json& data, const char* key) {
+  if (!data.is_object() || !data.contains(key)) return {};
+  if (data[key].is_string()) return data[key].get<std::string>();
+  engine::LogWarning(ZelkCenter::kSettingsFile, ": '", key, "' is not text; left empty");
+  return {};
+}
+
+}  // namespace
+
+engine::GameObject* BuildZelkCenterObject(engine::Scene& scene) {
+  std::optional<nlohmann::json> read = engine::Resources::ReadJson(ZelkCenter::kSettingsFile);
+  if (!read) engine::LogWarning("ZelkCenter: no scene values in ", ZelkCenter::kSettingsFile, "; using defaults");
+  const nlohmann::json data = read ? *read : nlohmann::json::object();
+  engine::GameObject& go = scene.CreateObject("ZelkCenter");
+  auto& center = go.AddComponent<ZelkCenter>();
+  center.m_eventsUID = TextField(data, "m_eventsUID");
+  center.m_developerName = TextField(data, "m_developerName");
+  center.m_urlYourSite = TextField(data, "m_urlYourSite");
+  auto& ads = go.AddComponent<ZelkAds>();
+  ads.settings = SDK::Ads::ZelkAdsSettings::FromJson(data.is_object() && data.contains("ZelkAds")
+                                                         ? data["ZelkAds"]
+                                                         : nlohmann::json());
+  scene.CreateObject("Layouts", &go.transform()).AddComponent<Layouts>();
+  return &go;
+}
+
+void ZelkCenter::Create(DL_OnZelkResult onZelkResult) {
+  if (mi_this) {
+    if (onZelkResult) onZelkResult(EZelkResult::_ALREADY_INSTALLED);
+    return;
+  }
+  ZelkTemplates::Builder build = ZelkTemplates::Find(kTemplate);
+  engine::Engine* e = engine::Engine::Current();
+  if (!build || !e) {
+    engine::LogError("ERROR.. 001: the template ", kTemplate, build ? " has no engine to live in" : " is missing");
+    return;
+  }
+  engine::GameObject* go = build(e->scene());
+  ZelkCenter* center = go ? go->GetComponent<ZelkCenter>() : nullptr;
+  if (!center) {
+    engine::LogError("ERROR.. 001: the template ", kTemplate, " made no ZelkCenter");
+    if (go) e->scene().Destroy(*go);
+    return;
+  }
+  go->transform().SetPosition({0, 10, 0});
+  center->Init(std::move(onZelkResult));
+}
+
+void ZelkCenter::InstallEntry() {
+  ZelkEntry::create = [](DL_OnZelkResult onZelkResult) { Create(std::move(onZelkResult)); };
+}
+
+ZelkCenter::~ZelkCenter() {
+  if (mi_this == this) mi_this = nullptr;
+}
+
+void ZelkCenter::Init(DL_OnZelkResult onZelkResult) {
+  // 1. Survive scene loads; the screen never dims while the game runs.
+  scene().MarkPersistent(gameObject());
+  if (engine::Device* device = SDK::FrameworkDevice()) device->SetScreenSleepAllowed(false);
+  // 2. The facade is reachable from here on, also while it waits for ready.
+  mi_this = this;
+  ZelkEntry::center = this;
+  ZelkEntry::centerExtra = this;
+  mDL_onZelkResult = std::move(onZelkResult);
+  ChooseLanguage();
+  // 3.-10. The services, in this order.
+  SDK::Ads::dbLocal::Create();
+  engine::Ref<ZelkCenter> self = this;
+  Duvorev::Create([self] {
+    if (ZelkCenter* c = self.get()) c->OnDuvorevInitFirst();
+  });
+  ZelkAds* ads = GetComponent<ZelkAds>();
+  if (!ads) {
+    engine::LogError("ZelkCenter: the facade object has no ZelkAds; using default ad settings");
+    ads = &gameObject().AddComponent<ZelkAds>();
+  }
+  ads->Init();
+  ThreadTimer::Create(*this);
+  if (ThreadTimer::mc_this) {
+    ThreadTimer::mc_this->mDL_onSessionTime = [](int seconds) {
+      if (NetRequest::mi_this) NetRequest::mi_this->SendSessionTime(seconds);
+    };
+  }
+  NetRequest::Create(*this, "?id=" + ads->zelkAdsAccountId() + "&token=" + ads->zelkAdsToken());
+  DevInfo::Create(ads->GetPackageName(), ads->eStoreType());
+  Center::Create();
+  if (Layouts* layouts = GetComponentInChildren<Layouts>(true)) {
+    layouts->Layouts_Init();
+    ZelkEntry::fader = SDK::UI::Fader::mi_this;
+  } else {
+    engine::LogError("ZelkCenter: the facade object has no Layouts child; no framework fader");
+  }
+  // 11. Nothing more happens until the plugin answers (or the wait for it runs out).
+  Center::mc_this->GetClientID(*this);
+}
+
+void ZelkCenter::OnDuvorevInitFirst() {
+  if (engine::Device* device = SDK::FrameworkDevice()) device->SetTargetFrameRate(60);
+  // The banner, interstitial and rewarded scenarios come with the ads part of the framework.
+  if (!m_eventsUID.empty() && NetRequest::mi_this) {
+    engine::Ref<ZelkCenter> self = this;
+    NetRequest::mi_this->SetEventsUID(
+        [self](bool isActive) {
+          if (ZelkCenter* c = self.get()) c->m_isEventsActive = isActive;
+        },
+        m_eventsUID);
+  }
+  engine::LogInfo("ZelkCenter: ready (_INSTA)");
+  DL_OnZelkResult done = std::move(mDL_onZelkResult);
+  mDL_onZelkResult = nullptr;
+  if (done) done(EZelkResult::_INSTA);
+}
+
+void ZelkCenter::OnDestroy() {
+  if (mi_this != this) return;
+  // The services belong to this engine: they go with the facade, before the engine's systems.
+  Center::Reset();
+  ThreadTimer::Reset();
+  NetRequest::Reset();
+  Duvorev::Reset();
+  DevInfo::Reset();
+  if (ZelkEntry::center == this) ZelkEntry::center = nullptr;
+  if (ZelkEntry::centerExtra == this) ZelkEntry::centerExtra = nullptr;
+  ZelkEntry::fader = nullptr;
+  mi_this = nullptr;
+}
+
+IZelkAds* ZelkCenter::iAds() const { return ZelkAds::mi_this; }
+
+bool ZelkCenter::GetSwitch(const char* key) {
+  engine::KeyValueStore* prefs = SDK::FrameworkPrefs();
+  if (!prefs) return true;
+  if (!prefs->Has(key)) prefs->SetInt(key, 0);
+  return prefs->GetInt(key, 0) == 0;
+}
+
+void ZelkCenter::SetSwitch(const char* key, bool status) {
+  if (engine::KeyValueStore* prefs = SDK::FrameworkPrefs()) prefs->SetInt(key, status ? 0 : 1);
+}
+
+void ZelkCenter::SetMusic(bool status) { SetSwitch(mk_music, status); }
+void ZelkCenter::SetSound(bool status) { SetSwitch(mk_sound, status); }
+
+void ZelkCenter::ChooseLanguage() {
+  // Stored choice, else the device's language (unknown counts as English); stored for next time.
+  constexpr int kEnglish = engine::kSystemLanguageEnglish;
+  engine::KeyValueStore* prefs = SDK::FrameworkPrefs();
+  int language = kEnglish;
+  if (prefs && prefs->Has(mk_language)) {
+    language = prefs->GetInt(mk_language, kEnglish);
+  } else if (const engine::Device* device = SDK::FrameworkDevice()) {
+    language = device->LanguageNumber();
+  }
+  if (language < 0 || language >= engine::kSystemLanguageUnknown) {
+    if (language != engine::kSystemLanguageUnknown)
+      engine::LogWarning("ZelkCenter: language code ", language, " is not known; using English");
+    language = kEnglish;
+  }
+  m_language = language;
+  if (prefs) prefs->SetInt(mk_language, language);
+}
+
+void ZelkCenter::LoadScenaSetting(DL_OnZelkSettingClosed closed, DL_OnZelkDone finish) {
+  // The settings overlay is not built yet: one opening still answers both callbacks, in order.
+  engine::LogInfo("ZelkCenter: the settings overlay is not part of this build");
+  if (closed) closed(false);
+  if (closed) closed(true);
+  if (finish) finish();
+}
+
+void ZelkCenter::GetData(DL_OnGetData onGetData) {
+  const DevInfo* dev = DevInfo::mi_this;
+  if (!onGetData || !dev) return;
+  const IZelkAds* ads = iAds();
+  onGetData(dev->CLIENT_ID(), dev->CLIENT_TYPE(), dev->STORE_TYPE(), dev->OPERATING_SYSTEM_VERSION(),
+            dev->PACKAGE_NAME(), dev->BUNDLE_CODE(), dev->DEVICE_LANGUAGE(),
+            ads ? ads->eStoreType() : EStoreType::_GOOGLE_PLAY);
+}
+
+void ZelkCenter::ChangeOrientation(int screenOrientation) {
+  if (Center::mi_this) Center::mi_this->ChangeOrientation(screenOrientation);
+}
+
+void ZelkCenter::AddEvents(const std::string& name, const std::string& subName, const std::string& extra,
+                           float value) {
+  if (!m_isEventsActive || !NetRequest::mi_this) return;
+  NetRequest::mi_this->AddEvents(name, subName, extra, value);
+}
+
+void ZelkCenter::AppQuit() {
+  if (Center::mi_this) {
+    Center::mi_this->AppQuit();
+  } else if (engine::Engine* e = engine::Engine::Current()) {
+    e->RequestQuit();
+  }
+}
+
+void ZelkCenter::OnApplicationPause(bool isPause) {
+  if (ThreadTimer::mc_this) ThreadTimer::mc_this->OnAppPause(isPause);
+}
+
+bool ZelkCenter::RateApp(DL_OnButtonResponce answer) {
+  // No rate dialog in this build: the question is put off.
+  engine::LogInfo("ZelkCenter: the rate dialog is not part of this build");
+  if (answer) answer(EButtonResponse::_LAITER);
+  return false;
+}
+
+void ZelkCenter::AppQuitTry(DL_OnButtonResponce answer) {
+  // No quit dialog in this build: quitting is confirmed at once.
+  if (answer) answer(EButtonResponse::_YES);
+}
+
+void ZelkCenter::Open(const std::string& url, const char* what) {
+  if (url.empty()) {
+    engine::LogWarning("ZelkCenter: ", what, ": no address to open");
+    return;
+  }
+  if (const engine::Device* device = SDK::FrameworkDevice()) device->OpenUrl(url);
+}
+
+namespace {
+EStoreType StoreOf(const IZelkAds* ads) { return ads ? ads->eStoreType() : EStoreType::_GOOGLE_PLAY; }
+std::string PackageOf() { return DevInfo::mi_this ? DevInfo::mi_this->PACKAGE_NAME() : std::string(); }
+}  // namespace
+
+void ZelkCenter::RateAppGotoMarket() {
+  Open(Platform::GetPathRateApp(StoreOf(iAds()), PackageOf()), "RateAppGotoMarket");
+}
+
+void ZelkCenter::OpenSite() {
+  engine::LogInfo("Click: OpenSite");
+  Open(Platform::GetUrlSite(m_urlYourSite, StoreOf(iAds()), PackageOf()), "OpenSite");
+}
+
+void ZelkCenter::MoreGames() {
+  Open(Platform::GetUrlMoreGames(m_developerName, StoreOf(iAds()), PackageOf()), "MoreGames");
+}
+
+}  // namespace Zelk

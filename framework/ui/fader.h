@@ -1,0 +1,60 @@
+// The framework's black cover over the whole screen, in front of everything the game draws. It fades
+// in to black (StartingTo50), out to clear (StartingFrom50), or both (StartingTo100), at 1.34 of its
+// alpha per second on unscaled time. Only one fade runs at a time: a request while one runs is ignored
+// and its callback never called.
+//
+//   Fader& fader = coverObject.AddComponent<Fader>();
+//   fader.Init();                        // Fader::mi_this; black, transparent, inactive
+//   fader.StartingTo50([] { /* the screen is black */ });
+//
+// The cover follows the main camera, whichever scene it belongs to. Main thread only.
+#pragma once
+#include "engine/core/component.h"
+#include "engine/render/sprite_renderer.h"
+#include "framework/core/zelk_interfaces.h"
+
+namespace Zelk::SDK::UI {
+
+class Fader final : public engine::Component, public IFader {
+ public:
+  static inline IFader* mi_this = nullptr;
+  static constexpr float kSpeed = 1.34f;
+  static constexpr const char* kSortingLayer = "Cover";
+  static constexpr int kSortingLayerValue = 1000;
+
+  ~Fader() override;
+  // Makes the cover sprite, stores the fader in mi_this, and sets it back to zero.
+  void Init();
+
+  void StartingTo50(OnFader _onFader50) override;
+  void StartingFrom50(OnFader _onFader100) override;
+  void StartingTo100(OnFader _onFader50, OnFader _onFader100) override;
+  void BlackToTransparent(OnFader _onFader) override;
+
+  // True when no fade runs.
+  bool CheckFader() const { return me_run == Run::None; }
+  // Alpha 0, inactive, no run, not black.
+  void SetBackZero();
+  bool isFaderBlack() const { return m_isFaderBlack; }
+  float alpha() const { return m_alpha; }
+
+ protected:
+  void Update() override;
+  void LateUpdate() override;
+
+ private:
+  enum class Run { None, To50, From50, To100 };
+  bool Begin(Run run, OnFader onFader50, OnFader onFader100);
+  void SetAlpha(float a);
+  void FollowCamera();
+
+  engine::SpriteRenderer* mh_sprite = nullptr;
+  Run me_run = Run::None;
+  float m_time = 0;
+  float m_alpha = 0;
+  OnFader m_onFader50;
+  OnFader m_onFader100;
+  bool m_isFaderBlack = false;
+};
+
+}  // namespace Zelk::SDK::UI
