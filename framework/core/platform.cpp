@@ -67,7 +67,7 @@ std::string Platform::GetUrlSite(const std::string& urlYourSite, EStoreType stor
     case EStoreType::_GOOGLE_PLAY: return site + "/googlePlay/" + package;
     case EStoreType::_HUAWEI: return site + "/huawei/" + package;
     case EStoreType::_AMAZON: return site + "/amazon/" + package;
-    default: return site + package;
+    default: return site + "/" + package;  // a separator, so the address stays a path
   }
 }
 
