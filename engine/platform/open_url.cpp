@@ -60,19 +60,23 @@ std::string FileUrl(const std::filesystem::path& path) {
   std::error_code error;
   std::filesystem::path absolute = std::filesystem::absolute(path, error);
   const std::string text = (error ? path : absolute).lexically_normal().string();
-  std::string url = "file://";
+  return "file://" + PercentEncode(text, "/-._~");
+}
+
+std::string PercentEncode(std::string_view text, std::string_view keep) {
   static const char kHex[] = "0123456789ABCDEF";
+  std::string out;
   for (char c : text) {
     auto byte = static_cast<unsigned char>(c);
-    if (IsAsciiAlnum(c) || std::string_view("/-._~").find(c) != std::string_view::npos) {
-      url += c;
+    if (IsAsciiAlnum(c) || keep.find(c) != std::string_view::npos) {
+      out += c;
     } else {
-      url += '%';
-      url += kHex[byte >> 4];
-      url += kHex[byte & 15];
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
     }
   }
-  return url;
+  return out;
 }
 
 bool OpenLocalFolder(const std::filesystem::path& folder) {

@@ -16,6 +16,9 @@ bool IsOpenableUrl(std::string_view url);
 // the opener could not be started.
 bool OpenUrl(std::string_view url);
 
+// Every byte of `text` but ASCII letters, digits and those in `keep` as %XX (upper-case hex).
+std::string PercentEncode(std::string_view text, std::string_view keep = "-._~");
+
 // "file://" + the absolute path, percent-encoded.
 std::string FileUrl(const std::filesystem::path& path);
 

@@ -29,7 +29,8 @@ void ReadEnum(const json& d, const char* key, E& out, int last) {
   if (d[key].is_number_integer() && d[key].get<int>() >= 0 && d[key].get<int>() <= last) {
     out = static_cast<E>(d[key].get<int>());
   } else {
-    engine::LogWarning("ZelkAds settings: '", key, "' is not a value from 0 to ", last, "; keeping the default");
+    engine::LogWarning("ZelkAds settings: '", key, "' is not a value from 0 to ", last,
+                       "; keeping the default");
   }
 }
 
@@ -95,10 +96,13 @@ std::string ZelkAds::GetPackageName() const {
     case EStoreType::_GOOGLE_PLAY:
       return settings.m_GooglePlay_PackageName.size() > 5 ? settings.m_GooglePlay_PackageName
                                                           : kApplicationIdentifier;
-    case EStoreType::_HUAWEI: return settings.m_Huawei_AppID;
-    case EStoreType::_APPLE: return settings.m_Apple_AppID;
+    case EStoreType::_HUAWEI:
+      return settings.m_Huawei_AppID;
+    case EStoreType::_APPLE:
+      return settings.m_Apple_AppID;
     case EStoreType::_AMAZON:
-      return settings.m_Amazon_PackageName.size() > 5 ? settings.m_Amazon_PackageName : kApplicationIdentifier;
+      return settings.m_Amazon_PackageName.size() > 5 ? settings.m_Amazon_PackageName
+                                                      : kApplicationIdentifier;
   }
   return kApplicationIdentifier;
 }

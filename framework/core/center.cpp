@@ -125,7 +125,9 @@ void Center::OnCrashReport(const std::string& crashDetails, const std::string& m
   if (Net::NetRequest::mi_this) Net::NetRequest::mi_this->SendCrashReport(crashDetails, messageError);
 }
 
-void Center::ChangeOrientation(int screenOrientation) { mi_clientAds->ChangeOrientation(screenOrientation); }
+void Center::ChangeOrientation(int screenOrientation) {
+  mi_clientAds->ChangeOrientation(screenOrientation);
+}
 
 void Center::OnChangeOrientation(int screenOrientation) {
   m_gate.Later([screenOrientation] {
@@ -148,11 +150,8 @@ void Center::AppQuit() {
   }
   if (Net::NetRequest::mi_this) Net::NetRequest::mi_this->SendSessionTime(activeSeconds);
   mi_clientAds->AppQuit();
-  if (engine::Device* device = FrameworkDevice()) {
-    device->Quit();
-  } else if (engine::Engine* e = engine::Engine::Current()) {
-    e->RequestQuit();
-  }
+  // The engine's own request (not the device's latch), so a monkey run can carry on past a quit.
+  if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit();
 }
 
 }  // namespace Zelk::SDK

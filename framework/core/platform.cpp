@@ -26,35 +26,22 @@ bool Platform::IsPackageName(std::string_view package) {
   return true;
 }
 
-std::string Platform::PercentEncode(std::string_view text) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '.' || c == '_' || c == '~';
-    if (plain) {
-      out += c;
-    } else {
-      out += '%';
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    }
-  }
-  return out;
-}
-
 std::string Platform::GetPathRateApp(EStoreType store, const std::string& package) {
   if (!CheckedPackage(package)) return {};
   switch (store) {
-    case EStoreType::_GOOGLE_PLAY: return "market://details?id=" + package;
-    case EStoreType::_HUAWEI: return kHuaweiAppShare + package;
-    case EStoreType::_AMAZON: return kAmazonProduct + package;
-    default: return {};
+    case EStoreType::_GOOGLE_PLAY:
+      return "market://details?id=" + package;
+    case EStoreType::_HUAWEI:
+      return kHuaweiAppShare + package;
+    case EStoreType::_AMAZON:
+      return kAmazonProduct + package;
+    default:
+      return {};
   }
 }
 
-std::string Platform::GetUrlSite(const std::string& urlYourSite, EStoreType store, const std::string& package) {
+std::string Platform::GetUrlSite(const std::string& urlYourSite, EStoreType store,
+                                 const std::string& package) {
   std::string site = urlYourSite;
   while (!site.empty() && site.back() == '/') site.pop_back();
   if (!engine::IsOpenableUrl(site) || site.rfind("mailto:", 0) == 0) {
@@ -64,10 +51,14 @@ std::string Platform::GetUrlSite(const std::string& urlYourSite, EStoreType stor
   }
   if (!CheckedPackage(package)) return {};
   switch (store) {
-    case EStoreType::_GOOGLE_PLAY: return site + "/googlePlay/" + package;
-    case EStoreType::_HUAWEI: return site + "/huawei/" + package;
-    case EStoreType::_AMAZON: return site + "/amazon/" + package;
-    default: return site + "/" + package;  // a separator, so the address stays a path
+    case EStoreType::_GOOGLE_PLAY:
+      return site + "/googlePlay/" + package;
+    case EStoreType::_HUAWEI:
+      return site + "/huawei/" + package;
+    case EStoreType::_AMAZON:
+      return site + "/amazon/" + package;
+    default:
+      return site + "/" + package;  // a separator, so the address stays a path
   }
 }
 
@@ -76,14 +67,15 @@ std::string Platform::GetUrlMoreGames(const std::string& developerName, EStoreTy
   switch (store) {
     case EStoreType::_GOOGLE_PLAY:
       if (developerName.empty()) break;
-      return "market://search?q=pub:" + PercentEncode(developerName);
+      return "market://search?q=pub:" + engine::PercentEncode(developerName);
     case EStoreType::_HUAWEI:
       if (!CheckedPackage(package)) return {};
       return kHuaweiAppShare + package;
     case EStoreType::_AMAZON:
       if (developerName.empty()) break;
-      return kAmazonSearch + PercentEncode(developerName);
-    default: return {};
+      return kAmazonSearch + engine::PercentEncode(developerName);
+    default:
+      return {};
   }
   engine::LogWarning("Platform: no developer name is set; no more-games address");
   return {};

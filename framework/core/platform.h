@@ -21,7 +21,6 @@ struct Platform {
   static constexpr const char* kAmazonSearch = "https://www.amazon.com/s?i=mobile-apps&rh=p_4%3A";
 
   static bool IsPackageName(std::string_view package);
-  static std::string PercentEncode(std::string_view text);
 
   static std::string GetPathRateApp(EStoreType store, const std::string& package);
   static std::string GetUrlSite(const std::string& urlYourSite, EStoreType store, const std::string& package);

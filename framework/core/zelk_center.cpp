@@ -43,7 +43,8 @@ std::string TextField(const nlohmann::json& data, const char* key) {
 
 engine::GameObject* BuildZelkCenterObject(engine::Scene& scene) {
   std::optional<nlohmann::json> read = engine::Resources::ReadJson(ZelkCenter::kSettingsFile);
-  if (!read) engine::LogWarning("ZelkCenter: no scene values in ", ZelkCenter::kSettingsFile, "; using defaults");
+  if (!read)
+    engine::LogWarning("ZelkCenter: no scene values in ", ZelkCenter::kSettingsFile, "; using defaults");
   const nlohmann::json data = read ? *read : nlohmann::json::object();
   engine::GameObject& go = scene.CreateObject("ZelkCenter");
   auto& center = go.AddComponent<ZelkCenter>();
@@ -51,9 +52,8 @@ engine::GameObject* BuildZelkCenterObject(engine::Scene& scene) {
   center.m_developerName = TextField(data, "m_developerName");
   center.m_urlYourSite = TextField(data, "m_urlYourSite");
   auto& ads = go.AddComponent<ZelkAds>();
-  ads.settings = SDK::Ads::ZelkAdsSettings::FromJson(data.is_object() && data.contains("ZelkAds")
-                                                         ? data["ZelkAds"]
-                                                         : nlohmann::json());
+  ads.settings = SDK::Ads::ZelkAdsSettings::FromJson(
+      data.is_object() && data.contains("ZelkAds") ? data["ZelkAds"] : nlohmann::json());
   scene.CreateObject("Layouts", &go.transform()).AddComponent<Layouts>();
   return &go;
 }
@@ -66,7 +66,8 @@ void ZelkCenter::Create(DL_OnZelkResult onZelkResult) {
   ZelkTemplates::Builder build = ZelkTemplates::Find(kTemplate);
   engine::Engine* e = engine::Engine::Current();
   if (!build || !e) {
-    engine::LogError("ERROR.. 001: the template ", kTemplate, build ? " has no engine to live in" : " is missing");
+    engine::LogError("ERROR.. 001: the template ", kTemplate,
+                     build ? " has no engine to live in" : " is missing");
     return;
   }
   engine::GameObject* go = build(e->scene());
@@ -160,7 +161,9 @@ void ZelkCenter::OnDestroy() {
   mi_this = nullptr;
 }
 
-IZelkAds* ZelkCenter::iAds() const { return ZelkAds::mi_this; }
+IZelkAds* ZelkCenter::iAds() const {
+  return ZelkAds::mi_this;
+}
 
 bool ZelkCenter::GetSwitch(const char* key) {
   engine::KeyValueStore* prefs = SDK::FrameworkPrefs();
@@ -173,8 +176,12 @@ void ZelkCenter::SetSwitch(const char* key, bool status) {
   if (engine::KeyValueStore* prefs = SDK::FrameworkPrefs()) prefs->SetInt(key, status ? 0 : 1);
 }
 
-void ZelkCenter::SetMusic(bool status) { SetSwitch(mk_music, status); }
-void ZelkCenter::SetSound(bool status) { SetSwitch(mk_sound, status); }
+void ZelkCenter::SetMusic(bool status) {
+  SetSwitch(mk_music, status);
+}
+void ZelkCenter::SetSound(bool status) {
+  SetSwitch(mk_sound, status);
+}
 
 void ZelkCenter::ChooseLanguage() {
   // Stored choice, else the device's language (unknown counts as English); stored for next time.
@@ -255,8 +262,12 @@ void ZelkCenter::Open(const std::string& url, const char* what) {
 }
 
 namespace {
-EStoreType StoreOf(const IZelkAds* ads) { return ads ? ads->eStoreType() : EStoreType::_GOOGLE_PLAY; }
-std::string PackageOf() { return DevInfo::mi_this ? DevInfo::mi_this->PACKAGE_NAME() : std::string(); }
+EStoreType StoreOf(const IZelkAds* ads) {
+  return ads ? ads->eStoreType() : EStoreType::_GOOGLE_PLAY;
+}
+std::string PackageOf() {
+  return DevInfo::mi_this ? DevInfo::mi_this->PACKAGE_NAME() : std::string();
+}
 }  // namespace
 
 void ZelkCenter::RateAppGotoMarket() {

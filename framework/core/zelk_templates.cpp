@@ -31,6 +31,8 @@ void ZelkTemplates::Set(const std::string& path, Builder builder) {
   }
 }
 
-void ZelkTemplates::Restore() { Table() = BuiltIn(); }
+void ZelkTemplates::Restore() {
+  Table() = BuiltIn();
+}
 
 }  // namespace Zelk

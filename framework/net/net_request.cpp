@@ -27,8 +27,8 @@ NetRequest::NetRequest(engine::Component& host, std::string authToken)
 void NetRequest::DuvorevInit(DL_OnReceive onReceive, int eAdUnitType, const std::string& eAdUnitTypeList,
                              bool isQueueReset) {
   ++m_configurationRequests;
-  engine::LogInfo("NetRequest: /init (ad type ", eAdUnitType, ", ad types \"", eAdUnitTypeList,
-                  "\", reset ", isQueueReset ? 1 : 0, ")");
+  engine::LogInfo("NetRequest: /init (ad type ", eAdUnitType, ", ad types \"", eAdUnitTypeList, "\", reset ",
+                  isQueueReset ? 1 : 0, ")");
   engine::Component* host = mc_host.get();
   if (!host || !host->isActiveAndEnabled()) {
     engine::LogError("NetRequest: no active host for the /init request; it is answered empty at once");
@@ -58,7 +58,8 @@ void NetRequest::SendSessionTime(int sessionTime) {
 }
 
 void NetRequest::SendCrashReport(const std::string& crashDetails, const std::string& error) {
-  engine::LogWarning("NetRequest: crash report not sent (no server connection): ", crashDetails, " / ", error);
+  engine::LogWarning("NetRequest: crash report not sent (no server connection): ", crashDetails, " / ",
+                     error);
 }
 
 void NetRequest::SetEventsUID(DL_OnEvents onEvents, const std::string&) {

@@ -17,7 +17,8 @@ Fader::~Fader() {
 }
 
 void Fader::Init() {
-  if (!engine::SortingLayers::Has(kSortingLayer)) engine::SortingLayers::Register(kSortingLayer, kSortingLayerValue);
+  if (!engine::SortingLayers::Has(kSortingLayer))
+    engine::SortingLayers::Register(kSortingLayer, kSortingLayerValue);
   if (!mh_sprite) {
     static const engine::SpritePtr white = engine::Sprite::Create(
         engine::Texture::FromImage(engine::Image(4, 4, {255, 255, 255, 255})), std::nullopt, {0.5f, 0.5f}, 4);
@@ -57,8 +58,12 @@ bool Fader::Begin(Run run, OnFader onFader50, OnFader onFader100) {
   return true;
 }
 
-void Fader::StartingTo50(OnFader onFader50) { Begin(Run::To50, std::move(onFader50), nullptr); }
-void Fader::StartingFrom50(OnFader onFader100) { Begin(Run::From50, nullptr, std::move(onFader100)); }
+void Fader::StartingTo50(OnFader onFader50) {
+  Begin(Run::To50, std::move(onFader50), nullptr);
+}
+void Fader::StartingFrom50(OnFader onFader100) {
+  Begin(Run::From50, nullptr, std::move(onFader100));
+}
 void Fader::StartingTo100(OnFader onFader50, OnFader onFader100) {
   Begin(Run::To100, std::move(onFader50), std::move(onFader100));
 }
@@ -85,8 +90,10 @@ void Fader::Update() {
     m_isFaderBlack = true;
     OnFader at50 = std::move(m_onFader50);
     m_onFader50 = nullptr;
-    if (me_run == Run::To50) me_run = Run::None;
-    else me_run = Run::From50;  // StartingTo100 falls again from the next frame
+    if (me_run == Run::To50)
+      me_run = Run::None;
+    else
+      me_run = Run::From50;  // StartingTo100 falls again from the next frame
     if (at50) at50();
     return;
   }
@@ -100,7 +107,9 @@ void Fader::Update() {
   if (at100) at100();
 }
 
-void Fader::LateUpdate() { FollowCamera(); }
+void Fader::LateUpdate() {
+  FollowCamera();
+}
 
 void Fader::FollowCamera() {
   engine::Camera* cam = engine::Camera::main();

@@ -11,17 +11,26 @@ namespace {
 
 const char* OrientationName(int o) {
   switch (o) {
-    case 1: return "Portrait";
-    case 2: return "PortraitUpsideDown";
-    case 3: return "LandscapeLeft";
-    case 4: return "LandscapeRight";
-    case 5: return "AutoRotation";
+    case 1:
+      return "Portrait";
+    case 2:
+      return "PortraitUpsideDown";
+    case 3:
+      return "LandscapeLeft";
+    case 4:
+      return "LandscapeRight";
+    case 5:
+      return "AutoRotation";
   }
   return "Unknown";
 }
 
-bool IsPortrait(int o) { return o == 1 || o == 2; }
-bool IsLandscape(int o) { return o == 3 || o == 4; }
+bool IsPortrait(int o) {
+  return o == 1 || o == 2;
+}
+bool IsLandscape(int o) {
+  return o == 3 || o == 4;
+}
 
 }  // namespace
 

@@ -256,8 +256,9 @@ TEST_F(Facade, GetDataHandsTheDeviceDataOverInOneCall) {
   ASSERT_GT(RunToGame(3), 0);
   int calls = 0;
   ZelkCenter::mi_this->GetData([&](const std::string& id, int type, const std::string& store,
-                                   const std::string& osv, const std::string& package, const std::string& bundle,
-                                   const std::string& language, EStoreType eStore) {
+                                   const std::string& osv, const std::string& package,
+                                   const std::string& bundle, const std::string& language,
+                                   EStoreType eStore) {
     ++calls;
     EXPECT_TRUE(Zelk::SDK::Platforms::IsUuid(id));
     EXPECT_EQ(type, 1);
@@ -332,9 +333,10 @@ TEST_F(Facade, StoreAndSiteAddressesAreOpenedAsOneArgument) {
   ZelkEntry::centerExtra->MoreGames();
   using Argv = std::vector<std::string>;
   EXPECT_EQ(launches.launches,
-            (std::vector<Argv>{{"xdg-open", std::string(Platform::kAmazonProduct) + "org.studio.salon"},
-                               {"xdg-open", "https://studio.example/amazon/org.studio.salon"},
-                               {"xdg-open", std::string(Platform::kAmazonSearch) + "Our%20Studio%20%26%20Friends"}}));
+            (std::vector<Argv>{
+                {"xdg-open", std::string(Platform::kAmazonProduct) + "org.studio.salon"},
+                {"xdg-open", "https://studio.example/amazon/org.studio.salon"},
+                {"xdg-open", std::string(Platform::kAmazonSearch) + "Our%20Studio%20%26%20Friends"}}));
   EXPECT_EQ(log.Count("Click: OpenSite", engine::LogLevel::Info), 1);
 }
 
