@@ -32,7 +32,7 @@ void BM_StartToGameScene(benchmark::State& state) {
     auto last = std::chrono::steady_clock::now();
     frames = 0;
     // The game manager stores itself in its Start, on the game scene's first frame.
-    while (!C_GameMananger::mc_this && frames < 60 * 30) {
+    while (!C_GameMananger::mc_this && e->time().unscaledTime < 30) {
       double dt = 1.0 / 60;
       if (realTime) {
         auto now = std::chrono::steady_clock::now();
