@@ -124,20 +124,20 @@ int Locales::SetLanguageActive(int languageID) {
   return languageID;
 }
 
-std::string Locales::GetLocale(std::string_view key) {
+std::string Locales::GetLocale(std::string_view key) const {
   auto it = md_locale.find(key);
   if (it != md_locale.end()) return it->second;
   return Lookup(-1, m_language, key);
 }
 
-std::string Locales::GetLocaleIn(int languageID, std::string_view key) {
+std::string Locales::GetLocaleIn(int languageID, std::string_view key) const {
   auto it = md_languagesAvailable.find(languageID);
   if (it == md_languagesAvailable.end()) return GetLocale(key);
   return Lookup(it->second.m_languageIndex - 2, languageID, key);
 }
 
 // The text of `key` in `column`, else in English, else the key itself; a fallback is logged once.
-std::string Locales::Lookup(int column, int languageID, std::string_view key) {
+std::string Locales::Lookup(int column, int languageID, std::string_view key) const {
   auto report = [&](const char* what) {
     if (m_reported.emplace(languageID, std::string(key)).second) {
       engine::LogWarning("Locales: \"", key, "\" ", what, " for language ", languageID);

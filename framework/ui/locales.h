@@ -41,10 +41,14 @@ class ILocales {
   // Makes `languageID` active when it is offered and returns the code in force afterwards.
   virtual int SetLanguageActive(int languageID) = 0;
   virtual int GetLanguage() const = 0;
-  virtual std::string GetLocale(std::string_view key) = 0;
+  virtual std::string GetLocale(std::string_view key) const = 0;
   virtual const std::map<int, LocaleExtra>& languagesAvailable() const = 0;
   // The flag of an offered language; null for any other code.
   virtual engine::SpritePtr GetLanguageFlag(int languageID) const = 0;
+  // The text of `key` in another offered language, without changing the active one (the quit and rate
+  // dialogs follow the device's language); the same fallbacks as GetLocale, and GetLocale's text for a
+  // code that is not offered.
+  virtual std::string GetLocaleIn(int languageID, std::string_view key) const = 0;
 };
 
 class Locales final : public ILocales {
@@ -70,24 +74,22 @@ class Locales final : public ILocales {
 
   int SetLanguageActive(int languageID) override;
   int GetLanguage() const override { return m_language; }
-  std::string GetLocale(std::string_view key) override;
+  std::string GetLocale(std::string_view key) const override;
   const std::map<int, LocaleExtra>& languagesAvailable() const override { return md_languagesAvailable; }
   engine::SpritePtr GetLanguageFlag(int languageID) const override;
 
-  // The text of `key` in an offered language other than the active one (the quit and rate dialogs follow
-  // the device's language); the same fallbacks as GetLocale. The active language does not change.
-  std::string GetLocaleIn(int languageID, std::string_view key);
+  std::string GetLocaleIn(int languageID, std::string_view key) const override;
 
  private:
   void ReadAvailable(const std::vector<NamedFlag>& flags);
   int StartLanguage() const;
-  std::string Lookup(int column, int languageID, std::string_view key);
+  std::string Lookup(int column, int languageID, std::string_view key) const;
 
   LocaleTable m_table;
   int m_language = kEnglish;
   std::map<int, LocaleExtra> md_languagesAvailable;
   std::map<std::string, std::string, std::less<>> md_locale;
-  std::set<std::pair<int, std::string>, std::less<>> m_reported;  // (language, key) already logged
+  mutable std::set<std::pair<int, std::string>, std::less<>> m_reported;  // (language, key) already logged
 };
 
 }  // namespace Zelk::SDK::UI
