@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates every generated asset and checks the result with the game's own libraries:
 #   sounds    assets/Sound/{Click,Instrument,Music,Voice/<lang>}/*.ogg
-#   art       assets/Sprite/{UI/Buttons,Intro,Background}/*.svg
+#   art       assets/Sprite/{UI/Buttons,Intro,Background}/*.svg, assets/Zelk/Setting/iconFlag/*.svg
 #   data      assets/data/sound_catalog.json (voice lines are read from assets/data/voice_lines.json)
 # Deterministic: a second run rewrites byte-identical files. Review PNGs land in out/asset_check/.
 set -euo pipefail
@@ -25,4 +25,5 @@ python3 "$tools/make_buttons.py" assets
 python3 "$tools/make_intro.py" assets
 python3 "$tools/make_background.py" assets
 python3 "$tools/make_catalog.py" assets
+python3 "$tools/make_flags.py" assets
 python3 "$tools/check_assets.py" assets out/asset_check

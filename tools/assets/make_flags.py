@@ -6,7 +6,7 @@ Every shape is a polygon clipped to the rounded rectangle here (the SVG rasteris
 nothing sticks out of the corners. Languages without a single country get a speech-bubble symbol.
 Drawn on a 150 x 100 grid and written at 30 x 20 SVG units (0.3 x 0.2 scene units).
 
-    python3 tools/assets/make_flags.py            # writes every flag
+    python3 tools/assets/make_flags.py assets     # writes every flag under the assets folder given
 """
 import math
 import os
@@ -371,7 +371,8 @@ FLAGS = {
 
 
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Zelk", "Setting", "iconFlag")
+    assets = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+    root = os.path.join(assets, "Zelk", "Setting", "iconFlag")
     os.makedirs(root, exist_ok=True)
     for name in os.listdir(root):
         if name.endswith(".svg"):
