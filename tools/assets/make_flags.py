@@ -202,8 +202,9 @@ def korea():
     bottom = [(cx + r * math.cos(math.radians(i * 180 / 24)), cy + r * math.sin(math.radians(i * 180 / 24)))
               for i in range(25)]
     f.fill("#cd2e3a", turned(top, cx, cy, tilt)).fill("#0047a0", turned(bottom, cx, cy, tilt))
-    f.fill("#cd2e3a", turned(circle(cx + r / 2, cy, r / 2), cx, cy, tilt))
-    f.fill("#0047a0", turned(circle(cx - r / 2, cy, r / 2), cx, cy, tilt))
+    # Red dips down on the hoist side, blue rises on the fly side.
+    f.fill("#cd2e3a", turned(circle(cx - r / 2, cy, r / 2), cx, cy, tilt))
+    f.fill("#0047a0", turned(circle(cx + r / 2, cy, r / 2), cx, cy, tilt))
     # Trigrams: (corner direction, bars from the centre outwards; True = whole, False = broken).
     trigrams = (((-1, -1), (True, True, True)), ((1, 1), (False, False, False)),
                 ((1, -1), (False, True, False)), ((-1, 1), (True, False, True)))
