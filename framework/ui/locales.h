@@ -14,7 +14,7 @@
 //
 // Language names: "ButtonsLanguagelan" + code holds each language's own name in its own script, the
 // same in every column, so the language list shows every name as its speakers write it. Draw such a
-// label with the font for that code, not for the active language.
+// label with the font for that code, not for the active language. Main thread only.
 #pragma once
 #include <map>
 #include <memory>
