@@ -75,6 +75,8 @@ def strand_sprite(form, stage, wet):
 
 
 def draw_strands(client, strand_info, assets, depth, wet=False, colours=None):
+    """The strands of one depth layer. wet: every strand wet, and hanging straight down as the shower
+    leaves it (its rotation reset)."""
     folder = os.path.join(assets, strand_info["folder"])
     out = []
     for i, s in enumerate(client["strands"]):
@@ -86,7 +88,8 @@ def draw_strands(client, strand_info, assets, depth, wet=False, colours=None):
         sx = s["flip"] * width / part.width
         sy = s["length"] * unit / part.height
         colour = (colours[i] if colours else None) or client["hair_colour"]
-        out.append(place(part, s["root"], (part.width / 2, 0.0), s["angle"], (sx, sy), colour))
+        angle = 0.0 if wet else s["angle"]
+        out.append(place(part, s["root"], (part.width / 2, 0.0), angle, (sx, sy), colour))
     return out
 
 

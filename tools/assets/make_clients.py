@@ -372,12 +372,12 @@ def cheeks(c):
 
 def freckles(c):
     _, skin_shade, _ = skin_tones(c)
-    dots = [(-3.2, -1.4), (-1.2, 0.6), (-3.8, 1.6), (-0.6, -1.8), (-2.2, 3.2)]
-    w = 44.0
+    dots = [(-3.2, -1.4), (-1.2, 0.6), (-3.8, 1.2), (-0.6, -1.6), (-2.2, 2.4), (-4.6, -0.4), (0.4, 1.8)]
+    w = 34.0
     out = []
     for side in (-1, 1):
         for dx, dy in dots:  # the right cheek's dots mirror the left's
-            out.append(circle(w / 2 + side * (13.0 - dx), 4.0 + dy, 0.55, fill=shade(skin_shade, 0.2),
+            out.append(circle(w / 2 + side * (12.0 - dx), 3.5 + dy, 0.62, fill=shade(skin_shade, 0.2),
                               opacity=0.8))
     return out
 
@@ -568,17 +568,17 @@ def body(c):
     cx = w / 2
     skin, skin_shade, skin_light = skin_tones(c)
     top_c, skirt_c = c["top"], c["skirt"]
-    torso = [(cx - 8, 17.0), (cx - 20, 20.0), (cx - 27, 28.0), (cx - 28, 48.0), (cx - 25, 70.0),
-             (cx + 25, 70.0), (cx + 28, 48.0), (cx + 27, 28.0), (cx + 20, 20.0), (cx + 8, 17.0)]
+    torso = [(cx - 8, 17.0), (cx - 20, 19.5), (cx - 26, 27.0), (cx - 25.5, 46.0), (cx - 24, 68.0),
+             (cx + 24, 68.0), (cx + 25.5, 46.0), (cx + 26, 27.0), (cx + 20, 19.5), (cx + 8, 17.0)]
     skirt = [(cx - 25, 64.0), (cx - 37, 88.0), (cx - 34, 95.0), (cx + 34, 95.0), (cx + 37, 88.0),
              (cx + 25, 64.0)]
     out = neck(cx, 0.0, 24.0, 6.8, c)
     arms = []
     for s in (-1, 1):  # hanging beside the body, the hands meeting on the lap
-        arms += arm([(cx + s * 29, 32.0), (cx + s * 34, 46.0), (cx + s * 33, 60.0), (cx + s * 26, 72.0),
-                     (cx + s * 17, 78.0)], [5.6, 5.3, 5.0, 4.7, 4.5], c)
-    sleeves = [("path", {"d": smooth_closed([(cx + s * 18, 21.0), (cx + s * 31, 24.0), (cx + s * 38, 38.0),
-                                             (cx + s * 28, 42.0), (cx + s * 24, 33.0)])}, top_c)
+        arms += arm([(cx + s * 28, 30.0), (cx + s * 30.5, 44.0), (cx + s * 30.5, 60.0), (cx + s * 27, 70.0),
+                     (cx + s * 19, 76.5)], [5.4, 5.1, 4.9, 4.7, 4.5], c)
+    sleeves = [("path", {"d": smooth_closed([(cx + s * 18, 20.5), (cx + s * 30, 23.0), (cx + s * 36.5, 37.0),
+                                             (cx + s * 27, 40.5), (cx + s * 23, 32.0)])}, top_c)
                for s in (-1, 1)]
     clothes = [("path", {"d": smooth_closed(skirt)}, skirt_c), ("path", {"d": smooth_closed(torso)}, top_c)]
     out += outlined(clothes, LINE)
@@ -600,8 +600,8 @@ def body(c):
     out += arms  # over the top, under the sleeves
     out += outlined(sleeves, LINE)
     for s in (-1, 1):
-        out += [ellipse(cx + s * 15, 79.0, 5.6, 4.6, rotate=-s * 20, **filled(skin, LINE)),
-                ellipse(cx + s * 16.4, 80.4, 2.4, 1.3, rotate=-s * 20, fill=skin_shade)]
+        out += [ellipse(cx + s * 16.5, 78.0, 5.4, 4.4, rotate=-s * 24, **filled(skin, LINE)),
+                ellipse(cx + s * 17.8, 79.4, 2.3, 1.2, rotate=-s * 24, fill=skin_shade)]
     return w, h, out
 
 
@@ -752,9 +752,9 @@ def layout_pony(c):
         out.append(strand(root[0] + 1.5 * t, root[1] + 2.0 * t, 14.0 + 30.0 * t, 1.4 - 0.3 * abs(t - 0.4),
                           "wavy", 1, flip=1 if k % 2 else -1))
     for s in (-1, 1):
-        for k in range(2):  # short hair at the nape, showing just under the ears
-            out.append(strand(C + s * (w[3] - 6.0 + 2.0 * k), 38.0 + 5.0 * k, s * 12.0, 0.35, "wavy", 1, flip=s))
-        out.append(strand(C + s * front_x(c, "wavy"), 27.0, s * 6.0, 0.42, "wavy", 0, flip=-s))  # face wisps
+        out.append(strand(C + s * front_x(c, "wavy"), 27.0, s * 6.0, 0.5, "wavy", 0, flip=-s))  # face wisps
+    for k in range(4):  # under the pony: hair of the back of the head, tied up, showing behind the neck
+        out.append(strand(C + 8.0 - 5.0 * k, 20.0 + 3.0 * k, 4.0 - 4.0 * k, 0.3, "wavy", 1, flip=1 if k % 2 else -1))
     return out
 
 
@@ -768,9 +768,9 @@ def layout_pixie(c):
         y = cy - 17.0 * math.sin(a)
         angle = radial_angle(x, y, cy) * 0.5  # half way between pointing out and hanging down
         out.append(strand(x, y, angle, 0.32 + 0.04 * (k % 2), "straight", 1, flip=1 if x < C else -1))
-    for s in (-1, 1):
-        out.append(strand(C + s * front_x(c, "straight"), 28.0, s * 4.0, 0.32, "straight", 0, flip=-s))
-        out.append(strand(C + s * (w[3] - 3.0), 40.0, s * 10.0, 0.3, "straight", 1, flip=-s))
+    for s in (-1, 1):  # sideburns and the nape, short and close
+        out.append(strand(C + s * front_x(c, "straight", -1.5), 27.0, s * 4.0, 0.32, "straight", 0, flip=-s))
+        out.append(strand(C + s * (w[3] - 6.0), 38.0, s * 8.0, 0.3, "straight", 1, flip=-s))
     return out
 
 
@@ -813,7 +813,7 @@ def parts_of(c):
         "fringe": ({"position": [0.0, 0.0], "tint": "hair"}, FRINGES[c["style"]], (HAIR_BOX, HAIR_BOX)),
     }
     if c.get("freckles"):
-        parts["freckles"] = ({"position": to_scene(C, CHEEK_Y - 1.0), "tint": None}, freckles, (44.0, 8.0))
+        parts["freckles"] = ({"position": to_scene(C, CHEEK_Y - 1.0), "tint": None}, freckles, (34.0, 7.0))
     if c.get("hair_tie"):
         parts["hair_tie"] = ({"position": to_scene(C + 21.0, 7.0), "tint": None}, hair_tie, (20.0, 18.0))
     del skin
@@ -840,7 +840,8 @@ def client_entry(i, c, parts):
         "lash_style": c["lash_style"],
         "eyes": {"left": to_scene(C - ex, EYE_Y), "right": to_scene(C + ex, EYE_Y),
                  # the iris stays inside the white (less a hair of the outline) within this radius
-                 "pupil_travel": round((min(rx - iris_rx, ry - iris_ry) - 0.3) / 100, 4)},
+                 "pupil_travel": round((min(rx - iris_rx, ry - iris_ry) - 0.3) / 100, 4),
+                 "open": ["eye_white", "iris", "pupil", "lashes"], "closed": ["eyelid", "lashes_closed"]},
         "parts": {},
         "draw_order": [p for p in DRAW_ORDER if p.startswith("strands:") or p in parts],
         "strands": layout(c),
@@ -848,6 +849,24 @@ def client_entry(i, c, parts):
     for name, (spec, _, _) in parts.items():
         entry["parts"][name] = dict({"sprite": name, "scale": 1.0}, **spec)
     return entry
+
+
+def dump(value, indent=0):
+    """JSON laid out for reading: objects one key a line, but flat records (a strand, a part, a stage) and
+    lists of plain values on one line each."""
+    pad = " " * indent
+
+    def flat(v):
+        return not isinstance(v, (dict, list)) or (isinstance(v, list) and not any(
+            isinstance(x, (dict, list)) for x in v))
+
+    if isinstance(value, dict) and not all(flat(v) for v in value.values()):
+        items = [f'{pad} {json.dumps(k)}: {dump(v, indent + 1)}' for k, v in value.items()]
+        return "{\n" + ",\n".join(items) + f"\n{pad}}}"
+    if isinstance(value, list) and value and isinstance(value[0], dict):
+        items = [f"{pad} {dump(v, indent + 1)}" for v in value]
+        return "[\n" + ",\n".join(items) + f"\n{pad}]"
+    return json.dumps(value)
 
 
 def write(folder, name, w, h, elements, note):
@@ -877,8 +896,7 @@ def main():
                               for s, r, lo, hi in strands.STAGES]}
     data = {"strand": strand_info, "clients": entries}
     with open(os.path.join(assets, "data", "clients.json"), "w", encoding="utf-8") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+        f.write(dump(data) + "\n")
     for i, entry in enumerate(entries):
         frame = FRAMES["stand"]
         svg = figure_svg(compose_client(entry, strand_info, assets, pose="stand"), frame,
