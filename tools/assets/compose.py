@@ -108,8 +108,8 @@ def draw_part(client, assets, name, look=(0.0, 0.0)):
     for pos, mirror in places:
         if moves:
             pos = (pos[0] + look[0], pos[1] + look[1])
-        angle = spec.get("angle", 0.0) * mirror
-        out.append(place(part, pos, pivot, angle, (s * mirror if spec.get("mirror", True) else s, s), tint))
+        m = mirror if spec.get("mirror", True) else 1
+        out.append(place(part, pos, pivot, spec.get("angle", 0.0) * m, (s * m, s), tint))
     return out
 
 
