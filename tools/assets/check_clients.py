@@ -7,7 +7,7 @@ valid and whose sprites exist (one per form, stage and wet look). Art: every par
 SVG), every tinted part is drawn light (a multiply tint would turn a dark part muddy), every strand sprite
 has the shared size and starts at its root (the top centre). Pictures: the iris stays inside the eye white
 when moved by the client's full pupil travel in any direction, and no strand of the start layout covers
-her eyes.
+her eyes, neither as laid out nor wet (hanging straight down).
 
 Usage: python3 tools/assets/check_clients.py [assets dir]; exits 1 on any failure.
 """
@@ -222,14 +222,16 @@ def check_pupil_travel(name, client, assets):
 
 
 def check_eyes_clear(name, client, info, assets):
-    """The start hair in front of the face (depth 0) must leave the eyes uncovered."""
+    """The start hair in front of the face (depth 0) must leave the eyes uncovered, as laid out and when
+    the shower has left every strand hanging straight down (the first thing a player does)."""
     frame = (-0.45, 0.45, 0.9, 0.9)
     eyes = opaque(raster(figure_svg(draw_part(client, assets, "eye_white"), frame, "eyes")))
-    front = opaque(raster(figure_svg(draw_strands(client, info, assets, 0) +
-                                     draw_part(client, assets, "fringe"), frame, "front hair")))
-    covered = len(eyes & front)
-    if covered > 0.02 * len(eyes):
-        fail(f"{name}: the start hair covers {covered / len(eyes):.0%} of her eyes")
+    for wet, state in ((False, "start"), (True, "wet")):
+        front = opaque(raster(figure_svg(draw_strands(client, info, assets, 0, wet=wet) +
+                                         draw_part(client, assets, "fringe"), frame, "front hair")))
+        covered = len(eyes & front)
+        if covered > 0.02 * len(eyes):
+            fail(f"{name}: the {state} hair covers {covered / len(eyes):.0%} of her eyes")
 
 
 def main():

@@ -3,6 +3,8 @@
   client_<id>.png       the seated salon figure with her start hair, and beside it the same with the hair
                         wet, blinking, looking to the side and looking up
   face_<id>.png         her head close up: as she starts, wet, blinking
+  styles_<id>.png       her start layout with every strand in each iron's form (straight, wavy, curly,
+                        zigzag, spiral), then cut to the shortest and grown to the longest
   stand_<id>.png        standing, the start stage's figure
   standing.png          all six standing side by side
   strands.png           every strand sprite tinted brown: a row per form, dry then wet for each stage
@@ -47,6 +49,20 @@ def side_by_side(figures, frame, gap=0.1):
         dx = k * (w + gap) * 100
         out.append(f'<g transform="translate({dx:.1f} 0)">\n' + "\n".join(elements) + "\n</g>")
     return out, (left, top, w * len(figures) + gap * (len(figures) - 1), h)
+
+
+def restyled(client, info, form=None, length=None):
+    """A copy of the client with every strand given one form and/or one length (and its stage), as the
+    irons, the scissors and the growing shampoo leave them."""
+    def stage(scale):
+        return next(st["stage"] for st in info["stages"]
+                    if st["from"] <= scale < (st["below"] if st["below"] is not None else 99))
+
+    out = dict(client, strands=[])
+    for s in client["strands"]:
+        s = dict(s, form=form or s["form"], length=length or s["length"])
+        out["strands"].append(dict(s, stage=stage(s["length"])))
+    return out
 
 
 def strand_sheet(info, assets):
@@ -95,6 +111,11 @@ def main():
         faces.append(salon)
         elements, frame = side_by_side(looks[:3], face, gap=0.02)
         render(figure_svg(elements, frame, "preview", background=bg), f"face_{client['id']}.png", out, 2.0)
+        styles = [compose_client(restyled(client, info, form=f), info, assets) for f in info["forms"]]
+        styles += [compose_client(restyled(client, info, length=0.3), info, assets),
+                   compose_client(restyled(client, info, length=2.0), info, assets)]
+        elements, frame = side_by_side(styles, FRAMES["salon"])
+        render(figure_svg(elements, frame, "preview", background=bg), f"styles_{client['id']}.png", out, 0.45)
         stand = compose_client(client, info, assets, pose="stand")
         standing.append(stand)
         render(figure_svg(stand, FRAMES["stand"], "preview", background=bg), f"stand_{client['id']}.png", out,
