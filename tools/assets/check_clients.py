@@ -7,7 +7,7 @@ valid and whose sprites exist (one per form, stage and wet look). Art: every par
 SVG), every tinted part is drawn light (a multiply tint would turn a dark part muddy), every strand sprite
 has the shared size and starts at its root (the top centre). Pictures: the iris stays inside the eye white
 when moved by the client's full pupil travel in any direction, and no strand of the start layout covers
-her eyes, neither as laid out nor wet (hanging straight down).
+her eyes, neither as laid out nor wet (hanging straight down), and the baked standing figure is whole.
 
 Usage: python3 tools/assets/check_clients.py [assets dir]; exits 1 on any failure.
 """
@@ -234,6 +234,19 @@ def check_eyes_clear(name, client, info, assets):
             fail(f"{name}: the {state} hair covers {covered / len(eyes):.0%} of her eyes")
 
 
+def check_start_figure(name, client, assets):
+    """The baked standing figure must fit its file: anything drawn on the file's edge has been cut off."""
+    p = os.path.join(assets, client["folder"], "start.svg")
+    if not os.path.isfile(p):
+        fail(f"{name}: {client['folder']}/start.svg missing")
+        return
+    w, h, data = raster(open(p, encoding="utf-8").read())
+    edge = [(x, 0) for x in range(w)] + [(x, h - 1) for x in range(w)] + \
+           [(0, y) for y in range(h)] + [(w - 1, y) for y in range(h)]
+    if any(data[(y * w + x) * 4 + 3] > 16 for x, y in edge):
+        fail(f"{name}: start.svg is cut off at its edge")
+
+
 def main():
     assets = sys.argv[1] if len(sys.argv) > 1 else "assets"
     with open(os.path.join(assets, "data", "clients.json"), encoding="utf-8") as f:
@@ -252,6 +265,7 @@ def main():
             name = f"client {i} ({client['name']})"
             check_pupil_travel(name, client, assets)
             check_eyes_clear(name, client, info, assets)
+            check_start_figure(name, client, assets)
             if len(failures) == before:
                 print(f"ok   {name}: {len(client['parts'])} parts, {len(client['strands'])} strands")
     verdict = f"FAILED: {len(failures)} problem(s)" if failures else "all clients fine"

@@ -30,7 +30,7 @@ from client_face import (brow, cheeks, eye_white, eyelid, eyeshadow, freckles, h
 from client_frame import (BROW_Y, C, CHEEK_Y, EYE_BOX, EYE_X, EYE_Y, HAIR_BOX, HEAD, IRIS_BOX, MOUTH_BOX,
                           MOUTH_Y, NOSE_Y, eye_size, iris_size, to_scene)
 from client_hair import FRINGES, hair_back, hair_tie
-from compose import FRAMES, compose_client, figure_svg
+from compose import compose_client, figure_svg, shared_frame
 from hair_layouts import layout
 from svg import CORAL, LAVENDER, MINT, PINK, SKY, YELLOW, svg_doc
 
@@ -174,12 +174,12 @@ def main():
     data = {"strand": strand_info, "clients": entries}
     with open(os.path.join(assets, "data", "clients.json"), "w", encoding="utf-8") as f:
         f.write(dump(data) + "\n")
+    frame = shared_frame(entries, strand_info, assets, "stand")
     for i, entry in enumerate(entries):
-        frame = FRAMES["stand"]
         svg = figure_svg(compose_client(entry, strand_info, assets, pose="stand"), frame,
                          f"client {i} ({entry['name']}) standing with her start hair, for the start stage: "
-                         f"{frame[2]:g} x {frame[3]:g} scene units, the head pivot {-frame[0]:g} from the left and "
-                         f"{frame[1]:g} from the top")
+                         f"{frame[2]:g} x {frame[3]:g} scene units, the head pivot {-frame[0]:g} from the left "
+                         f"and {frame[1]:g} from the top")
         with open(os.path.join(assets, "Sprite", "Character", str(i), "start.svg"), "w", encoding="utf-8") as f:
             f.write(svg)
     print(f"clients: {len(entries)} clients, {sum(len(e['strands']) for e in entries)} strands in all")
