@@ -18,6 +18,7 @@ import math
 import os
 import re
 import sys
+import tempfile
 
 import check_assets as check
 from compose import draw_part, draw_strands, figure_svg, read_part, strand_sprite
@@ -42,9 +43,8 @@ def fail(message):
 
 def raster(svg_text, scale=1.0):
     """The picture as (width, height, RGBA bytes), rasterised by SDL2_image at 360 px per scene unit."""
-    tmp = os.path.join("out", "_check_clients.svg")
-    os.makedirs("out", exist_ok=True)
-    with open(tmp, "w", encoding="utf-8") as f:
+    fd, tmp = tempfile.mkstemp(suffix=".svg")
+    with os.fdopen(fd, "w", encoding="utf-8") as f:
         f.write(svg_text)
     size, _ = check.view_box(tmp)
     w = max(1, round(size[0] * PIXELS_PER_UNIT / 100 * scale))
