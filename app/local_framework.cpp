@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/device_system.h"
 #include "engine/platform/storage_system.h"
+#include "engine/platform/system_language.h"
 #include "engine/render/image.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
@@ -19,8 +20,8 @@ namespace {
 constexpr const char* kMusicKey = "mk_musicZelkSetting";
 constexpr const char* kSoundKey = "mk_soundZelkSetting";
 constexpr const char* kLanguageKey = "mk_languageZelkCenter";
-constexpr int kEnglish = 10;
-constexpr int kUnknown = 43;
+constexpr int kEnglish = engine::kSystemLanguageEnglish;
+constexpr int kUnknown = engine::kSystemLanguageUnknown;
 
 engine::KeyValueStore* Prefs() {
   engine::Engine* e = engine::Engine::Current();
@@ -59,20 +60,6 @@ class CoverFader : public engine::Component {
 
 }  // namespace
 
-int LanguageCodeFor(std::string_view iso, std::string_view region) {
-  static const std::map<std::string, int, std::less<>> table = {
-      {"af", 0},  {"ar", 1},  {"eu", 2},  {"be", 3},  {"bg", 4},  {"ca", 5},  {"zh", 6},  {"cs", 7},
-      {"da", 8},  {"nl", 9},  {"en", 10}, {"et", 11}, {"fo", 12}, {"fi", 13}, {"fr", 14}, {"de", 15},
-      {"el", 16}, {"he", 17}, {"iw", 17}, {"hu", 18}, {"is", 19}, {"id", 20}, {"in", 20}, {"it", 21},
-      {"ja", 22}, {"ko", 23}, {"lv", 24}, {"lt", 25}, {"no", 26}, {"nb", 26}, {"nn", 26}, {"pl", 27},
-      {"pt", 28}, {"ro", 29}, {"ru", 30}, {"sh", 31}, {"sr", 31}, {"hr", 31}, {"bs", 31}, {"sk", 32},
-      {"sl", 33}, {"es", 34}, {"sv", 35}, {"th", 36}, {"tr", 37}, {"uk", 38}, {"vi", 39}, {"hi", 42},
-  };
-  if (iso == "zh") return (region == "TW" || region == "HK" || region == "MO") ? 41 : 40;
-  auto it = table.find(iso);
-  return it == table.end() ? kUnknown : it->second;
-}
-
 class LocalFramework : public Zelk::IZelkCenter,
                        public Zelk::IZelkCenterExtra,
                        public Zelk::IZelkAds,
@@ -103,8 +90,9 @@ class LocalFramework : public Zelk::IZelkCenter,
     if (finish) finish();
   }
   void GetData(Zelk::DL_OnGetData onData) override {
-    if (onData) onData("", 0, "desktop", "linux", "salon", "1", std::to_string(language_),
-                       Zelk::EStoreType::_GOOGLE_PLAY);
+    if (onData)
+      onData("", 0, "desktop", "linux", "salon", "1", std::to_string(language_),
+             Zelk::EStoreType::_GOOGLE_PLAY);
   }
   void ChangeOrientation(int) override {}
   void AddEvents(const std::string& name, const std::string& sub, const std::string&, float) override {
@@ -154,7 +142,8 @@ class LocalFramework : public Zelk::IZelkCenter,
   void RewardShow(Zelk::DL_OnRewardFinished done, const std::string& key, const std::string& value) override {
     if (done) done(false, key, value);
   }
-  void RewardShowIgnore(Zelk::DL_OnRewardFinished done, const std::string& key, const std::string& value) override {
+  void RewardShowIgnore(Zelk::DL_OnRewardFinished done, const std::string& key,
+                        const std::string& value) override {
     if (done) done(false, key, value);
   }
 
@@ -188,7 +177,7 @@ class LocalFramework : public Zelk::IZelkCenter,
     } else {
       engine::Engine* e = engine::Engine::Current();
       auto* ds = e ? e->GetSystem<engine::DeviceSystem>() : nullptr;
-      language_ = ds ? LanguageCodeFor(ds->device().Language(), ds->device().Region()) : kEnglish;
+      language_ = ds ? ds->device().LanguageNumber() : kEnglish;
     }
     if (language_ < 0 || language_ >= kUnknown) language_ = kEnglish;
     if (p) p->SetInt(kLanguageKey, language_);

@@ -11,6 +11,3 @@
 // Installs the stand-in into the framework entry points and keeps its cover object in `scene`
 // (persistent). Returns the stand-in; it stays installed until it is destroyed.
 std::unique_ptr<Zelk::IZelkCenter> InstallLocalFramework(engine::Scene& scene);
-
-// The framework's language code (0 Afrikaans … 42 Hindi, 43 unknown) for an ISO 639-1 code.
-int LanguageCodeFor(std::string_view iso, std::string_view region = {});

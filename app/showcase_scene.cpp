@@ -96,5 +96,6 @@ void BuildShowcaseScene(Scene& scene) {
   text.SetFontSize(0.13f);
   text.SetColor(Color::FromHex("#5a3a4a"));
   text.SetAlignment(HAlign::Center);
+  text.SetVerticalAnchor(VAlign::Middle);
   text.SetSortingOrder(50);
 }

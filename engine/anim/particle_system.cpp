@@ -40,7 +40,7 @@ void ParticleSystem::Draw(RenderContext& context) {
     float largest = 0;
     for (const Particle& p : sim_.particles()) largest = std::max(largest, sim_.SizeOf(p));
     const float scale = local ? std::abs(transform().lossyScale().y) : 1;
-    source = sprite_->Resolve(largest * aspect * scale * context.pixelsPerUnit());
+    source = raster_.Get(*sprite_, largest * aspect * scale * context.pixelsPerUnit());
     if (!source.texture) return;
   }
   const RectF uv = source.uv;

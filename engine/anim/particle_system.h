@@ -16,6 +16,7 @@
 #include "engine/anim/particle_simulation.h"
 #include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_drawing.h"
 
 namespace engine {
 
@@ -52,6 +53,8 @@ class ParticleSystem : public Renderer {
   std::shared_ptr<const Sprite> sprite_;
   std::vector<Vertex2D> vertices_;  // reused every frame
   std::vector<int> indices_;
+  // Keeps the raster alive until the frame's batch is drawn, and across frames at the same size.
+  SpriteRasterCache raster_;
 };
 
 }  // namespace engine

@@ -19,7 +19,7 @@ void TrailRenderer::Draw(RenderContext& context) {
   if (indices_.empty()) return;
   Sprite::Source source{nullptr, {0, 0, 1, 1}};
   if (sprite) {
-    source = sprite->Resolve(style.startWidth * context.pixelsPerUnit());
+    source = raster_.Get(*sprite, style.startWidth * context.pixelsPerUnit());
     if (!source.texture) return;
   }
   vertices_.clear();

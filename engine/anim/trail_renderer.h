@@ -15,6 +15,7 @@
 #include "engine/anim/trail_path.h"
 #include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_drawing.h"
 
 namespace engine {
 
@@ -44,6 +45,8 @@ class TrailRenderer : public Renderer {
   std::vector<TrailVertex> strip_;
   std::vector<int> indices_;
   std::vector<Vertex2D> vertices_;
+  // Keeps the raster alive until the frame's batch is drawn, and across frames at the same size.
+  SpriteRasterCache raster_;
 };
 
 }  // namespace engine

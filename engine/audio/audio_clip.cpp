@@ -56,7 +56,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
   if (it != cache.end()) {
     if (auto live = it->second.lock()) return live;
   }
-  clip->Decode();
+  std::error_code ec;
+  if (!fs::is_regular_file(*file, ec)) {
+    clip->decoded_ = true;  // nothing to decode: silent from the start
+    if (FirstReport(clip->path_))
+      LogWarning("audio: clip '", clip->path_, "' not found (", clip->file_, "); it stays silent");
+  }
   cache[clip->file_] = clip;
   return clip;
 }
@@ -72,14 +77,11 @@ AudioClip::~AudioClip() {
   if (it != cache.end() && it->second.expired()) cache.erase(it);
 }
 
-void AudioClip::Decode() {
+void AudioClip::Decode() const {
+  if (decoded_) return;
+  decoded_ = true;
+  if (file_.empty()) return;  // refused path
   const fs::path file(file_);
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) {
-    if (FirstReport(path_))
-      LogWarning("audio: clip '", path_, "' not found (", file.string(), "); it stays silent");
-    return;
-  }
   if (!device_->open()) {
     if (FirstReport(path_)) LogWarning("audio: clip '", path_, "' not decoded: no audio device");
     return;

@@ -1,4 +1,6 @@
-// A sound decoded whole into memory (an SDL2_mixer chunk), with its exact length.
+// A sound decoded whole into memory (an SDL2_mixer chunk), with its exact length. Decoding waits until the
+// clip is first used (its length, samples or chunk), so a scene that lists every voice line of every
+// language starts quickly and decodes only what it plays.
 //
 //   auto click = AudioClip::Load("Sound/Click/click_03");      // tries .ogg, then .wav
 //   auto loop  = AudioClip::Load("Sound/Instrument/instrument_0.ogg");
@@ -31,27 +33,41 @@ class AudioClip {
   const std::string& path() const { return path_; }
   // The file name without folder or extension ("click_03").
   const std::string& name() const { return name_; }
-  double length() const { return length_; }
+  double length() const {
+    Decode();
+    return length_;
+  }
   // Sample frames at the device rate.
-  int64_t samples() const { return samples_; }
+  int64_t samples() const {
+    Decode();
+    return samples_;
+  }
   // True when there is nothing to play (missing file, decode failure, no audio device).
-  bool silent() const { return chunk_ == nullptr || samples_ == 0; }
+  bool silent() const {
+    Decode();
+    return chunk_ == nullptr || samples_ == 0;
+  }
 
   // The decoded chunk, null when silent. For the audio system.
-  Mix_Chunk* chunk() const { return chunk_; }
+  Mix_Chunk* chunk() const {
+    Decode();
+    return chunk_;
+  }
   const std::shared_ptr<AudioDevice>& device() const { return device_; }
 
  private:
   AudioClip(std::string path, std::shared_ptr<AudioDevice> device);
-  void Decode();
+  // Decodes on the first call; later calls do nothing.
+  void Decode() const;
 
   std::string path_;
   std::string name_;
   std::string file_;  // the file read, empty when the path was refused
   std::shared_ptr<AudioDevice> device_;
-  Mix_Chunk* chunk_ = nullptr;
-  int64_t samples_ = 0;
-  double length_ = 0;
+  mutable bool decoded_ = false;
+  mutable Mix_Chunk* chunk_ = nullptr;
+  mutable int64_t samples_ = 0;
+  mutable double length_ = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/open_url.h"
 #include "engine/platform/printable.h"
+#include "engine/platform/system_language.h"
 
 namespace engine {
 namespace {
@@ -130,5 +131,7 @@ void Device::ApplyScreenSleep() const {
 bool Device::OpenUrl(std::string_view url) const {
   return engine::OpenUrl(url);
 }
+
+int Device::LanguageNumber() const { return SystemLanguageNumber(Language(), Region()); }
 
 }  // namespace engine

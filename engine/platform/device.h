@@ -59,6 +59,8 @@ class Device {
   // Language: the override when set, else the locale's.
   std::string Language() const;  // "de", "pt", "en"
   std::string Region() const;    // "BR", or empty
+  // The language in the platform's numbering (engine/platform/system_language.h).
+  int LanguageNumber() const;
   const Locale& SystemLocale() const { return locale_; }
   // Takes a locale name such as "fr" or "pt_BR" (a --language flag); empty clears the override.
   // A malformed name is refused with a log line and false, leaving the override as it was.

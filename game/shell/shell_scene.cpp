@@ -3,7 +3,6 @@
 #include <map>
 #include <string>
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/physics/raycast.h"
 #include "engine/render/camera.h"
@@ -13,9 +12,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "game/shell/button_menu.h"
+#include "game/shell/click_particle.h"
 #include "game/shell/fader.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/intro.h"
+#include "game/shell/particle_data.h"
 #include "game/shell/player_prefs.h"
 #include "game/shell/sound.h"
 #include "game/shell/sound_catalog.h"
@@ -78,12 +79,18 @@ engine::SpriteRenderer& AddSprite(GameObject& go, const std::string& path, const
 
 E_Buttons ButtonAction(const std::string& name) {
   static const std::map<std::string, E_Buttons> names = {
-      {"quit", E_Buttons::quit},       {"zelk", E_Buttons::zelk},
-      {"rate", E_Buttons::rate},       {"sound", E_Buttons::sound},
-      {"galary", E_Buttons::galary},   {"home", E_Buttons::home},
-      {"photo", E_Buttons::photo},     {"newCharacter", E_Buttons::newCharacter},
-      {"lastCharacter", E_Buttons::lastCharacter}, {"returnChoise", E_Buttons::returnChoise},
-      {"language", E_Buttons::language}, {"menu", E_Buttons::menu},
+      {"quit", E_Buttons::quit},
+      {"zelk", E_Buttons::zelk},
+      {"rate", E_Buttons::rate},
+      {"sound", E_Buttons::sound},
+      {"galary", E_Buttons::galary},
+      {"home", E_Buttons::home},
+      {"photo", E_Buttons::photo},
+      {"newCharacter", E_Buttons::newCharacter},
+      {"lastCharacter", E_Buttons::lastCharacter},
+      {"returnChoise", E_Buttons::returnChoise},
+      {"language", E_Buttons::language},
+      {"menu", E_Buttons::menu},
       {"present", E_Buttons::present},
   };
   auto it = names.find(name);
@@ -119,7 +126,8 @@ T& MakeButton(Scene& scene, const json& b, engine::Transform* anchor, float size
 
 C_GameMananger* BuildShellScene(Scene& scene) {
   std::optional<json> data = engine::Resources::ReadJson("data/game_scene.json");
-  if (!data) engine::LogError("game scene: data/game_scene.json is missing or unreadable; building a bare scene");
+  if (!data)
+    engine::LogError("game scene: data/game_scene.json is missing or unreadable; building a bare scene");
   return BuildShellScene(scene, data ? *data : json::object());
 }
 
@@ -133,7 +141,7 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
     if (value.is_number_integer() && !engine::SortingLayers::Has(name))
       engine::SortingLayers::Register(name, value.get<int>());
   }
-  for (const char* layer : {"Background", "Stage", "UI", "Intro", "Fader"}) {
+  for (const char* layer : {"Background", "Stage", "UI", "Intro", "Sparkle", "Fader"}) {
     if (!engine::SortingLayers::Has(layer)) engine::SortingLayers::Register(layer, 0);
   }
 
@@ -154,17 +162,7 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
   prefs.m_clear = Field(section("player_prefs"), "clear", false);
   manager.c_playerPrefs = &prefs;
 
-  auto& sound = root.AddComponent<C_Sound>();
-  auto source = [&](const char* name, bool loop) {
-    GameObject& go = scene.CreateObject(name, &root.transform());
-    auto& s = go.AddComponent<engine::AudioSource>();
-    s.SetLoop(loop);
-    return &s;
-  };
-  sound.ma_bg = source("Music", true);
-  sound.ma_character = source("Voice", false);
-  sound.ma_clik = source("Click", false);
-  sound.ma_instrument = source("Instrument", true);
+  C_Sound& sound = AddSoundPlayer(root);
   std::string catalog = Field<std::string>(section("sound"), "catalog", "data/sound_catalog.json");
   if (auto cat = engine::Resources::ReadJson(catalog)) {
     LoadSoundCatalog(sound, *cat);
@@ -182,7 +180,8 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
     std::string bg = Field<std::string>(st, "background", "");
     if (!bg.empty()) {
       GameObject& bgObj = scene.CreateObject("Background", &go.transform());
-      AddSprite(bgObj, bg, "Background").SetColor(engine::Color::FromHex(Field<std::string>(st, "tint", "#ffffff").c_str()));
+      AddSprite(bgObj, bg, "Background")
+          .SetColor(engine::Color::FromHex(Field<std::string>(st, "tint", "#ffffff").c_str()));
     }
     if (kind == "start") {
       levels[0] = &go.AddComponent<C_MG_Start>();
@@ -229,10 +228,25 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
   auto& fader = faderObj.AddComponent<C_Fader>();
   fader.m_spRen = &AddCover(faderObj, "Fader", 0);
 
+  // The sparkle under the finger.
+  if (data.contains("click_particles") && data["click_particles"].is_array()) {
+    GameObject& sparkle = scene.CreateObject("ClickParticle");
+    auto& click = sparkle.AddComponent<C_ClikParticle>();
+    for (size_t i = 0; i < click.mp_particle.size() && i < data["click_particles"].size(); ++i) {
+      GameObject& fx = scene.CreateObject("Effect", &sparkle.transform());
+      click.mp_particle[i] = &AddParticleEffect(fx, data["click_particles"][i], "Sparkle");
+    }
+  }
+
   // Intro.
   const json& intro = section("intro");
   GameObject& introObj = scene.CreateObject("Intro");
   auto& c_intro = introObj.AddComponent<C_Intro>();
+  // The intro's own backdrop hides the stages and buttons behind it.
+  GameObject& backdrop = scene.CreateObject("Backdrop", &introObj.transform());
+  engine::SpriteRenderer& back = AddCover(backdrop, "Intro", 1);
+  back.SetColor(engine::Color::FromHex(Field<std::string>(intro, "backdrop", "#fff4e6").c_str()));
+  back.SetSortingOrder(-1);
   GameObject& coverObj = scene.CreateObject("Cover", &introObj.transform());
   c_intro.ms_sr = &AddCover(coverObj, "Intro", 1);
   c_intro.ms_sr->SetSortingOrder(1000);  // over the icons: they show as it fades and go as it returns
@@ -252,6 +266,12 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
       c_intro.m_startPos.push_back(Triple(icon.value("start", json())));
       c_intro.m_donePos.push_back(Triple(icon.value("done", json())));
     }
+  }
+  // Designed for a landscape screen about 2.7 units wide; a narrower (portrait) screen shrinks it to fit.
+  float designWidth = Field(intro, "design_width", 2.7f);
+  if (engine::Camera* cam = engine::Camera::main()) {
+    float visible = cam->VisibleWorldRect().width;
+    if (visible > 0 && visible < designWidth) introObj.transform().SetLocalScale(visible / designWidth);
   }
   introObj.SetActive(false);
   manager.c_intro = &c_intro;

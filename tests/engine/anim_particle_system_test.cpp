@@ -77,6 +77,18 @@ TEST_F(ParticleSystemTest, LocalParticlesFollowTheEmitter) {
   EXPECT_TRUE(Near(h_.Pixel(150, 50), kBlack));
 }
 
+TEST_F(ParticleSystemTest, VectorSpritesAreDrawnToo) {
+  // An SVG sprite is rasterised at draw time; the raster must live until the frame's batch is drawn.
+  ParticleSystem& ps = Add({0, 0});
+  ps.SetSprite(Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10" width="10"
+      height="10"><rect width="10" height="10" fill="#ffffff"/></svg>)",
+                               "test/square"));
+  ps.settings().startLifetime = 5;
+  ps.Emit(1);
+  h_.Step(2, 0.1);
+  EXPECT_TRUE(Near(h_.Pixel(100, 50), kRed, 8)) << testing::PrintToString(h_.Pixel(100, 50));
+}
+
 TEST(TrailRenderer, DrawsAStripBehindTheMovingObjectAndDropsItAfterItsTime) {
   Headless h;
   GameObject& go = h.scene().CreateObject("Shower");

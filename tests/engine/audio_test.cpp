@@ -3,7 +3,6 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,35 +13,13 @@
 #include "engine/core/engine.h"
 #include "engine/render/resources.h"
 #include "support/log_capture.h"
+#include "support/wav_file.h"
 
 using namespace engine;
+using testing_support::WriteWav;
 namespace fs = std::filesystem;
 
 namespace {
-
-void Put(std::ofstream& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
-}
-
-// A 16-bit PCM WAV of `frames` sample frames of a quiet square wave.
-void WriteWav(const fs::path& path, int rate, int channels, int frames) {
-  std::ofstream out(path, std::ios::binary);
-  const uint32_t dataBytes = static_cast<uint32_t>(frames * channels * 2);
-  out.write("RIFF", 4);
-  Put(out, 36 + dataBytes, 4);
-  out.write("WAVEfmt ", 8);
-  Put(out, 16, 4);
-  Put(out, 1, 2);  // PCM
-  Put(out, static_cast<uint32_t>(channels), 2);
-  Put(out, static_cast<uint32_t>(rate), 4);
-  Put(out, static_cast<uint32_t>(rate * channels * 2), 4);
-  Put(out, static_cast<uint32_t>(channels * 2), 2);
-  Put(out, 16, 2);
-  out.write("data", 4);
-  Put(out, dataBytes, 4);
-  for (int i = 0; i < frames * channels; ++i)
-    Put(out, (i / 50) % 2 ? 2000u : static_cast<uint32_t>(-2000), 2);
-}
 
 int MixerChannelsPlaying() {
   return Mix_Playing(-1);
@@ -66,7 +43,7 @@ class AudioTest : public ::testing::Test {
   // A clip of `seconds` at the device rate, so its length is exact.
   std::shared_ptr<AudioClip> Clip(const std::string& name, double seconds) {
     fs::path path = dir_ / (name + ".wav");
-    WriteWav(path, MIX_DEFAULT_FREQUENCY, 1, static_cast<int>(seconds * MIX_DEFAULT_FREQUENCY));
+    testing_support::WriteWavSeconds(path, seconds);
     return AudioClip::Load(name + ".wav");
   }
   void Frames(int n, double dt) {

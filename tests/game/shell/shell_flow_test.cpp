@@ -7,6 +7,7 @@
 #include "engine/platform/storage_system.h"
 #include "engine/render/camera.h"
 #include "game/shell/button_menu.h"
+#include "game/shell/click_particle.h"
 #include "game/shell/fader.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/intro.h"
@@ -102,7 +103,7 @@ TEST_F(ShellFlow, StageSwitchRunsCloseFadeInterstitialOpenFadeBackInOrder) {
   Seconds(0.2);
   EXPECT_TRUE(manager->a_levels[0]->gameObject().activeSelf());
   EXPECT_EQ(zelk.Count("InterstitialShow"), 0);
-  Seconds(1.5);
+  Seconds(1.7);  // with the press's squash (1/3 s) first: black about 1.8 s after the tap
   ASSERT_EQ(zelk.Count("InterstitialShow"), 1);
   EXPECT_NEAR(C_Fader::mc_this->m_spRen->color().a, 1, 1e-6);
   // The switch waits for the ad's closed callback however long it takes.
@@ -135,7 +136,7 @@ TEST_F(ShellFlow, StageSwitchRunsCloseFadeInterstitialOpenFadeBackInOrder) {
 TEST_F(ShellFlow, TapsDuringTheFadeOrSquashAreIgnored) {
   PastIntro();
   Tap(ButtonAt(13));
-  Seconds(0.6);  // closing is done, fading to black
+  Seconds(0.6);      // closing is done, fading to black
   Tap(ButtonAt(0));  // quit is still visible under the fade, but input is off
   Seconds(3);
   EXPECT_EQ(zelk.Count("AppQuitTry"), 0);
@@ -216,6 +217,108 @@ TEST_F(ShellFlow, ShowingAShownButtonDoesNotReplayItsAnimation) {
   Seconds(0.5);
   EXPECT_TRUE(album.gameObject().activeSelf());
   EXPECT_NEAR(album.transform().localScale().x, 1, 1e-5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShellFlow, TheSparkleFollowsTheFingerAndParksOnRelease) {
+  PastIntro();
+  auto* sparkle = h.scene().FindObjectOfType<C_ClikParticle>();
+  ASSERT_NE(sparkle, nullptr);
+  EXPECT_NEAR(sparkle->transform().position().y, -2, 1e-5);
+  Vec2 a{100, 60}, b{220, 120};
+  Input::InjectTouch(0, TouchAction::Down, a);
+  h.Step();
+  Vec3 wa = Camera::main()->ScreenToWorld({a.x, a.y, 0});
+  EXPECT_NEAR(sparkle->transform().position().x, wa.x, 1e-4);
+  EXPECT_NEAR(sparkle->transform().position().y, wa.y, 1e-4);
+  Input::InjectTouch(0, TouchAction::Move, b);
+  h.Step(10);
+  Vec3 wb = Camera::main()->ScreenToWorld({b.x, b.y, 0});
+  EXPECT_NEAR(sparkle->transform().position().x, wb.x, 1e-4);
+  EXPECT_TRUE(sparkle->mp_particle[2]->settings().emission);
+  EXPECT_GT(sparkle->mp_particle[2]->particleCount(), 0);
+  Input::InjectTouch(0, TouchAction::Up, b);
+  h.Step(2);
+  EXPECT_NEAR(sparkle->transform().position().y, -2, 1e-5);
+  EXPECT_FALSE(sparkle->mp_particle[2]->settings().emission);
+  EXPECT_FALSE(sparkle->mp_particle[3]->settings().emission);
+}
+
+}  // namespace
+
+namespace {
+
+// Every action of the dispatcher, as the buttons hand it over once their squash is done.
+TEST_F(ShellFlow, EveryButtonActionDoesWhatItSays) {
+  PastIntro();
+  struct Case {
+    E_Buttons action;
+    const char* framework;  // the call the framework sees, or ""
+    bool touchOnAfter;      // the action gives touch back (no screen change)
+    bool switches;          // a stage switch starts
+  };
+  const Case cases[] = {
+      {E_Buttons::quit, "AppQuitTry", true, false}, {E_Buttons::zelk, "LoadScenaSetting", true, false},
+      {E_Buttons::rate, "", true, false},           {E_Buttons::sound, "", true, false},
+      {E_Buttons::photo, "", true, false},          {E_Buttons::present, "", true, false},
+      {E_Buttons::language, "", false, false},      {E_Buttons::menu, "", false, false},
+      {E_Buttons::galary, "", false, true},
+  };
+  for (const Case& c : cases) {
+    C_TouchController::mc_this->f_DoneTouch(false);  // as after a press
+    size_t before = zelk.calls.size();
+    C_UI::mc_this->f_Clik(c.action);
+    std::string label = std::to_string(static_cast<int>(c.action));
+    EXPECT_EQ(C_TouchController::mc_this->m_clik, c.touchOnAfter) << label;
+    EXPECT_EQ(manager->switching(), c.switches) << label;
+    if (*c.framework) {
+      ASSERT_GT(zelk.calls.size(), before) << label;
+      EXPECT_EQ(zelk.calls.back(), c.framework) << label;
+    }
+    if (c.action == E_Buttons::zelk) {
+      zelk.pendingSettingClosed(false);
+      zelk.pendingSettingClosed(true);
+      zelk.pendingSettingDone();
+    }
+  }
+  Seconds(3);
+  EXPECT_EQ(manager->a_usedLevel, manager->a_levels[1]);  // galary: the album
+  C_UI::mc_this->f_Clik(E_Buttons::home);
+  EXPECT_TRUE(manager->switching());
+  Seconds(3);
+  EXPECT_EQ(manager->a_usedLevel, manager->a_levels[0]);
+  // newCharacter and lastCharacter go to the salon; returnChoise reopens the character scroll.
+  C_UI::mc_this->f_Clik(E_Buttons::newCharacter);
+  Seconds(3);
+  EXPECT_EQ(manager->a_usedLevel, manager->a_levels[2]);
+  EXPECT_TRUE(Shown(6));
+  C_UI::mc_this->f_Clik(E_Buttons::home);
+  Seconds(3);
+  C_UI::mc_this->f_Clik(E_Buttons::lastCharacter);
+  Seconds(3);
+  EXPECT_EQ(manager->a_usedLevel, manager->a_levels[2]);
+  C_UI::mc_this->f_Clik(E_Buttons::returnChoise);
+  EXPECT_TRUE(manager->a_levels[0]->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShellFlow, ButtonsStayOnTheScreenEdgesWhenTheScreenTurns) {
+  PastIntro();
+  auto edgeDistance = [&](C_Button& b) {
+    Vec3 s = Camera::main()->WorldToScreen(b.transform().position());
+    return std::min(s.x, static_cast<float>(h.render().width()) - s.x) / Camera::main()->pixelsPerUnit();
+  };
+  float before = edgeDistance(ButtonAt(0));
+  h.render().Resize(180, 320);
+  h.Step(2);
+  EXPECT_NEAR(edgeDistance(ButtonAt(0)), before, 1e-3);
+  EXPECT_NEAR(edgeDistance(Menu()), before, 1e-3);
 }
 
 }  // namespace
