@@ -1,8 +1,13 @@
 #include "app/engine_setup.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <random>
 
+#include "app/demo.h"
+#include "app/monkey.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -14,6 +19,8 @@
 #include "engine/platform/storage_system.h"
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
+#include "engine/render/resources.h"
+#include "game/shell/game_random.h"
 
 std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
   if (o.headless) {
@@ -46,18 +53,51 @@ std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
     engine::LogWarning("--language '", o.language, "' is not a language code; using the device's");
   }
   e->EmplaceSystem<engine::DispatcherSystem>();
+  if (o.demo) {
+    std::filesystem::path shots = o.screenshotsDir;
+    if (!shots.empty()) std::filesystem::create_directories(shots);
+    auto script = engine::Resources::ReadJson("data/demo_script.json");
+    e->EmplaceSystem<DemoSystem>(DemoSystem::ParseScript(script ? *script : nlohmann::json()), shots);
+  }
+  if (o.monkeyEvents > 0) {
+    uint64_t seed = o.seedGiven ? o.seed : std::random_device{}();
+    GameRandom::Seed(seed);
+    e->EmplaceSystem<MonkeySystem>(o.monkeyEvents, seed);
+  }
   return e;
 }
 
 int RunFrames(engine::Engine& e, const AppOptions& o) {
   auto* clock = dynamic_cast<engine::ManualClock*>(&e.clock());
-  for (int frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
-    if (e.quitRequested()) break;
+  MonkeySystem* monkey = e.GetSystem<MonkeySystem>();
+  DemoSystem* demo = e.GetSystem<DemoSystem>();
+  int64_t quits = 0;
+  auto started = std::chrono::steady_clock::now();
+  int64_t frame = 0;
+  for (; o.frames < 0 || frame < o.frames; ++frame) {
+    if (e.quitRequested()) {
+      if (!monkey) break;
+      ++quits;  // a child would start the game again; the monkey goes on
+      e.ClearQuitRequest();
+    }
+    if (monkey && monkey->done()) break;
+    if (demo && demo->done()) break;
     if (clock) {
       e.Step(1.0 / 60);
     } else {
       e.Frame();
     }
+  }
+  if (monkey) {
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("monkey: seed %llu, %lld events in %lld frames (%.0f events/s), %lld quit requests\n",
+                static_cast<unsigned long long>(monkey->seed()),
+                static_cast<long long>(monkey->eventsStarted()), static_cast<long long>(frame),
+                seconds > 0 ? monkey->eventsStarted() / seconds : 0.0, static_cast<long long>(quits));
+  }
+  if (demo) {
+    std::printf("demo: %zu screenshots written%s, %d steps skipped\n", demo->written().size(),
+                o.screenshotsDir.empty() ? "" : (" to " + o.screenshotsDir).c_str(), demo->skipped());
   }
   if (o.screenshot.empty()) return 0;
   auto* render = e.GetSystem<engine::RenderSystem>();

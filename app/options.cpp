@@ -31,6 +31,10 @@ const char* AppUsage() {
          "  --portrait            portrait orientation (swaps the size)\n"
          "  --language CODE       language instead of the device's\n"
          "  --showcase            the engine's showcase scene instead of the game\n"
+         "  --demo                the scripted makeover plays by itself\n"
+         "  --screenshots DIR     with --demo: a PNG at every step, named after it\n"
+         "  --monkey N            N random touches, drags, keys, resizes and focus losses\n"
+         "  --seed S              the random seed of --monkey (printed when not given)\n"
          "  --help                this text\n";
 }
 
@@ -49,6 +53,16 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--portrait") {
       o.portrait = true;
+    } else if (a == "--demo") {
+      o.demo = true;
+    } else if (a == "--screenshots") {
+      if (!value(o.screenshotsDir)) return fail("--screenshots needs a folder");
+    } else if (a == "--monkey") {
+      if (!value(v) || !ParseNumber(v, o.monkeyEvents) || o.monkeyEvents < 1)
+        return fail("--monkey needs a number of events >= 1");
+    } else if (a == "--seed") {
+      if (!value(v) || !ParseNumber(v, o.seed)) return fail("--seed needs a whole number >= 0");
+      o.seedGiven = true;
     } else if (a == "--showcase") {
       o.showcase = true;
     } else if (a == "--help" || a == "-h") {
@@ -69,5 +83,7 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
     }
   }
   if (o.portrait && o.width > o.height) std::swap(o.width, o.height);
+  if (o.demo && o.monkeyEvents > 0) return fail("--demo and --monkey do not go together");
+  if (!o.screenshotsDir.empty() && !o.demo) return fail("--screenshots goes with --demo");
   return {o, {}};
 }

@@ -13,7 +13,12 @@ struct AppOptions {
   int width = 1280;
   int height = 720;
   bool portrait = false;
-  std::string language;  // overrides the device language
+  std::string language;        // overrides the device language
+  bool demo = false;           // --demo: the scripted makeover plays by itself
+  std::string screenshotsDir;  // --screenshots DIR: with --demo, a picture at each step
+  int64_t monkeyEvents = 0;    // --monkey N: N random events, then exit
+  uint64_t seed = 0;
+  bool seedGiven = false;
   bool showcase = false;  // the engine showcase scene instead of the game
   bool help = false;
 };

@@ -8,3 +8,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALON_WERROR
 cmake --build "$build"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+
+# A CI-sized monkey run on the sanitizer build; the long runs are tools/monkey.sh with its defaults.
+bash tools/monkey.sh 5000 11

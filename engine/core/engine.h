@@ -91,6 +91,8 @@ class Engine {
   // Frames until RequestQuit().
   void Run();
   void RequestQuit() { quit_ = true; }
+  // Forgets a quit request (the monkey tester carries on where a child would start the game again).
+  void ClearQuitRequest() { quit_ = false; }
   bool quitRequested() const { return quit_; }
   bool inFrame() const { return inFrame_; }
   void NotifySceneUnloaded();

@@ -28,10 +28,16 @@ void C_UI::f_Init() {
   PlaceAnchors();
 }
 
+void C_UI::LateUpdate() {
+  engine::Camera* cam = engine::Camera::main();
+  if (cam && cam->pixelSize() != placedFor_) PlaceAnchors();
+}
+
 void C_UI::PlaceAnchors() {
   engine::Camera* cam = engine::Camera::main();
   if (!cam) return;
   engine::Vec2 px = cam->pixelSize();
+  placedFor_ = px;
   auto place = [&](engine::Transform* t, float screenX) {
     if (!t) return;
     engine::Vec3 w = cam->ScreenToWorld({screenX, 0, 0});

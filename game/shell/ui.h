@@ -20,6 +20,13 @@ class C_UI : public engine::Component {
   void f_InitButtons();
   void f_ActivButton(bool _activ, int _idButton);
   void f_Clik(E_Buttons _enum);
-  // Puts the anchors on the screen's left and right edges (also after a resize).
+  // Puts the anchors on the screen's left and right edges.
   void PlaceAnchors();
+
+ protected:
+  // Keeps the anchors on the edges when the screen turns or is resized.
+  void LateUpdate() override;
+
+ private:
+  engine::Vec2 placedFor_{0, 0};  // the screen size the anchors were placed for
 };

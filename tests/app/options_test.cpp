@@ -18,6 +18,18 @@ TEST(AppOptions, ReadsEveryFlag) {
   EXPECT_EQ(o.language, "de");
 }
 
+TEST(AppOptions, ReadsTheDemoAndMonkeyModes) {
+  ParseResult demo = ParseAppOptions({"--demo", "--screenshots", "shots"});
+  ASSERT_TRUE(demo.options) << demo.error;
+  EXPECT_TRUE(demo.options->demo);
+  EXPECT_EQ(demo.options->screenshotsDir, "shots");
+  ParseResult monkey = ParseAppOptions({"--monkey", "5000", "--seed", "42"});
+  ASSERT_TRUE(monkey.options) << monkey.error;
+  EXPECT_EQ(monkey.options->monkeyEvents, 5000);
+  EXPECT_EQ(monkey.options->seed, 42u);
+  EXPECT_TRUE(monkey.options->seedGiven);
+}
+
 TEST(AppOptions, PortraitSwapsALandscapeSize) {
   ParseResult r = ParseAppOptions({"--portrait"});
   ASSERT_TRUE(r.options);
@@ -27,8 +39,12 @@ TEST(AppOptions, PortraitSwapsALandscapeSize) {
 
 TEST(AppOptions, RefusesBadCommandLines) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--frobnicate"},    {"--frames"},      {"--frames", "-3"}, {"--frames", "12x"}, {"--size", "800"},
-      {"--size", "10x10"}, {"--size", "axb"}, {"--screenshot"},   {"--language", ""},  {"--demo"},
+      {"--frobnicate"},       {"--frames"},
+      {"--frames", "-3"},     {"--frames", "12x"},
+      {"--size", "800"},      {"--size", "10x10"},
+      {"--size", "axb"},      {"--screenshot"},
+      {"--language", ""},     {"--demo", "--monkey", "5"},
+      {"--screenshots", "d"}, {"--monkey", "0"},
   };
   for (const auto& args : bad) {
     ParseResult r = ParseAppOptions(args);

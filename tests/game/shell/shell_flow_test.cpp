@@ -305,3 +305,20 @@ TEST_F(ShellFlow, EveryButtonActionDoesWhatItSays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShellFlow, ButtonsStayOnTheScreenEdgesWhenTheScreenTurns) {
+  PastIntro();
+  auto edgeDistance = [&](C_Button& b) {
+    Vec3 s = Camera::main()->WorldToScreen(b.transform().position());
+    return std::min(s.x, static_cast<float>(h.render().width()) - s.x) / Camera::main()->pixelsPerUnit();
+  };
+  float before = edgeDistance(ButtonAt(0));
+  h.render().Resize(180, 320);
+  h.Step(2);
+  EXPECT_NEAR(edgeDistance(ButtonAt(0)), before, 1e-3);
+  EXPECT_NEAR(edgeDistance(Menu()), before, 1e-3);
+}
+
+}  // namespace

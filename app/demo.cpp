@@ -1,0 +1,118 @@
+#include "app/demo.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/render_system.h"
+
+using engine::TouchAction;
+using engine::Vec2;
+
+DemoSystem::DemoSystem(std::vector<Step> steps, std::filesystem::path screenshots)
+    : steps_(std::move(steps)), screenshots_(std::move(screenshots)) {}
+
+std::vector<DemoSystem::Step> DemoSystem::ParseScript(const nlohmann::json& script) {
+  std::vector<Step> out;
+  if (!script.is_object() || !script.contains("steps") || !script["steps"].is_array()) {
+    engine::LogError("demo script: no \"steps\" list");
+    return out;
+  }
+  int n = 0;
+  for (const auto& j : script["steps"]) {
+    ++n;
+    if (!j.is_object()) {
+      engine::LogWarning("demo script: step ", n, " is not an object");
+      continue;
+    }
+    Step s;
+    s.name = j.value("name", "step_" + std::to_string(n));
+    s.tap = j.value("tap", "");
+    s.dragFrom = j.value("drag", "");
+    if (j.contains("by") && j["by"].is_array() && j["by"].size() == 2 && j["by"][0].is_number() &&
+        j["by"][1].is_number())
+      s.dragBy = {j["by"][0].get<float>(), j["by"][1].get<float>()};
+    s.wait = j.contains("wait") && j["wait"].is_number() ? j["wait"].get<double>() : 0.5;
+    s.shot = j.value("shot", false);
+    // Screenshot names end up as file names: keep them to safe characters.
+    std::replace_if(
+        s.name.begin(), s.name.end(),
+        [](char c) { return !(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'); }, '_');
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+bool DemoSystem::ScreenPointOf(const std::string& name, Vec2& out) const {
+  engine::GameObject* go = engine_ ? engine_->scene().Find(name) : nullptr;
+  engine::Camera* cam = engine::Camera::main();
+  if (!go || !cam) return false;
+  engine::Vec3 s = cam->WorldToScreen(go->transform().position());
+  Vec2 px = cam->pixelSize();
+  if (s.x < 0 || s.y < 0 || s.x >= px.x || s.y >= px.y) return false;
+  out = {s.x, s.y};
+  return true;
+}
+
+void DemoSystem::Begin(const Step& s) {
+  Vec2 at;
+  if (!s.tap.empty()) {
+    if (ScreenPointOf(s.tap, at)) {
+      pending_.push_back({frame_, static_cast<int>(TouchAction::Down), at});
+      pending_.push_back({frame_ + 3, static_cast<int>(TouchAction::Up), at});
+    } else {
+      engine::LogWarning("demo: step '", s.name, "': '", s.tap, "' is not on the screen; skipped");
+      ++skipped_;
+    }
+  }
+  if (!s.dragFrom.empty()) {
+    if (ScreenPointOf(s.dragFrom, at)) {
+      float ppu = engine::Camera::main()->pixelsPerUnit();
+      Vec2 by{s.dragBy.x * ppu, -s.dragBy.y * ppu};
+      pending_.push_back({frame_, static_cast<int>(TouchAction::Down), at});
+      const int frames = 30;
+      for (int i = 1; i <= frames; ++i)
+        pending_.push_back(
+            {frame_ + i, static_cast<int>(TouchAction::Move), at + by * (static_cast<float>(i) / frames)});
+      pending_.push_back({frame_ + frames + 1, static_cast<int>(TouchAction::Up), at + by});
+    } else {
+      engine::LogWarning("demo: step '", s.name, "': '", s.dragFrom, "' is not on the screen; skipped");
+      ++skipped_;
+    }
+  }
+  waitUntil_ = engine::Time::state().unscaledTime + s.wait;
+  shotPending_ = s.shot;
+  shotName_ = s.name;
+}
+
+void DemoSystem::BeginFrame() {
+  double now = engine::Time::state().unscaledTime;
+  if (pending_.empty() && !shotPending_ && index_ < steps_.size() && now >= waitUntil_)
+    Begin(steps_[index_++]);
+  for (auto it = pending_.begin(); it != pending_.end();) {
+    if (it->frame <= frame_) {
+      engine::Input::InjectTouch(0, static_cast<TouchAction>(it->action), it->position);
+      it = pending_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  ++frame_;
+}
+
+void DemoSystem::EndFrame() {
+  if (!shotPending_ || !pending_.empty() || engine::Time::state().unscaledTime < waitUntil_) return;
+  shotPending_ = false;
+  if (screenshots_.empty()) return;
+  auto* render = engine_ ? engine_->GetSystem<engine::RenderSystem>() : nullptr;
+  std::filesystem::path file = screenshots_ / (shotName_ + ".png");
+  // The frame was drawn in this frame's render step, before EndFrame.
+  if (render && engine::SavePng(render->ReadPixels(), file)) {
+    written_.push_back(file.string());
+  } else {
+    engine::LogError("demo: could not write ", file.string());
+  }
+}

@@ -1,0 +1,63 @@
+// The demo: a scripted makeover that plays by itself, driven like a player — only through injected
+// touches aimed at what is on the screen. The script is scene data ("data/demo_script.json"): a list of
+// steps, each waiting, tapping or dragging on a named object, and optionally writing a screenshot named
+// after the step.
+//
+//   {"steps": [{"name": "01_intro", "wait": 1.5, "shot": true},
+//              {"name": "02_album", "tap": "Button_galary", "wait": 3.5, "shot": true}, ...]}
+//
+// A step whose object is not on the screen is logged and skipped; the demo always reaches its end.
+#pragma once
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/system.h"
+
+class DemoSystem : public engine::System {
+ public:
+  struct Step {
+    std::string name;
+    std::string tap;            // object to tap (by name or '/' path), empty for none
+    std::string dragFrom;       // object to drag from...
+    engine::Vec2 dragBy{0, 0};  // ...by this many scene units
+    double wait = 0.5;          // seconds after the action
+    bool shot = false;
+  };
+
+  // `screenshots` empty: no pictures.
+  DemoSystem(std::vector<Step> steps, std::filesystem::path screenshots);
+  static std::vector<Step> ParseScript(const nlohmann::json& script);
+
+  int Order() const override { return -10; }
+  void Attach(engine::Engine& engine) override { engine_ = &engine; }
+  void BeginFrame() override;
+  void EndFrame() override;
+
+  bool done() const { return index_ >= steps_.size() && pending_.empty() && !shotPending_; }
+  int skipped() const { return skipped_; }
+  const std::vector<std::string>& written() const { return written_; }
+
+ private:
+  struct Touch {
+    int64_t frame;
+    int action;
+    engine::Vec2 position;
+  };
+  bool ScreenPointOf(const std::string& name, engine::Vec2& out) const;
+  void Begin(const Step& s);
+
+  engine::Engine* engine_ = nullptr;
+  std::vector<Step> steps_;
+  std::filesystem::path screenshots_;
+  size_t index_ = 0;
+  int64_t frame_ = 0;
+  double waitUntil_ = 0;
+  bool shotPending_ = false;
+  std::string shotName_;
+  std::vector<Touch> pending_;
+  int skipped_ = 0;
+  std::vector<std::string> written_;
+};

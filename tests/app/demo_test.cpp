@@ -1,0 +1,52 @@
+// The demo plays the shipped script through injected touches from start to end, with a picture at each
+// step it asks for; a broken script is read as far as it goes.
+#include "app/demo.h"
+
+#include <gtest/gtest.h>
+
+#include "app/engine_setup.h"
+#include "app/local_framework.h"
+#include "game/shell/game_manager.h"
+#include "game/shell/shell_scene.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+TEST(Demo, PlaysTheShippedScriptToTheEndWithItsScreenshots) {
+  testing_support::TempDir dir;
+  AppOptions o;
+  o.headless = true;
+  o.width = 320;
+  o.height = 180;
+  o.dataDir = (dir.Path() / "data").string();
+  o.demo = true;
+  o.screenshotsDir = (dir.Path() / "shots").string();
+  auto engine = MakeEngine(o);
+  auto framework = InstallLocalFramework(engine->scene());
+  C_GameMananger* manager = BuildShellScene(engine->scene());
+  ASSERT_EQ(RunFrames(*engine, o), 0);
+  DemoSystem* demo = engine->GetSystem<DemoSystem>();
+  EXPECT_TRUE(demo->done());
+  EXPECT_EQ(demo->skipped(), 0);
+  ASSERT_GE(demo->written().size(), 4u);
+  for (const std::string& f : demo->written()) EXPECT_TRUE(std::filesystem::exists(f)) << f;
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() / "shots" / "06_album.png"));
+  EXPECT_EQ(manager->a_usedLevel, manager->a_levels[0]);  // the script ends back at the start
+  framework.reset();
+}
+
+TEST(Demo, ABrokenScriptIsReadAsFarAsItGoes) {
+  testing_support::LogCapture log;
+  EXPECT_TRUE(DemoSystem::ParseScript(nlohmann::json::array()).empty());
+  EXPECT_TRUE(DemoSystem::ParseScript(nlohmann::json::parse(R"({"steps": 3})")).empty());
+  auto steps = DemoSystem::ParseScript(nlohmann::json::parse(
+      R"({"steps": [7, {"name": "../up", "tap": "x", "wait": "soon"}, {"drag": "y", "by": [0.5, 0]}]})"));
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].name, "___up");  // a name is a file name: no way out of the folder
+  EXPECT_EQ(steps[0].wait, 0.5);
+  EXPECT_EQ(steps[1].dragBy.x, 0.5f);
+  EXPECT_GE(log.Count("demo script"), 2);
+}
+
+}  // namespace
