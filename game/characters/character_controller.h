@@ -2,10 +2,10 @@
 // "Section_" + id + ".json" in the data folder (format in look_file.h).
 //
 //   auto& roster = host.AddComponent<C_CharcaterController>();
-//   roster.f_SetStartLooks(looks);   // scene data: every client's start look; its length is the roster
-//   roster.f_Init();                 // registers mc_this, names the files
-//   roster.f_SetInit();              // every client's file read whole
-//   roster.m_idCharacter = 2;        // the client in use
+//   roster.f_SetStartLooks(LoadClientStartLooks());   // start looks (client_start_looks.h): the roster
+//   roster.f_Init();                                  // registers mc_this, names the files
+//   roster.f_SetInit();                               // every client's file read whole
+//   roster.m_idCharacter = 2;                         // the client in use
 //   if (roster.f_NewCaracterReturn(2)) roster.f_SetNewCharacterInfo();
 //   roster.f_SettItem(E_ScrollChoiseCategory::lipstick, colour);   // stored, file written at once
 //

@@ -22,3 +22,6 @@ enum class E_Instrument : int {
 
 // The highest value; saved numbers outside 0 .. kLastInstrument are not instruments.
 constexpr int kLastInstrument = static_cast<int>(E_Instrument::sprayGradient);
+
+// Strand forms: one per iron, hair_iron_0 + i for form i.
+constexpr int kHairIronCount = 5;
