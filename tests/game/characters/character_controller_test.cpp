@@ -64,6 +64,16 @@ struct RosterTest : ::testing::Test {
     return info;
   }
 
+  // Puts client `id` in use and resets her; returns her fresh look as the next change will leave it
+  // marked: worked on.
+  S_UsedCharacterInfo PickFreshAndExpectWork(int id) {
+    roster->m_idCharacter = id;
+    roster->f_SetNewCharacterInfo();
+    S_UsedCharacterInfo expected = Fresh(id);
+    expected.m_used = true;
+    return expected;
+  }
+
   // Saved looks of clients 0 and 2 with their start layouts' strand counts.
   S_UsedCharacterInfo Saved(int id) const {
     return looks::WorkedLook(static_cast<int>(start[id].l_allHair.size()), id);
@@ -175,10 +185,7 @@ TEST_F(RosterTest, MakeupColoursGoToTheirFieldsAndEveryPickIsWritten) {
   const Color picked(0.25f, 0.5f, 1.0f / 3, 0.9f);
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.category));
-    roster->m_idCharacter = 0;
-    roster->f_SetNewCharacterInfo();
-    S_UsedCharacterInfo expected = Fresh(0);
-    expected.m_used = true;
+    S_UsedCharacterInfo expected = PickFreshAndExpectWork(0);
     if (c.field) expected.*c.field = picked;
     roster->f_SettItem(c.category, picked);
     EXPECT_EQ(Record(0), expected);
@@ -220,10 +227,7 @@ TEST_F(RosterTest, ItemPicksChangeTheirCategoryAndMarkTheClientUsed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.category);
-    roster->m_idCharacter = 1;
-    roster->f_SetNewCharacterInfo();
-    S_UsedCharacterInfo expected = Fresh(1);
-    expected.m_used = true;
+    S_UsedCharacterInfo expected = PickFreshAndExpectWork(1);
     if (c.change) c.change(expected);
     roster->f_ChoiseItems(c.category, 5);
     EXPECT_EQ(Record(1), expected);
@@ -255,10 +259,7 @@ TEST_F(RosterTest, PlacedItemListsReplaceTheirCategoryWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.category);
-    roster->m_idCharacter = 2;
-    roster->f_SetNewCharacterInfo();
-    S_UsedCharacterInfo expected = Fresh(2);
-    expected.m_used = true;
+    S_UsedCharacterInfo expected = PickFreshAndExpectWork(2);
     if (c.list) (expected.*c.list).l_info = placed;
     roster->f_SetNewDecorInfo(placed, c.category);
     EXPECT_EQ(Record(2), expected);
