@@ -230,9 +230,11 @@ void FigureBuilder::BuildEyes(Transform* head, C_Character* character) {
   Place("eye_white", open);
   const char* eyeName[2] = {"EyeL", "EyeR"};
   for (int i = 0; i < 2; ++i) {
+    // The eye object sits on the eye centre; the pupil moves inside it, at (0, 0) when centred.
     Transform* eye = Child(eyeName[i], open, {centre[i].x, centre[i].y, 0});
-    auto& pupil = eye->gameObject().AddComponent<C_Pupil>();
-    pupil.mt_trans = &eye->gameObject();
+    Transform* look = Child("Pupil", eye);
+    auto& pupil = look->gameObject().AddComponent<C_Pupil>();
+    pupil.mt_trans = &look->gameObject();
     hp.c_pupil[static_cast<size_t>(i)] = &pupil;
   }
   // Iris and pupil are placed on the eye objects, so moving an eye moves both.

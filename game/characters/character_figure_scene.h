@@ -9,10 +9,11 @@
 //   b.character->f_SetActiv(false, true);
 //
 // The figure's tree, under its root "Character_<id>" (which carries the figure, its Animator and a box
-// collider): "Pose" (moved by the animations) holds "Body" and "Head"; the head holds every face part at
-// its place around the head pivot, "Eyes/Open" (eye whites, "EyeL"/"EyeR" with iris and pupil, the lash
-// styles "Lashes/Style_<n>") and "Eyes/Closed" (lids and closed lashes), and "Strands", the empty anchor
-// under which the hair places its strands at the sorting orders given in S_FigureBuild::m_strandOrder.
+// collider): "Pose" (moved by the animations) holds the body ("body" or "body_stand") and "Head"; the head
+// holds every face part at its place around the head pivot (named after the part, "_L"/"_R" for a pair),
+// "Eyes/Open" (eye whites, "EyeL"/"EyeR" on the eye centres, each with its moving "Pupil" holding iris and
+// pupil, and the lash styles "Lashes/Style_<n>"), "Eyes/Closed" (lids and closed lashes), and "Strands",
+// the empty anchor for the hair, whose strands draw at the orders given in S_FigureBuild::m_strandOrder.
 //
 // A client entry with missing or malformed parts or fields draws with what it has; each gap is logged
 // once, naming the client and the field. The build never fails.

@@ -127,6 +127,16 @@ TEST_F(FigureTest, EyesFollowTheFingerWithinTheirReach) {
     c.f_SetWorkInstrument(false, E_Instrument::combo);
     EXPECT_EQ(eyes.c_pupil[0]->transform().localPosition(), Vec3(0, 0, 0));
     EXPECT_EQ(eyes.c_pupil[1]->transform().localPosition(), Vec3(0, 0, 0));
+    // Centred means on the eye white of its own eye.
+    for (int i = 0; i < 2; ++i) {
+      const Vec3 white =
+          c.transform()
+              .Find(i == 0 ? "Pose/Head/Eyes/Open/eye_white_L" : "Pose/Head/Eyes/Open/eye_white_R")
+              ->position();
+      const Vec3 iris = eyes.c_pupil[static_cast<size_t>(i)]->ms_bg->transform().position();
+      EXPECT_NEAR(iris.x, white.x, 1e-4f) << i;
+      EXPECT_NEAR(iris.y, white.y, 1e-4f) << i;
+    }
   }
   // Without the work flag the eyes stay put.
   c.f_WorkInstrument();
@@ -348,7 +358,7 @@ TEST(FigurePicture, EveryClientInTheSalon) {
   testing_support::Headless shot(400, 400);
   shot.camera().SetBackgroundColor(engine::Color::FromHex("#fff4e6"));
   engine::GameObject& chair = shot.scene().CreateObject("Salon");
-  chair.transform().SetPosition({0, -0.55f, 0});
+  chair.transform().SetPosition({0, -0.3f, 0});
   for (int id = 0; id < 6; ++id) {
     S_FigureOptions o;
     o.placements = {{&chair, {0, 0.5f, 0}, 0.8f}};
