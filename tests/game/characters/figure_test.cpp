@@ -304,6 +304,27 @@ TEST_F(FigureTest, PlacementsMoveTheFigureAndSetItsMask) {
   EXPECT_EQ(log.Count("no placement 5"), 1);
 }
 
+TEST_F(FigureTest, PressOnTheFigureClosesTheItemScaler) {
+  C_Character& c = Salon();
+  int closed = 0;
+  C_Character::ms_links.f_closeItemsScaler = [&] { ++closed; };
+  const Vec3 face = c.transform().Find("Pose/Head")->position();
+  struct Case {
+    Vec3 at;
+    bool collider;
+    int expected;
+  };
+  for (Case k : {Case{face, true, 1}, Case{{1.8f, 0.9f, 0}, true, 0}, Case{face, false, 0}}) {
+    closed = 0;
+    c.f_OnOffCollider(k.collider);
+    engine::Input::InjectTouch(0, engine::TouchAction::Down, Screen(k.at));
+    h_.Step();
+    engine::Input::InjectTouch(0, engine::TouchAction::Up, Screen(k.at));
+    h_.Step(2);
+    EXPECT_EQ(closed, k.expected) << k.at.x << " collider " << k.collider;
+  }
+}
+
 TEST_F(FigureTest, StandingFigureIsABaseFigure) {
   S_FigureBuild b = Build(4, E_FigurePose::stand);
   EXPECT_EQ(b.character, nullptr);
@@ -355,7 +376,7 @@ TEST(FigurePicture, EveryClientInTheSalon) {
   std::filesystem::create_directories(out);
   const json& clients = Clients()["clients"];
   ASSERT_EQ(clients.size(), 6u);
-  testing_support::Headless shot(400, 400);
+  testing_support::Headless shot(600, 600);
   shot.camera().SetBackgroundColor(engine::Color::FromHex("#fff4e6"));
   engine::GameObject& chair = shot.scene().CreateObject("Salon");
   chair.transform().SetPosition({0, -0.3f, 0});
@@ -378,6 +399,14 @@ TEST(FigurePicture, EveryClientInTheSalon) {
     EXPECT_FALSE(
         testing_support::Near(img.At(static_cast<int>(px.x), static_cast<int>(px.y)), {255, 244, 230, 255}))
         << id;
+    // The blink and a look to the side, to look at.
+    c.c_headAndPupil->f_OpenEyes(false);
+    shot.Step();
+    EXPECT_TRUE(engine::SavePng(shot.Frame(), out / ("client_" + std::to_string(id) + "_blink.png")));
+    c.c_headAndPupil->f_OpenEyes(true);
+    for (auto& pupil : c.c_headAndPupil->c_pupil) pupil->f_WorkInstrument({c.m_pupilTravel, 0});
+    shot.Step();
+    EXPECT_TRUE(engine::SavePng(shot.Frame(), out / ("client_" + std::to_string(id) + "_look.png")));
     shot.scene().Destroy(c.gameObject());
     shot.Step();
   }
