@@ -191,6 +191,31 @@ TEST_F(FigureTest, EntryWalksInAndEnablesTouchAtItsEnd) {
   EXPECT_FLOAT_EQ(c.transform().localScale().x, 0.8f);
 }
 
+TEST_F(FigureTest, DressReactionPlaysWearingThenWondering) {
+  C_Character& c = Salon();
+  int wearingAt = -1, wonderingAt = -1;
+  for (int tries = 0; tries < 40 && wearingAt < 0; ++tries) {
+    c.f_SetAnimation(E_Animation::Idle);
+    Seconds(0.3);
+    c.f_RandomWondering(true);  // a third of the time: Wearing, then Wondering
+    wearingAt = wonderingAt = -1;
+    for (int f = 0; f < 150; ++f) {
+      h_.Step();
+      if (wearingAt < 0 && c.ma_anim->IsInState("Wearing")) wearingAt = f;
+      if (wearingAt >= 0 && wonderingAt < 0 && c.ma_anim->IsInState("Wondering")) wonderingAt = f;
+    }
+  }
+  ASSERT_GE(wearingAt, 0) << "never chose the dress reaction";
+  ASSERT_GE(wonderingAt, 0) << "Wondering never followed Wearing";
+  EXPECT_GE(wonderingAt - wearingAt, 36) << "Wearing plays most of its clip before Wondering";
+  // While set up, reactions are suppressed.
+  c.m_start = true;
+  c.f_SetAnimation(E_Animation::Idle);
+  Seconds(0.3);
+  c.f_RandomWondering(true);
+  EXPECT_FALSE(c.ma_anim->IsTriggerSet("Kissing") || c.ma_anim->IsTriggerSet("Wearing"));
+}
+
 TEST_F(FigureTest, WorkInstrumentTriggersItsAnimationOncePerStroke) {
   C_Character& c = Salon();
   struct Case {
