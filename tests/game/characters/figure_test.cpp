@@ -434,6 +434,17 @@ TEST(FigurePicture, EveryClientInTheSalon) {
     EXPECT_TRUE(engine::SavePng(shot.Frame(), out / ("client_" + std::to_string(id) + "_look.png")));
     shot.scene().Destroy(c.gameObject());
     shot.Step();
+
+    // The standing figure of the start stage.
+    S_FigureOptions so;
+    so.pose = E_FigurePose::stand;
+    so.placements = {{&chair, {0, 1.0f, 0}, 0.7f}};
+    A_CharacterAnimation& stand =
+        *BuildCharacterFigure(shot.scene(), clients[static_cast<size_t>(id)], so).figure;
+    shot.Step(2);
+    EXPECT_TRUE(engine::SavePng(shot.Frame(), out / ("stand_" + std::to_string(id) + ".png")));
+    shot.scene().Destroy(stand.gameObject());
+    shot.Step();
   }
 }
 
