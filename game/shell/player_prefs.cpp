@@ -66,7 +66,9 @@ bool C_PlayerPrefs::f_GetUsedColor(int _id) {
 
 std::string C_PlayerPrefs::f_GetColor(int _id) {
   auto* p = Prefs();
-  return "#" + (p ? p->GetString(Key("Color_", _id), "FFFFFF") : std::string("FFFFFF"));
+  std::string color = "#";
+  color += p ? p->GetString(Key("Color_", _id), "FFFFFF") : std::string("FFFFFF");
+  return color;
 }
 
 float C_PlayerPrefs::f_GetColorPosX(int _id) {

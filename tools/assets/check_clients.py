@@ -7,7 +7,7 @@ valid and whose sprites exist (one per form, stage and wet look). Art: every par
 SVG), every tinted part is drawn light (a multiply tint would turn a dark part muddy), every strand sprite
 has the shared size and starts at its root (the top centre). Pictures: the iris stays inside the eye white
 when moved by the client's full pupil travel in any direction, and no strand of the start layout covers
-her eyes.
+her eyes, neither as laid out nor wet (hanging straight down), and the baked standing figure is whole.
 
 Usage: python3 tools/assets/check_clients.py [assets dir]; exits 1 on any failure.
 """
@@ -18,6 +18,7 @@ import math
 import os
 import re
 import sys
+import tempfile
 
 import check_assets as check
 from compose import draw_part, draw_strands, figure_svg, read_part, strand_sprite
@@ -42,9 +43,8 @@ def fail(message):
 
 def raster(svg_text, scale=1.0):
     """The picture as (width, height, RGBA bytes), rasterised by SDL2_image at 360 px per scene unit."""
-    tmp = os.path.join("out", "_check_clients.svg")
-    os.makedirs("out", exist_ok=True)
-    with open(tmp, "w", encoding="utf-8") as f:
+    fd, tmp = tempfile.mkstemp(suffix=".svg")
+    with os.fdopen(fd, "w", encoding="utf-8") as f:
         f.write(svg_text)
     size, _ = check.view_box(tmp)
     w = max(1, round(size[0] * PIXELS_PER_UNIT / 100 * scale))
@@ -222,14 +222,29 @@ def check_pupil_travel(name, client, assets):
 
 
 def check_eyes_clear(name, client, info, assets):
-    """The start hair in front of the face (depth 0) must leave the eyes uncovered."""
+    """The start hair in front of the face (depth 0) must leave the eyes uncovered, as laid out and when
+    the shower has left every strand hanging straight down (the first thing a player does)."""
     frame = (-0.45, 0.45, 0.9, 0.9)
     eyes = opaque(raster(figure_svg(draw_part(client, assets, "eye_white"), frame, "eyes")))
-    front = opaque(raster(figure_svg(draw_strands(client, info, assets, 0) +
-                                     draw_part(client, assets, "fringe"), frame, "front hair")))
-    covered = len(eyes & front)
-    if covered > 0.02 * len(eyes):
-        fail(f"{name}: the start hair covers {covered / len(eyes):.0%} of her eyes")
+    for wet, state in ((False, "start"), (True, "wet")):
+        front = opaque(raster(figure_svg(draw_strands(client, info, assets, 0, wet=wet) +
+                                         draw_part(client, assets, "fringe"), frame, "front hair")))
+        covered = len(eyes & front)
+        if covered > 0.02 * len(eyes):
+            fail(f"{name}: the {state} hair covers {covered / len(eyes):.0%} of her eyes")
+
+
+def check_start_figure(name, client, assets):
+    """The baked standing figure must fit its file: anything drawn on the file's edge has been cut off."""
+    p = os.path.join(assets, client["folder"], "start.svg")
+    if not os.path.isfile(p):
+        fail(f"{name}: {client['folder']}/start.svg missing")
+        return
+    w, h, data = raster(open(p, encoding="utf-8").read())
+    edge = [(x, 0) for x in range(w)] + [(x, h - 1) for x in range(w)] + \
+           [(0, y) for y in range(h)] + [(w - 1, y) for y in range(h)]
+    if any(data[(y * w + x) * 4 + 3] > 16 for x, y in edge):
+        fail(f"{name}: start.svg is cut off at its edge")
 
 
 def main():
@@ -250,6 +265,7 @@ def main():
             name = f"client {i} ({client['name']})"
             check_pupil_travel(name, client, assets)
             check_eyes_clear(name, client, info, assets)
+            check_start_figure(name, client, assets)
             if len(failures) == before:
                 print(f"ok   {name}: {len(client['parts'])} parts, {len(client['strands'])} strands")
     verdict = f"FAILED: {len(failures)} problem(s)" if failures else "all clients fine"

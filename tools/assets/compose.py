@@ -7,6 +7,7 @@ compose_client(client, strand_info, assets, ...) gives the body elements in scen
 a frame around the figure. Used by make_clients.py (the baked start figures) and preview_clients.py.
 """
 
+import math
 import os
 import re
 
@@ -75,6 +76,8 @@ def strand_sprite(form, stage, wet):
 
 
 def draw_strands(client, strand_info, assets, depth, wet=False, colours=None):
+    """The strands of one depth layer. wet: every strand wet, and hanging straight down as the shower
+    leaves it (its rotation reset)."""
     folder = os.path.join(assets, strand_info["folder"])
     out = []
     for i, s in enumerate(client["strands"]):
@@ -86,7 +89,8 @@ def draw_strands(client, strand_info, assets, depth, wet=False, colours=None):
         sx = s["flip"] * width / part.width
         sy = s["length"] * unit / part.height
         colour = (colours[i] if colours else None) or client["hair_colour"]
-        out.append(place(part, s["root"], (part.width / 2, 0.0), s["angle"], (sx, sy), colour))
+        angle = 0.0 if wet else s["angle"]
+        out.append(place(part, s["root"], (part.width / 2, 0.0), angle, (sx, sy), colour))
     return out
 
 
@@ -105,8 +109,8 @@ def draw_part(client, assets, name, look=(0.0, 0.0)):
     for pos, mirror in places:
         if moves:
             pos = (pos[0] + look[0], pos[1] + look[1])
-        angle = spec.get("angle", 0.0) * mirror
-        out.append(place(part, pos, pivot, angle, (s * mirror if spec.get("mirror", True) else s, s), tint))
+        m = mirror if spec.get("mirror", True) else 1
+        out.append(place(part, pos, pivot, spec.get("angle", 0.0) * m, (s * m, s), tint))
     return out
 
 
@@ -131,7 +135,44 @@ def compose_client(client, strand_info, assets, pose="salon", wet=False, blink=F
     return out
 
 
-# frames around the figure, scene units: left, top, width, height (y up for top)
+def figure_bounds(client, strand_info, assets, pose="salon"):
+    """The box (left, top, right, bottom; scene units, y up) that holds every part and strand of the
+    figure as laid out, from the files' sizes and the strands' turned rectangles."""
+    xs, ys = [], []
+    for layer in client["draw_order"]:
+        if layer.startswith("strands:"):
+            for s in client["strands"]:
+                if s["depth"] != int(layer[8:]):
+                    continue
+                a = math.radians(s["angle"])
+                w, length = strand_info["width"] / 2, s["length"] * strand_info["unit_length"]
+                for dx, dy in ((-w, 0), (w, 0), (-w, -length), (w, -length)):
+                    xs.append(s["root"][0] + dx * math.cos(a) - dy * math.sin(a))
+                    ys.append(s["root"][1] + dx * math.sin(a) + dy * math.cos(a))
+            continue
+        name = "body_stand" if layer == "body" and pose == "stand" else layer
+        spec = client["parts"][name]
+        part = read_part(os.path.join(assets, client["folder"], spec["sprite"] + ".svg"))
+        hw, hh = part.width / 200 * spec.get("scale", 1.0), part.height / 200 * spec.get("scale", 1.0)
+        for pos in [spec[k] for k in ("position", "left", "right") if k in spec]:
+            xs += [pos[0] - hw, pos[0] + hw]
+            ys += [pos[1] - hh, pos[1] + hh]
+    return min(xs), max(ys), max(xs), min(ys)
+
+
+def shared_frame(clients, strand_info, assets, pose, margin=0.03):
+    """One frame (left, top, width, height) that holds every client's figure, the head pivot at the same
+    place in each and halfway across (so a sprite pivoted at the file's centre stands the figure in the
+    middle), edges rounded out to 0.01."""
+    boxes = [figure_bounds(c, strand_info, assets, pose) for c in clients]
+    half = math.ceil((max(max(-b[0], b[2]) for b in boxes) + margin) * 100) / 100
+    left, right = -half, half
+    top = math.ceil((max(b[1] for b in boxes) + margin) * 100) / 100
+    bottom = math.floor((min(b[3] for b in boxes) - margin) * 100) / 100
+    return left, top, round(right - left, 2), round(top - bottom, 2)
+
+
+# frames around the figure for previews, scene units: left, top, width, height (y up for top)
 FRAMES = {"salon": (-0.8, 0.74, 1.6, 2.0), "stand": (-0.6, 0.74, 1.2, 2.24)}
 
 

@@ -71,7 +71,3 @@ def ribbon(centre, half_widths):
     left = offset(centre, half_widths)
     right = offset(centre, [-w for w in half_widths])
     return left + right[::-1]
-
-
-def mirror_x(points, axis):
-    return [(2 * axis - x, y) for x, y in points]

@@ -147,8 +147,10 @@ def clumped_end(centre, left, right, half, tips):
 # ---- forms -------------------------------------------------------------------------------------------------
 
 
-def centre_line(h, fx, n=90, bottom_margin=1.6):
-    """Points of a centre line from the root down to the bottom margin; fx(t, y) gives the x offset."""
+def centre_line(h, fx, n=None, bottom_margin=1.6):
+    """Points of a centre line from the root down to the bottom margin; fx(t, y) gives the x offset.
+    n: how many (by default about one per unit of length, enough for a smooth outline at any size)."""
+    n = n or max(28, int(h * 0.8))
     top, bottom = 2.2, h - bottom_margin
     pts = []
     for t in samples(n):
@@ -163,25 +165,26 @@ def finish(centre, half, wet, h, sideways=False):
     return out
 
 
-def straight(h, wet):
-    root_w = 5.4 if wet else 6.8
+def straight(h, wet, slim=1.0):
+    root_w = (5.4 if wet else 6.8) * slim
 
     def fx(t, y):
         flick = max(0.0, (t - 0.6) / 0.4) ** 2  # the end turns in a little
         return (0.8 if wet else 2.4) * flick
 
-    centre = centre_line(h, fx, bottom_margin=4.5 if wet else 4.0)
-    if wet:
-        half = [profile(t, root_w, taper_from=0.62) for t in samples(len(centre))]
-    else:  # a soft blunt end, as a cut lock of straight hair has
+    short = h < 30
+    centre = centre_line(h, fx, bottom_margin=4.5 if wet or not short else 1.6)
+    if wet or short:  # short hair ends in a soft point, as a feathered crop does
+        half = [profile(t, root_w, taper_from=0.5 if short else 0.62) for t in samples(len(centre))]
+    else:  # a soft blunt end, as a cut lock of long straight hair has
         half = [profile(t, root_w, tip_w=2.6, taper_from=0.68) for t in samples(len(centre))]
     return finish(centre, half, wet, h)
 
 
-def wavy(h, wet):
+def wavy(h, wet, slim=1.0):
     period = 30.0
-    amp = 1.8 if wet else 4.4
-    root_w = 5.2 if wet else 6.4
+    amp = (1.8 if wet else 4.4) * slim
+    root_w = (5.2 if wet else 6.4) * slim
 
     def fx(t, y):
         return amp * (0.2 + 0.8 * min(1.0, y / 18.0)) * math.sin(2 * math.pi * y / period + 0.3)
@@ -191,28 +194,28 @@ def wavy(h, wet):
     return finish(centre, half, wet, h)
 
 
-def zigzag(h, wet):
+def zigzag(h, wet, slim=1.0):
     """Crimped: a band whose both edges bend in the same small, rounded zigzag."""
     period = 10.0
-    amp = 1.6 if wet else 3.2
-    root_w = 5.2 if wet else 6.4
+    amp = (1.6 if wet else 3.2) * slim
+    root_w = (5.2 if wet else 6.4) * slim
 
     def fx(t, y):
         u = 2 * math.pi * y / period
         tri = math.sin(u) - math.sin(3 * u) / 9 + math.sin(5 * u) / 25  # a triangle wave, corners rounded
         return amp * min(1.0, y / 6.0) * tri
 
-    centre = centre_line(h, fx, n=max(90, int(h * 3)), bottom_margin=4.5 if wet else 1.6)
+    centre = centre_line(h, fx, n=max(60, int(h * 2.4)), bottom_margin=4.5 if wet else 1.6)
     half = [profile(t, root_w, tip_w=1.0, taper_from=0.62) for t in samples(len(centre))]
     return finish(centre, half, wet, h, sideways=True)
 
 
-def curly(h, wet):
+def curly(h, wet, slim=1.0):
     """Tight coils: a fat column with scalloped edges, curl marks inside; wet coils stretch and slim."""
     colours = WET if wet else DRY
-    bump = 4.0 if wet else 5.2
+    bump = (4.0 if wet else 5.2) * slim
     spacing = 6.0 if wet else 5.0
-    root_w = 4.4 if wet else 6.6
+    root_w = (4.4 if wet else 6.6) * slim
     top, bottom = 3.0, h - (5.0 if wet else 2.5)
     centre = centre_line(h, lambda t, y: 1.2 * math.sin(2 * math.pi * y / 22.0), n=60,
                          bottom_margin=h - bottom)
@@ -253,10 +256,10 @@ def curly(h, wet):
     return out
 
 
-def spiral(h, wet):
+def spiral(h, wet, slim=1.0):
     """A corkscrew ringlet: a broad band wound round a helix, the back half-turns shaded and drawn first."""
     colours = WET if wet else DRY
-    radius = 3.8 if wet else 6.0
+    radius = (3.8 if wet else 6.0) * slim
     pitch = 12.0 if wet else 10.5
     top, bottom = 6.0, h - (5.5 if wet else 4.0)
     turns = max(1.0, (bottom - top) / pitch)
@@ -267,7 +270,7 @@ def spiral(h, wet):
         return (ROOT_X + radius * grow * math.sin(theta), top + (bottom - top) * t), t
 
     def tube(t):
-        return (3.6 if wet else 5.4) * (1.0 - 0.4 * t)
+        return (3.6 if wet else 5.4) * slim * (1.0 - 0.4 * t)
 
     halves = []
     theta, step = 0.0, math.pi
@@ -301,6 +304,7 @@ def spiral(h, wet):
     return out
 
 
+SLIM = {1: 0.72, 2: 0.9}  # short locks are slimmer, as freshly cut or cropped hair is
 DRAW = {"straight": straight, "wavy": wavy, "curly": curly, "zigzag": zigzag, "spiral": spiral}
 
 
@@ -311,7 +315,7 @@ def strand_name(form, stage, wet):
 def strand_svg(form, stage, wet):
     ref = next(r for s, r, _, _ in STAGES if s == stage)
     h = UNIT_LENGTH * ref
-    body = "\n".join(DRAW[form](h, wet))
+    body = "\n".join(DRAW[form](h, wet, SLIM.get(stage, 1.0)))
     note = (f"hair strand, {form}, length stage {stage}{', wet' if wet else ''}: {WIDTH / 100:g} x {h / 100:g} "
             f"scene units, root at the top centre; drawn light for a multiply tint")
     return svg_doc(WIDTH, h, group([body]), note)
