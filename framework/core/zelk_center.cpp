@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
-#include "engine/platform/system_language.h"
 #include "engine/render/resources.h"
 #include "framework/ads/duvorev.h"
 #include "framework/ads/zelk_ads.h"
@@ -18,6 +17,7 @@
 #include "framework/core/zelk_templates.h"
 #include "framework/net/net_request.h"
 #include "framework/ui/layouts.h"
+#include "framework/ui/locales.h"
 
 namespace Zelk {
 
@@ -98,7 +98,6 @@ void ZelkCenter::Init(DL_OnZelkResult onZelkResult) {
   ZelkEntry::center = this;
   ZelkEntry::centerExtra = this;
   mDL_onZelkResult = std::move(onZelkResult);
-  ChooseLanguage();
   // 3.-10. The services, in this order.
   SDK::Ads::dbLocal::Create();
   engine::Ref<ZelkCenter> self = this;
@@ -183,23 +182,8 @@ void ZelkCenter::SetSound(bool status) {
   SetSwitch(mk_sound, status);
 }
 
-void ZelkCenter::ChooseLanguage() {
-  // Stored choice, else the device's language (unknown counts as English); stored for next time.
-  constexpr int kEnglish = engine::kSystemLanguageEnglish;
-  engine::KeyValueStore* prefs = SDK::FrameworkPrefs();
-  int language = kEnglish;
-  if (prefs && prefs->Has(mk_language)) {
-    language = prefs->GetInt(mk_language, kEnglish);
-  } else if (const engine::Device* device = SDK::FrameworkDevice()) {
-    language = device->LanguageNumber();
-  }
-  if (language < 0 || language >= engine::kSystemLanguageUnknown) {
-    if (language != engine::kSystemLanguageUnknown)
-      engine::LogWarning("ZelkCenter: language code ", language, " is not known; using English");
-    language = kEnglish;
-  }
-  m_language = language;
-  if (prefs) prefs->SetInt(mk_language, language);
+int ZelkCenter::GetLanguage() const {
+  return SDK::UI::Locales::mi_this ? SDK::UI::Locales::mi_this->GetLanguage() : SDK::UI::Locales::kEnglish;
 }
 
 void ZelkCenter::LoadScenaSetting(DL_OnZelkSettingClosed closed, DL_OnZelkDone finish) {

@@ -32,7 +32,6 @@ class ZelkCenter final : public engine::Component, public IZelkCenter, public IZ
   static constexpr const char* kSettingsFile = "Zelk/ZelkCenter.json";
   static constexpr const char* mk_music = "mk_musicZelkSetting";
   static constexpr const char* mk_sound = "mk_soundZelkSetting";
-  static constexpr const char* mk_language = "mk_languageZelkCenter";
 
   // Creates the facade, or answers _ALREADY_INSTALLED at once when it exists. A missing template logs
   // "ERROR.. 001" and never calls back. Needs a running engine.
@@ -59,7 +58,8 @@ class ZelkCenter final : public engine::Component, public IZelkCenter, public IZ
   engine::Component* routineHost() const override { return const_cast<ZelkCenter*>(this); }
   bool GetMusic() override { return GetSwitch(mk_music); }
   bool GetSound() override { return GetSwitch(mk_sound); }
-  int GetLanguage() const override { return m_language; }
+  // The active language of the localisation table (English before the overlay root is up).
+  int GetLanguage() const override;
   void LoadScenaSetting(DL_OnZelkSettingClosed _onZelkSettingClosed, DL_OnZelkDone _onZelkFinish) override;
   void GetData(DL_OnGetData _onGetData) override;
   void ChangeOrientation(int _screenOrientation) override;
@@ -84,13 +84,11 @@ class ZelkCenter final : public engine::Component, public IZelkCenter, public IZ
  private:
   void Init(DL_OnZelkResult onZelkResult);
   void OnDuvorevInitFirst();
-  void ChooseLanguage();
   static bool GetSwitch(const char* key);
   static void SetSwitch(const char* key, bool status);
   static void Open(const std::string& url, const char* what);
 
   DL_OnZelkResult mDL_onZelkResult;
-  int m_language = 10;
 };
 
 // The template "Zelk/ZelkCenter": the facade object with ZelkCenter and ZelkAds, their values from

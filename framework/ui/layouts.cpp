@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "framework/core/engine_services.h"
+#include "framework/ui/locales.h"
 
 namespace Zelk::SDK::UI {
 namespace {
@@ -44,6 +45,7 @@ void Layouts::Layouts_Init() {
   engine::GameObject& faderObj = scene().CreateObject("Fader", &transform());
   mc_fader = &faderObj.AddComponent<Fader>();
   mc_fader->Init();
+  Locales::Create();
   const engine::Device* device = FrameworkDevice();
   m_isLandscape = !device || device->Screen().orientation == engine::Orientation::Landscape;
   me_screenOrientation = device && device->Screen().width > 0 ? (m_isLandscape ? 3 : 1) : 5;

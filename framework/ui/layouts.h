@@ -1,9 +1,10 @@
 // The root of the framework's overlays, on a child of the facade object. For now it holds what start-up
-// and the game need: the screen fader (on its own child object) and the screen orientation code.
+// and the game need: the screen fader (on its own child object), the localisation (Locales) and the
+// screen orientation code.
 // The overlays themselves (settings, dialogs, ad layouts) are not built yet.
 //
 //   Layouts& root = child.AddComponent<Layouts>();
-//   root.Layouts_Init();          // Layouts::mi_this, the fader (black, transparent, inactive)
+//   root.Layouts_Init();          // Layouts::mi_this, the fader (black, transparent, inactive), Locales
 //   root.ChangeOrientation(3);    // landscape left
 //
 // Orientation codes: 1 portrait, 2 portrait upside down, 3 landscape left, 4 landscape right,

@@ -247,8 +247,7 @@ TEST_F(Facade, SwitchesAreStoredAsZeroForOnAndOneForOff) {
   EXPECT_FALSE(facade->GetSound());
   facade->SetSound(true);
   EXPECT_TRUE(facade->GetSound());
-  EXPECT_EQ(facade->GetLanguage(), 15);  // the environment's German, stored for next time
-  EXPECT_EQ(env->prefs().GetInt(ZelkCenter::mk_language, -1), 15);
+  EXPECT_EQ(facade->GetLanguage(), 15);  // the environment's German
 }
 
 TEST_F(Facade, GetDataHandsTheDeviceDataOverInOneCall) {
