@@ -20,7 +20,9 @@ void Fader::Init() {
   if (!engine::SortingLayers::Has(kSortingLayer))
     engine::SortingLayers::Register(kSortingLayer, kSortingLayerValue);
   if (!mh_sprite) {
-    static const engine::SpritePtr white = engine::Sprite::Create(
+    // One texture per cover: a texture belongs to the renderer it was drawn with, and a cover made on a
+    // later engine must not reach one that has shut down.
+    const engine::SpritePtr white = engine::Sprite::Create(
         engine::Texture::FromImage(engine::Image(4, 4, {255, 255, 255, 255})), std::nullopt, {0.5f, 0.5f}, 4);
     mh_sprite = &gameObject().AddComponent<engine::SpriteRenderer>(white);
     mh_sprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
