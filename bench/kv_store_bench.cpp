@@ -2,33 +2,14 @@
 // write. Both include the fsync of the file and of its folder, so the numbers depend on the disk
 // under the temp folder.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
+#include "bench/scratch_dir.h"
 #include "engine/platform/data_folder.h"
 #include "engine/platform/kv_store.h"
 
 namespace {
-
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "salon-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 void BM_KvStoreSet100ThenSave(benchmark::State& state) {
   ScratchDir dir;

@@ -1,0 +1,91 @@
+// Cost of saving one client's look after a change, as the salon does after every stroke or pick: the
+// roster turns the record into its JSON line and writes the file atomically (with the fsync of the file
+// and its folder, so the figure depends on the disk under the temp folder). The line alone and reading
+// it back are measured too. The look is a full makeover: 28 strands (the largest start layout), a
+// five-piece extension and items in every category.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "bench/scratch_dir.h"
+#include "engine/core/engine.h"
+#include "engine/platform/storage_system.h"
+#include "game/characters/character_controller.h"
+#include "game/characters/look_file.h"
+
+namespace {
+
+constexpr int kStrands = 28;
+
+S_UsedCharacterInfo MakeoverLook() {
+  S_UsedCharacterInfo look;
+  look.m_used = true;
+  for (int i = 0; i < kStrands; ++i) {
+    float f = static_cast<float>(i);
+    look.l_allHair.push_back({static_cast<E_Instrument>(8 + i % 5),
+                              glm::angleAxis(0.037f * f - 0.5f, engine::Vec3(0, 0, 1)), i % 2 ? -1 : 1,
+                              0.3f + 0.0517f * f, -static_cast<float>(i % 3),
+                              engine::Color(0.55f, 0.36f + 0.01f * f, 0.25f, 1), i % 4});
+  }
+  look.s_tail = S_TailInfoUsed(2, {8, 9, 10, 11, 12}, {0, 1, 2, 0, 1}, std::vector<engine::Color>(5),
+                               {0.7f, 0.81f, 0.93f, 1.1f, 1.27f}, {-4.5f, -2.25f, 0, 2.25f, 4.5f});
+  look.m_colorLipstick = engine::Color(0.95f, 0.54f, 0.61f, 1);
+  look.m_idYelashes = 2;
+  look.m_idPupil = 3;
+  auto item = [](int id, int sprites) {
+    S_ClothingAndDress d{id, {}, {}, 12.5f, 1.15f};
+    for (int k = 0; k < sprites; ++k) {
+      d.l_path.push_back("Sprite/Items/item_" + std::to_string(id) + "_" + std::to_string(k));
+      d.l_usedPos.push_back({0.1f * static_cast<float>(k), -0.35f, -0.01f * static_cast<float>(k)});
+    }
+    return d;
+  };
+  look.s_glasses.l_info = {item(3, 1)};
+  look.s_hats.l_info = {item(5, 1)};
+  look.s_earrings.l_info = {item(2, 2), item(2, 2)};
+  look.s_jewelry.l_info = {item(1, 1)};
+  look.s_dress.l_info = {item(4, 3), item(4, 2)};
+  look.s_pants.l_info = {item(6, 2)};
+  look.s_stick.l_info = {item(11, 1), item(7, 1), item(19, 1), item(2, 1)};
+  return look;
+}
+
+void BM_RosterWriteOneClient(benchmark::State& state) {
+  ScratchDir dir;
+  engine::Engine game(std::make_unique<engine::ManualClock>());
+  game.EmplaceSystem<engine::StorageSystem>(dir.Path());
+  auto& roster = game.scene().CreateObject("roster").AddComponent<C_CharcaterController>();
+  S_UsedCharacterInfo look = MakeoverLook();
+  roster.f_SetStartLooks({look, look, look});
+  roster.f_Init();
+  roster.m_idCharacter = 1;
+  roster.s_usedCharacterInfo[1] = look;
+  int round = 0;
+  for (auto _ : state) {
+    // A lipstick pick: the record changes and the whole file is written.
+    roster.f_SettItem(E_ScrollChoiseCategory::lipstick,
+                      engine::Color(0.5f, 0.001f * static_cast<float>(++round % 1000), 0.5f, 1));
+  }
+  state.counters["bytes"] = static_cast<double>(LookToLine(roster.f_GetUsedCharacterInfo()).size());
+}
+BENCHMARK(BM_RosterWriteOneClient)->Unit(benchmark::kMicrosecond);
+
+void BM_LookToLine(benchmark::State& state) {
+  const S_UsedCharacterInfo look = MakeoverLook();
+  for (auto _ : state) benchmark::DoNotOptimize(LookToLine(look));
+}
+BENCHMARK(BM_LookToLine)->Unit(benchmark::kMicrosecond);
+
+void BM_LookFromText(benchmark::State& state) {
+  const std::string line = LookToLine(MakeoverLook());
+  for (auto _ : state) {
+    LookRead read = LookFromText(line);
+    if (!read.ok()) state.SkipWithError("the line did not read back");
+    benchmark::DoNotOptimize(read);
+  }
+}
+BENCHMARK(BM_LookFromText)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
