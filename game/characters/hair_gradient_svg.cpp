@@ -2,34 +2,32 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 
 namespace {
 
-std::string Hex(const engine::Color& c, float shade) {
-  auto byte = [shade](float v) { return static_cast<int>(std::clamp(v * shade, 0.0f, 1.0f) * 255 + 0.5f); };
+std::string Hex(const engine::Color& c) {
+  auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
   return text;
 }
 
-// A top-to-bottom gradient in percentages (fractions would render flat).
-std::string Gradient(const char* id, const S_HairGradient& g, float shade) {
-  return std::string("<linearGradient id=\"") + id +
-         "\" x1=\"0%\" y1=\"0%\" x2=\"0%\" y2=\"100%\"><stop offset=\"0%\" stop-color=\"" +
-         Hex(g.mc_root, shade) + "\"/><stop offset=\"100%\" stop-color=\"" + Hex(g.mc_tip, shade) +
-         "\"/></linearGradient>";
+bool IsHexColour(std::string_view v) {
+  return v.size() == 7 && v[0] == '#' &&
+         std::all_of(v.begin() + 1, v.end(), [](unsigned char c) { return std::isxdigit(c); });
 }
 
-// Replaces the value of the next fill="#..." at or after `from` by `url`; npos when there is none.
-size_t ReplaceFill(std::string& svg, size_t from, const std::string& url) {
-  static const std::string kFill = "fill=\"#";
-  size_t at = svg.find(kFill, from);
-  if (at == std::string::npos) return at;
-  size_t valueStart = at + kFill.size() - 1;
-  size_t valueEnd = svg.find('"', valueStart);
-  if (valueEnd == std::string::npos) return std::string::npos;
-  svg.replace(valueStart, valueEnd - valueStart, url);
-  return valueStart + url.size();
+// The picture's height in its own units: the viewBox's, else the height attribute; 0 when neither.
+float PictureHeight(const std::string& svg, size_t open, size_t openEnd) {
+  std::string tag = svg.substr(open, openEnd - open);
+  if (size_t vb = tag.find("viewBox=\""); vb != std::string::npos) {
+    float x, y, w, h;
+    if (std::sscanf(tag.c_str() + vb + 9, "%f %f %f %f", &x, &y, &w, &h) == 4 && h > 0) return h;
+  }
+  if (size_t ht = tag.find(" height=\""); ht != std::string::npos) return std::strtof(tag.c_str() + ht + 9, nullptr);
+  return 0;
 }
 
 }  // namespace
@@ -39,10 +37,29 @@ std::optional<std::string> GradientStrandSvg(std::string_view _svg, const S_Hair
   size_t open = svg.find("<svg");
   size_t openEnd = open == std::string::npos ? open : svg.find('>', open);
   if (openEnd == std::string::npos) return std::nullopt;
-  size_t after = ReplaceFill(svg, openEnd, "url(#strandFill)");
-  if (after == std::string::npos) return std::nullopt;
-  ReplaceFill(svg, after, "url(#strandShade)");  // a lock without a shade keeps one gradient
-  svg.insert(openEnd + 1, "<defs>" + Gradient("strandFill", _gradient, 1.0f) +
-                              Gradient("strandShade", _gradient, 0.85f) + "</defs>");
+  float height = PictureHeight(svg, open, openEnd);
+  if (!(height > 0)) return std::nullopt;
+
+  // Every fill="#rrggbb" and stroke="#rrggbb" after the <svg> tag points at its colour's gradient.
+  std::map<std::string, std::string> gradientOf;  // colour -> gradient id
+  std::string defs;
+  for (const std::string attribute : {"fill=\"", "stroke=\""}) {
+    for (size_t at = svg.find(attribute, openEnd); at != std::string::npos; at = svg.find(attribute, at + 1)) {
+      size_t value = at + attribute.size();
+      if (value + 7 > svg.size() || !IsHexColour(std::string_view(svg).substr(value, 7)) || svg[value + 7] != '"')
+        continue;
+      std::string colour = svg.substr(value, 7);
+      auto [it, added] = gradientOf.try_emplace(colour, "strandGradient" + std::to_string(gradientOf.size()));
+      if (added) {
+        engine::Color c = engine::Color::FromHex(colour.c_str());
+        defs += "<linearGradient id=\"" + it->second + "\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"" +
+                std::to_string(height) + "\"><stop offset=\"0%\" stop-color=\"" + Hex(c * _gradient.mc_root) +
+                "\"/><stop offset=\"100%\" stop-color=\"" + Hex(c * _gradient.mc_tip) + "\"/></linearGradient>";
+      }
+      svg.replace(value, 7, "url(#" + it->second + ")");
+    }
+  }
+  if (gradientOf.empty()) return std::nullopt;
+  svg.insert(openEnd + 1, "<defs>" + defs + "</defs>");
   return svg;
 }

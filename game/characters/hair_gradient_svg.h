@@ -1,6 +1,7 @@
-// Gradient pictures of a strand, made from its plain picture: the lock's fill runs from one colour at
-// the root to another at the tip, its inner shade the same a little darker; outline and highlights stay.
-// The plain strand files draw the lock's fill first and its shade second, which is what is recoloured.
+// Gradient pictures of a strand, made from its plain picture. A plain strand is drawn light and tinted
+// by multiplying with one colour; a gradient strand is the same picture multiplied by a colour that runs
+// from the root (top) to the tip (bottom). Every flat fill and stroke colour of the file becomes a
+// gradient of that colour times the root colour down to it times the tip colour, over the whole height.
 #pragma once
 #include <optional>
 #include <string>
@@ -13,5 +14,5 @@ struct S_HairGradient {
   engine::Color mc_tip;   // at the tip (bottom)
 };
 
-// The recoloured SVG text, or nullopt when `_svg` has no <svg> element or no fill to recolour.
+// The recoloured SVG text, or nullopt when `_svg` has no <svg> element with a height or no colour.
 std::optional<std::string> GradientStrandSvg(std::string_view _svg, const S_HairGradient& _gradient);

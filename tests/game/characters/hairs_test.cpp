@@ -424,13 +424,37 @@ TEST_F(Hairs, AClientWithABadStrandListHasNoStrandsAndTheOthersKeepTheirPlaces) 
   EXPECT_EQ(data.s_hairStartPosInfos[2].l_allHair.size(), clients["clients"][2]["strands"].size());
 }
 
-TEST(HairGradientSvg, RecoloursTheLockAndItsShade) {
-  std::string plain = *Resources::ReadText("Sprite/Character/Strand/strand_wavy_L2.svg");
-  auto svg = GradientStrandSvg(plain, {Color::FromHex("#ff7eb6"), Color::FromHex("#b69cff")});
+TEST_F(Hairs, GradientPicturesRunFromTheRootColourToTheTipColour) {
+  std::string plain = *Resources::ReadText("Sprite/Character/Strand/strand_curly_L2.svg");
+  auto svg = GradientStrandSvg(plain, {Color::FromHex("#ff0000"), Color::FromHex("#0000ff")});
   ASSERT_TRUE(svg);
-  EXPECT_NE(svg->find("fill=\"url(#strandFill)\""), std::string::npos);
-  EXPECT_NE(svg->find("fill=\"url(#strandShade)\""), std::string::npos);
-  EXPECT_NE(svg->find("stop-color=\"#ff7eb6\""), std::string::npos);
+  EXPECT_EQ(svg->find("fill=\"#"), std::string::npos);
+  EXPECT_EQ(svg->find("stroke=\"#"), std::string::npos);
+  EXPECT_NE(svg->find("stop-color=\"#ff0000\""), std::string::npos);  // white highlights times the root
+  EXPECT_NE(svg->find("stop-color=\"#0000ff\""), std::string::npos);  // and times the tip
+
+  // Drawn, the top of the lock is red and its lower part blue.
+  SpritePtr sprite = Sprite::FromSvg(*svg, "gradient strand", {0.5f, 0.5f});
+  ASSERT_TRUE(sprite);
+  SpriteRenderer& drawn = h.AddQuad("Gradient strand", Color::White(), {0.5f, 1.8f});
+  drawn.SetSprite(sprite);
+  drawn.SetSortingOrder(1000);
+  h.Step();
+  const Image image = h.Frame();
+  auto colourAt = [&](float fromTop) {  // summed over the lock's row, 0 at the top of the picture
+    int y = static_cast<int>(image.height * (0.05f + 0.9f * fromTop));
+    int r = 0, b = 0;
+    for (int x = 0; x < image.width; ++x) {
+      r += image.At(x, y).r;
+      b += image.At(x, y).b;
+    }
+    return std::pair(r, b);
+  };
+  auto [topRed, topBlue] = colourAt(0.1f);
+  auto [lowRed, lowBlue] = colourAt(0.85f);
+  EXPECT_GT(topRed, topBlue);
+  EXPECT_GT(lowBlue, lowRed);
+
   EXPECT_FALSE(GradientStrandSvg("<svg width=\"2\" height=\"2\"></svg>", {}));
   EXPECT_FALSE(GradientStrandSvg("no picture", {}));
 }
