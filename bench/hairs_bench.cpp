@@ -27,7 +27,8 @@ struct HairScene {
     hair = &BuildHairs(engine.scene(), LoadHairData());
     size_t most = 0;
     for (size_t id = 0; id < hair->s_hairStartPosInfos.size(); ++id) {
-      if (hair->s_hairStartPosInfos[id].l_allHair.size() > hair->s_hairStartPosInfos[most].l_allHair.size()) most = id;
+      if (hair->s_hairStartPosInfos[id].l_allHair.size() > hair->s_hairStartPosInfos[most].l_allHair.size())
+        most = id;
     }
     hair->f_ActivClient(*anchor, static_cast<int>(most), nullptr, nullptr);
     for (int i = 0; i < 3; ++i) Frame();  // pictures rasterised
@@ -53,27 +54,19 @@ void BM_HairStillFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HairStillFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_HairDryerFrame(benchmark::State& state) {
+// The dryer moving across the hair, one drag step per iteration; `draw`: with the whole frame, else the
+// strand operations alone.
+void BM_HairDryer(benchmark::State& state, bool draw) {
   HairScene scene;
   float x = -0.6f;
   for (auto _ : state) {
     x = x > 0.6f ? -0.6f : x + 0.01f;
     scene.hair->f_UsedHairdryer({x, -0.2f, 0});
-    scene.Frame();
+    if (draw) scene.Frame();
   }
 }
-BENCHMARK(BM_HairDryerFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// The strand operations alone, without drawing: what one drag step of the dryer costs.
-void BM_HairDryerStep(benchmark::State& state) {
-  HairScene scene;
-  float x = -0.6f;
-  for (auto _ : state) {
-    x = x > 0.6f ? -0.6f : x + 0.01f;
-    scene.hair->f_UsedHairdryer({x, -0.2f, 0});
-  }
-}
-BENCHMARK(BM_HairDryerStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HairDryer, Frame, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_HairDryer, StepOnly, false)->Unit(benchmark::kMicrosecond);
 
 void BM_HairRecords(benchmark::State& state) {
   HairScene scene;

@@ -146,7 +146,8 @@ void Transform::SetLocalRotation(const Quat& q) {
   // A rotation that is already of unit length is kept bit for bit, so a saved rotation laid out again
   // reads back exactly (normalising twice can move the last bits).
   const float lengthSquared = glm::dot(q, q);
-  localRotation_ = std::abs(lengthSquared - 1) <= 4 * std::numeric_limits<float>::epsilon() ? q : glm::normalize(q);
+  const bool unit = std::abs(lengthSquared - 1) <= 4 * std::numeric_limits<float>::epsilon();
+  localRotation_ = unit ? q : glm::normalize(q);
   localEuler_ = QuatToEuler(localRotation_);
   MarkDirty();
 }

@@ -20,11 +20,15 @@ constexpr const char* kWetRoutine = "IEShower";
 // Colour of a gradient strand under the shower's darkening (the gradient picture carries its colours).
 constexpr Color kWetGradientBase{0.9f, 0.9f, 0.9f, 1};
 
-float PlaneDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.y - b.y)); }
+float PlaneDistance(Vec3 a, Vec3 b) {
+  return glm::length(Vec2(a.x - b.x, a.y - b.y));
+}
 
 }  // namespace
 
-float C_Hair::f_Length() const { return mt_trans ? mt_trans->localScale().y : 0.0f; }
+float C_Hair::f_Length() const {
+  return mt_trans ? mt_trans->localScale().y : 0.0f;
+}
 
 void C_Hair::f_Init() {
   mt_trans = &transform();
@@ -66,7 +70,9 @@ void C_Hair::f_Activ(Color _color, const S_HairStartPosInfo& _startInfo) {
   f_RefreshSprite();
 }
 
-engine::Transform& C_Hair::f_Shampoo() { return *mt_transParent; }
+engine::Transform& C_Hair::f_Shampoo() {
+  return *mt_transParent;
+}
 
 void C_Hair::f_Shower(Vec2 /*_pos*/) {
   m_used = m_usedCombo = false;
@@ -98,7 +104,9 @@ void C_Hair::f_Towel(Vec3 _pos) {
   f_Dry();
 }
 
-void C_Hair::f_DoneTowel() { m_used = false; }
+void C_Hair::f_DoneTowel() {
+  m_used = false;
+}
 
 void C_Hair::f_Combo(Vec3 _pos) {
   f_SetDirection(_pos, true);

@@ -38,19 +38,19 @@ class C_Hair : public engine::Component {
   // Size of the strand picture at vertical scale 1, in scene units; the root is the top centre.
   static constexpr engine::Vec2 kDrawSize{0.28f, 0.6f};
 
-  float m_xScale = 1;          // the pivot's horizontal scale; its sign is the flip
-  float m_yScaleHair = 1;      // the natural length
-  float m_zPosTarget = 0;      // the pivot's world depth at layout; depth changes are offsets from it
-  float m_time = 0;            // the flip timer
+  float m_xScale = 1;      // the pivot's horizontal scale; its sign is the flip
+  float m_yScaleHair = 1;  // the natural length
+  float m_zPosTarget = 0;  // the pivot's world depth at layout; depth changes are offsets from it
+  float m_time = 0;        // the flip timer
   engine::Transform* mt_trans = nullptr;        // the strand (vertical scale = displayed length)
   engine::Transform* mt_transParent = nullptr;  // the pivot (rotation, flip, depth)
   engine::SpriteRenderer* ms_hair = nullptr;
   engine::BoxCollider2D* mc_collider = nullptr;
-  engine::Color mc_usedColor = engine::Color::White();  // the plain colour
+  engine::Color mc_usedColor = engine::Color::White();   // the plain colour
   E_Instrument e_hairPlase = E_Instrument::hair_iron_0;  // the form
   int m_idGardient = 0;                                  // 0: plain colour
-  bool m_used = false;       // in the towel's or the comb's working list
-  bool m_usedCombo = false;  // caught by the comb in this pass
+  bool m_used = false;                                   // in the towel's or the comb's working list
+  bool m_usedCombo = false;                              // caught by the comb in this pass
   const A_HairLooks* a_looks = nullptr;  // the sprite tables (set by whoever builds the strand)
 
   // Takes the transforms and the sprite, fits the trigger collider to the picture. Needs a parent (the

@@ -64,7 +64,8 @@ std::vector<S_HairGradient> ReadGradients(const RecordJson& gradients) {
     auto tip = colour("tip");
     if (!root || !tip) {
       // Later gradients keep their numbers only if this one holds its place.
-      engine::LogWarning("hair gradients: gradients[", i, "] needs \"root\" and \"tip\" as #rrggbb; drawn plain");
+      engine::LogWarning("hair gradients: gradients[", i,
+                         "] needs \"root\" and \"tip\" as #rrggbb; drawn plain");
       out.push_back({engine::Color::White(), engine::Color::White()});
       continue;
     }
@@ -75,13 +76,14 @@ std::vector<S_HairGradient> ReadGradients(const RecordJson& gradients) {
 
 // Every form's looks: plain first, then one per gradient.
 std::array<S_HairFormInfo, kHairIronCount> StrandLooks(const std::string& folder,
-                                                        const std::vector<std::string>& forms,
-                                                        const std::vector<Stage>& stages,
-                                                        const std::vector<S_HairGradient>& gradients) {
+                                                       const std::vector<std::string>& forms,
+                                                       const std::vector<Stage>& stages,
+                                                       const std::vector<S_HairGradient>& gradients) {
   std::array<S_HairFormInfo, kHairIronCount> out;
   for (int f = 0; f < kHairIronCount; ++f) {
     const std::string form = f < static_cast<int>(forms.size()) ? forms[static_cast<size_t>(f)] : "";
-    if (form.empty()) engine::LogWarning("hair strands: no form for hair_iron_", f, "; drawn as the placeholder");
+    if (form.empty())
+      engine::LogWarning("hair strands: no form for hair_iron_", f, "; drawn as the placeholder");
     std::vector<std::optional<std::string>> dry, wet;
     for (const Stage& s : stages) {
       std::string base = engine::Cat(folder, "/strand_", form, "_L", s.number);
@@ -115,9 +117,10 @@ std::optional<std::vector<Vec2>> ReadRoots(const RecordJson& client, size_t inde
   for (size_t i = 0; i < strands->size(); ++i) {
     const RecordJson& s = (*strands)[i];
     const RecordJson* root = s.is_object() && s.contains("root") ? &s["root"] : nullptr;
-    if (!root || !root->is_array() || root->size() != 2 || !(*root)[0].is_number() || !(*root)[1].is_number()) {
-      engine::LogError(source, ": clients[", index, "].strands[", i, "].root: expected [x, y]; client ", index,
-                       " has no strands");
+    if (!root || !root->is_array() || root->size() != 2 || !(*root)[0].is_number() ||
+        !(*root)[1].is_number()) {
+      engine::LogError(source, ": clients[", index, "].strands[", i, "].root: expected [x, y]; client ",
+                       index, " has no strands");
       return std::nullopt;
     }
     Vec2 p{(*root)[0].get<float>(), (*root)[1].get<float>()};
@@ -143,7 +146,8 @@ S_HairData HairDataFrom(const RecordJson& clients, std::string_view source, cons
   std::vector<Stage> stages = kDefaultStages;
   if (clients.is_object() && clients.contains("strand") && clients["strand"].is_object()) {
     const RecordJson& strand = clients["strand"];
-    if (strand.contains("folder") && strand["folder"].is_string()) folder = strand["folder"].get<std::string>();
+    if (strand.contains("folder") && strand["folder"].is_string())
+      folder = strand["folder"].get<std::string>();
     RecordReader r;
     r.Read(strand, "forms", forms);
     stages = ReadStages(strand, source);

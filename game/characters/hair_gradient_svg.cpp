@@ -26,7 +26,8 @@ float PictureHeight(const std::string& svg, size_t open, size_t openEnd) {
     float x, y, w, h;
     if (std::sscanf(tag.c_str() + vb + 9, "%f %f %f %f", &x, &y, &w, &h) == 4 && h > 0) return h;
   }
-  if (size_t ht = tag.find(" height=\""); ht != std::string::npos) return std::strtof(tag.c_str() + ht + 9, nullptr);
+  if (size_t ht = tag.find(" height=\""); ht != std::string::npos)
+    return std::strtof(tag.c_str() + ht + 9, nullptr);
   return 0;
 }
 
@@ -44,17 +45,21 @@ std::optional<std::string> GradientStrandSvg(std::string_view _svg, const S_Hair
   std::map<std::string, std::string> gradientOf;  // colour -> gradient id
   std::string defs;
   for (const std::string attribute : {"fill=\"", "stroke=\""}) {
-    for (size_t at = svg.find(attribute, openEnd); at != std::string::npos; at = svg.find(attribute, at + 1)) {
+    for (size_t at = svg.find(attribute, openEnd); at != std::string::npos;
+         at = svg.find(attribute, at + 1)) {
       size_t value = at + attribute.size();
-      if (value + 7 > svg.size() || !IsHexColour(std::string_view(svg).substr(value, 7)) || svg[value + 7] != '"')
+      if (value + 7 > svg.size() || !IsHexColour(std::string_view(svg).substr(value, 7)) ||
+          svg[value + 7] != '"')
         continue;
       std::string colour = svg.substr(value, 7);
       auto [it, added] = gradientOf.try_emplace(colour, "strandGradient" + std::to_string(gradientOf.size()));
       if (added) {
         engine::Color c = engine::Color::FromHex(colour.c_str());
-        defs += "<linearGradient id=\"" + it->second + "\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"" +
+        defs += "<linearGradient id=\"" + it->second +
+                "\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"" +
                 std::to_string(height) + "\"><stop offset=\"0%\" stop-color=\"" + Hex(c * _gradient.mc_root) +
-                "\"/><stop offset=\"100%\" stop-color=\"" + Hex(c * _gradient.mc_tip) + "\"/></linearGradient>";
+                "\"/><stop offset=\"100%\" stop-color=\"" + Hex(c * _gradient.mc_tip) +
+                "\"/></linearGradient>";
       }
       svg.replace(value, 7, "url(#" + it->second + ")");
     }

@@ -11,8 +11,12 @@ using engine::Color;
 
 namespace {
 
-bool Finite(float v) { return std::isfinite(v); }
-bool UnitRange(float v) { return v >= 0 && v <= 1; }
+bool Finite(float v) {
+  return std::isfinite(v);
+}
+bool UnitRange(float v) {
+  return v >= 0 && v <= 1;
+}
 
 // Saved lengths lie between the shortest cut and full growth; growth may pass 2 by one step.
 constexpr float kLongestSaved = C_Hair::kMaxGrowLength + 0.1f;
@@ -61,29 +65,37 @@ bool C_HairsController::f_FitsLayout(const std::vector<S_HairStartPosInfo>& _sav
   };
   if (!f_KnownClient(_idClient)) return fail(engine::Cat("client ", _idClient, " is not in the roster"));
   size_t count = s_hairStartPosInfos[static_cast<size_t>(_idClient)].l_allHair.size();
-  if (_saved.size() != count) return fail(engine::Cat(_saved.size(), " strands where her layout has ", count));
+  if (_saved.size() != count)
+    return fail(engine::Cat(_saved.size(), " strands where her layout has ", count));
   for (size_t i = 0; i < _saved.size(); ++i) {
     const S_HairStartPosInfo& s = _saved[i];
     int form = static_cast<int>(s.e_hairForm) - static_cast<int>(E_Instrument::hair_iron_0);
     const engine::Quat& q = s.m_startRotation;
     float qLength = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
     std::string field;
-    if (form < 0 || form >= kHairIronCount) field = "e_hairForm";
-    else if (!Finite(qLength) || std::abs(qLength - 1) > 0.01f) field = "m_startRotation";
-    else if (s.m_startParentSize != 1 && s.m_startParentSize != -1) field = "m_startParentSize";
-    else if (!(s.m_startSize >= C_Hair::kMinLength - 1e-4f && s.m_startSize <= kLongestSaved)) field = "m_startSize";
-    else if (!(std::abs(s.m_zPosStart) <= kDeepestSaved)) field = "m_zPosStart";
+    if (form < 0 || form >= kHairIronCount)
+      field = "e_hairForm";
+    else if (!Finite(qLength) || std::abs(qLength - 1) > 0.01f)
+      field = "m_startRotation";
+    else if (s.m_startParentSize != 1 && s.m_startParentSize != -1)
+      field = "m_startParentSize";
+    else if (!(s.m_startSize >= C_Hair::kMinLength - 1e-4f && s.m_startSize <= kLongestSaved))
+      field = "m_startSize";
+    else if (!(std::abs(s.m_zPosStart) <= kDeepestSaved))
+      field = "m_zPosStart";
     else if (!UnitRange(s.mc_color.r) || !UnitRange(s.mc_color.g) || !UnitRange(s.mc_color.b) ||
              !UnitRange(s.mc_color.a))
       field = "mc_color";
-    else if (s.m_idGradient < 0 || s.m_idGradient > m_gradientCount) field = "m_idGradient";
+    else if (s.m_idGradient < 0 || s.m_idGradient > m_gradientCount)
+      field = "m_idGradient";
     if (!field.empty()) return fail(engine::Cat("l_allHair[", i, "].", field, " is out of range"));
   }
   return true;
 }
 
 void C_HairsController::f_ActivClient(engine::Transform& _parent, int _idClient,
-                                      const std::vector<S_HairStartPosInfo>* _saved, const S_TailInfoUsed* _tail) {
+                                      const std::vector<S_HairStartPosInfo>* _saved,
+                                      const S_TailInfoUsed* _tail) {
   engine::Transform& self = transform();
   self.SetParent(&_parent, false);
   self.SetLocalScale({1, 1, 1});
@@ -108,8 +120,8 @@ void C_HairsController::f_ActivClient(engine::Transform& _parent, int _idClient,
     _tail = nullptr;
   }
   if (start.size() > c_hair.size()) {
-    engine::LogError("C_HairsController: client ", _idClient, " needs ", start.size(), " strands, the pool has ",
-                     c_hair.size(), "; the rest are left out");
+    engine::LogError("C_HairsController: client ", _idClient, " needs ", start.size(),
+                     " strands, the pool has ", c_hair.size(), "; the rest are left out");
   }
   m_idClient = _idClient;
   m_strandCount = std::min(start.size(), c_hair.size());

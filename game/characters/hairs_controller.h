@@ -81,7 +81,9 @@ class C_HairsController : public engine::Component, public A_HairLooks {
   bool f_FitsLayout(const std::vector<S_HairStartPosInfo>& _saved, int _idClient, std::string* _why) const;
 
  private:
-  bool f_KnownClient(int _id) const { return _id >= 0 && static_cast<size_t>(_id) < s_hairStartPosInfos.size(); }
+  bool f_KnownClient(int _id) const {
+    return _id >= 0 && static_cast<size_t>(_id) < s_hairStartPosInfos.size();
+  }
 
   int m_idClient = -1;
   size_t m_strandCount = 0;

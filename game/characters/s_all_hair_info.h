@@ -10,5 +10,7 @@ struct S_AllHairInfo {
   // Stores a copy of `_list`.
   void f_SetHair(const std::vector<S_HairStartPosInfo>& _list) { l_allHair = _list; }
   // Entry `_idHair`; precondition: 0 <= _idHair < l_allHair.size().
-  const S_HairStartPosInfo& f_GetHairInfo(int _idHair) const { return l_allHair.at(static_cast<size_t>(_idHair)); }
+  const S_HairStartPosInfo& f_GetHairInfo(int _idHair) const {
+    return l_allHair.at(static_cast<size_t>(_idHair));
+  }
 };

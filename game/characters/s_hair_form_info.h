@@ -27,6 +27,7 @@ struct S_HairFormInfo {
 
   // Look `_id`, or null when there is none.
   const S_HairLook* f_GetForm(int _id) const {
-    return _id >= 0 && static_cast<size_t>(_id) < ms_hair.size() ? &ms_hair[static_cast<size_t>(_id)] : nullptr;
+    return _id >= 0 && static_cast<size_t>(_id) < ms_hair.size() ? &ms_hair[static_cast<size_t>(_id)]
+                                                                 : nullptr;
   }
 };

@@ -80,16 +80,17 @@ class Hairs : public ::testing::Test {
 
 struct LengthCase {
   const char* name;
-  float natural;                                   // laid out at this length
-  std::function<void(C_Hair&, Vec3 root)> act;     // the instrument's action
-  float length;                                    // displayed length after it
-  float naturalAfter;                              // natural length after it
+  float natural;                                // laid out at this length
+  std::function<void(C_Hair&, Vec3 root)> act;  // the instrument's action
+  float length;                                 // displayed length after it
+  float naturalAfter;                           // natural length after it
 };
 
 TEST_F(Hairs, InstrumentActionsSetTheLengthWithinItsLimits) {
   const Vec3 below{0, -1, 0};
   const std::vector<LengthCase> cases = {
-      {"towel far away: natural length", 1.2f, [&](C_Hair& s, Vec3 r) { s.f_Towel(r + below * 3.0f); }, 1.2f, 1.2f},
+      {"towel far away: natural length", 1.2f, [&](C_Hair& s, Vec3 r) { s.f_Towel(r + below * 3.0f); }, 1.2f,
+       1.2f},
       {"towel at 0.15: 4d + 0.2", 1.2f, [&](C_Hair& s, Vec3 r) { s.f_Towel(r + below * 0.15f); }, 0.8f, 1.2f},
       {"towel on the root: never below 0.3", 1.2f, [&](C_Hair& s, Vec3 r) { s.f_Towel(r); }, 0.3f, 1.2f},
       {"comb at 0.1", 1.2f, [&](C_Hair& s, Vec3 r) { s.f_Combo(r + below * 0.1f); }, 0.6f, 1.2f},
@@ -99,8 +100,10 @@ TEST_F(Hairs, InstrumentActionsSetTheLengthWithinItsLimits) {
          s.f_Shower({r.x, r.y});
        },
        1.2f, 1.2f},
-      {"scissors at 0.1: 4.2d", 1.2f, [&](C_Hair& s, Vec3 r) { s.f_Scissors(r + below * 0.1f); }, 0.42f, 0.42f},
-      {"scissors too far to cut", 1.2f, [&](C_Hair& s, Vec3 r) { s.f_Scissors(r + below * 1.0f); }, 1.2f, 1.2f},
+      {"scissors at 0.1: 4.2d", 1.2f, [&](C_Hair& s, Vec3 r) { s.f_Scissors(r + below * 0.1f); }, 0.42f,
+       0.42f},
+      {"scissors too far to cut", 1.2f, [&](C_Hair& s, Vec3 r) { s.f_Scissors(r + below * 1.0f); }, 1.2f,
+       1.2f},
       {"scissors at the root: exactly 0.3", 1.2f, [&](C_Hair& s, Vec3 r) { s.f_Scissors(r); }, 0.3f, 0.3f},
       {"a towel-pulled strand is cut from its natural length", 1.2f,
        [&](C_Hair& s, Vec3 r) {
@@ -260,10 +263,11 @@ TEST_F(Hairs, EveryClientIsLaidOutFromHerStartLayout) {
       EXPECT_NEAR(AngleOf(*s.mt_transParent), e["angle"].get<float>(), 1e-3f) << i;
       EXPECT_FLOAT_EQ(s.f_Length(), e["length"].get<float>()) << i;
       EXPECT_EQ(s.mt_transParent->localScale().x, e["flip"].get<float>()) << i;
-      EXPECT_EQ(s.ms_hair->sortingOrder(), e["depth"].get<float>() > 0.5f ? hair->m_orderBack : hair->m_orderFront);
-      EXPECT_TRUE(SameColor(s.ms_hair->color(), Color::FromHex(clients["clients"][id]["hair_colour"]
-                                                                    .get<std::string>()
-                                                                    .c_str())));
+      EXPECT_EQ(s.ms_hair->sortingOrder(),
+                e["depth"].get<float>() > 0.5f ? hair->m_orderBack : hair->m_orderFront);
+      EXPECT_TRUE(
+          SameColor(s.ms_hair->color(),
+                    Color::FromHex(clients["clients"][id]["hair_colour"].get<std::string>().c_str())));
     }
   }
 }
@@ -320,7 +324,8 @@ TEST_F(Hairs, SavedHairThatDoesNotFitGivesTheStartLayout) {
       {"length not a number", [](auto& v) { v[1].m_startSize = NAN; }, "m_startSize"},
       {"length far beyond growth", [](auto& v) { v[1].m_startSize = 40; }, "m_startSize"},
       {"no flip", [](auto& v) { v[0].m_startParentSize = 0; }, "m_startParentSize"},
-      {"rotation of zero length", [](auto& v) { v[0].m_startRotation = Quat(0, 0, 0, 0); }, "m_startRotation"},
+      {"rotation of zero length", [](auto& v) { v[0].m_startRotation = Quat(0, 0, 0, 0); },
+       "m_startRotation"},
       {"unknown gradient", [](auto& v) { v[3].m_idGradient = 99; }, "m_idGradient"},
       {"colour beyond one", [](auto& v) { v[3].mc_color.g = 7; }, "mc_color"},
   };
@@ -378,7 +383,8 @@ TEST_F(Hairs, AMovingStrokeColliderFindsTheStrandsItCrosses) {
     h.Step(1, 0.02);
   }
   EXPECT_TRUE(probe.touched.count(&Strand(0)));
-  for (size_t i = hair->f_StrandCount(); i < hair->c_hair.size(); ++i) EXPECT_FALSE(probe.touched.count(&Strand(i)));
+  for (size_t i = hair->f_StrandCount(); i < hair->c_hair.size(); ++i)
+    EXPECT_FALSE(probe.touched.count(&Strand(i)));
   for (C_Hair* s : probe.touched) EXPECT_TRUE(s->gameObject().activeInHierarchy());
 
   // Cut strand 0 short, hanging straight: its trigger shrinks with it, so a stroke below the new tip
