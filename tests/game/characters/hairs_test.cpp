@@ -341,13 +341,20 @@ TEST_F(Hairs, SavedHairThatDoesNotFitGivesTheStartLayout) {
   }
 }
 
-TEST_F(Hairs, ASavedDepthIsLaidOutAtTheNearestWholeDepth) {
-  std::vector<S_HairStartPosInfo> saved = hair->f_GetHairInfo(kClient);
-  saved[0].m_zPosStart = -0.4f;
+TEST_F(Hairs, DepthsAreSavedWholeAndAStrandBehindTheHeadStaysThere) {
+  LayOut(kClient);
+  ASSERT_EQ(hair->f_GetHairInfo(kClient)[1].m_zPosStart, 1);  // a strand behind the head
+  Strand(0).mt_transParent->SetLocalPosition({0, 0, -0.4f});
+  Strand(1).f_Towel(Root(1) + Vec3(0, -0.5f, 0));  // drawn nearer: 0.95
+  ASSERT_NEAR(Strand(1).mt_transParent->localPosition().z, 0.95f, 1e-5f);
+
+  std::vector<S_HairStartPosInfo> saved = hair->f_GetRecords();
+  EXPECT_EQ(saved[0].m_zPosStart, 0);
+  EXPECT_EQ(saved[1].m_zPosStart, 1);
   LayOut(kClient, &saved);
-  EXPECT_FLOAT_EQ(Strand(0).mt_transParent->localPosition().z, -0.4f);
-  EXPECT_EQ(hair->f_GetRecords()[0].m_zPosStart, 0);
-  EXPECT_EQ(Strand(0).ms_hair->sortingOrder(), hair->m_orderFront);
+  EXPECT_EQ(Strand(0).mt_transParent->localPosition().z, 0);
+  EXPECT_EQ(Strand(1).mt_transParent->localPosition().z, 1);
+  EXPECT_EQ(Strand(1).ms_hair->sortingOrder(), hair->m_orderBack);
 }
 
 TEST_F(Hairs, SavingWithoutTheClientLaidOutWritesNothing) {
