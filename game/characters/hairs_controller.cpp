@@ -132,12 +132,13 @@ void C_HairsController::f_ActivClient(engine::Transform& _parent, int _idClient,
     engine::GameObject& pivotObject = pivot ? pivot->gameObject() : hair.gameObject();
     pivotObject.SetActive(i < m_strandCount);
     if (i >= m_strandCount) continue;
-    if (pivot) {
+    if (pivot && id < ml_roots.size() && i < ml_roots[id].size()) {
       engine::Vec2 root = ml_roots[id][i];
       pivot->SetLocalPosition({root.x, root.y, pivot->localPosition().z});
     }
     const S_HairStartPosInfo& record = records ? (*records)[i] : start[i];
-    hair.f_Activ(records ? record.mc_color : mc_colorSparyStart[id], record);
+    const Color natural = id < mc_colorSparyStart.size() ? mc_colorSparyStart[id] : record.mc_color;
+    hair.f_Activ(records ? record.mc_color : natural, record);
     hair.ms_hair->SetSortingLayer(m_sortingLayer);
     hair.ms_hair->SetSortingOrder(record.m_zPosStart > 0.5f ? m_orderBack : m_orderFront);
   }
@@ -163,8 +164,9 @@ const S_HairLook* C_HairsController::f_GetHair(E_Instrument _enum, int _idGradie
   if (form < 0 || form >= kHairIronCount) return nullptr;
   const S_HairFormInfo& info = s_hairFormInfo[static_cast<size_t>(form)];
   if (const S_HairLook* look = info.f_GetForm(_idGradient)) return look;
-  engine::LogWarning("C_HairsController: no gradient ", _idGradient, " for hair_iron_", form,
-                     "; the plain pictures are used");
+  if (ml_loggedGradients.insert(_idGradient).second) {
+    engine::LogWarning("C_HairsController: no gradient ", _idGradient, "; the plain pictures are used");
+  }
   return info.f_GetForm(0);
 }
 

@@ -13,6 +13,7 @@
 // others in front of the face (m_orderFront).
 #pragma once
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,4 +88,5 @@ class C_HairsController : public engine::Component, public A_HairLooks {
 
   int m_idClient = -1;
   size_t m_strandCount = 0;
+  mutable std::set<int> ml_loggedGradients;  // unknown gradients are logged once each
 };
