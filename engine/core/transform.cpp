@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/game_object.h"
 
@@ -142,7 +143,11 @@ void Transform::SetLocalPosition(const Vec3& p) {
 }
 
 void Transform::SetLocalRotation(const Quat& q) {
-  localRotation_ = glm::normalize(q);
+  // A rotation that is already of unit length is kept bit for bit, so a saved rotation laid out again
+  // reads back exactly (normalising twice can move the last bits).
+  const float lengthSquared = glm::dot(q, q);
+  const bool unit = std::abs(lengthSquared - 1) <= 4 * std::numeric_limits<float>::epsilon();
+  localRotation_ = unit ? q : glm::normalize(q);
   localEuler_ = QuatToEuler(localRotation_);
   MarkDirty();
 }
