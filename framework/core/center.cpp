@@ -143,13 +143,17 @@ float Center::BannerGetHeight() {
 }
 
 void Center::AppQuit() {
-  int activeSeconds = 0;
-  if (Ads::ThreadTimer* timer = Ads::ThreadTimer::mc_this) {
-    timer->Stop();  // also every routine of the facade
-    activeSeconds = timer->GetActiveTimeInSecond(0);
+  // Once: the timer, the session report and the plugin are told the first time only.
+  if (!m_isQuit) {
+    m_isQuit = true;
+    int activeSeconds = 0;
+    if (Ads::ThreadTimer* timer = Ads::ThreadTimer::mc_this) {
+      timer->Stop();  // also every routine of the facade
+      activeSeconds = timer->GetActiveTimeInSecond(0);
+    }
+    if (Net::NetRequest::mi_this) Net::NetRequest::mi_this->SendSessionTime(activeSeconds);
+    mi_clientAds->AppQuit();
   }
-  if (Net::NetRequest::mi_this) Net::NetRequest::mi_this->SendSessionTime(activeSeconds);
-  mi_clientAds->AppQuit();
   // The engine's own request (not the device's latch), so a monkey run can carry on past a quit.
   if (engine::Engine* e = engine::Engine::Current()) e->RequestQuit();
 }

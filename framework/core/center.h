@@ -79,6 +79,7 @@ class Center final : public ICenter, public IOnCenter {
   Platforms::BridgeGate m_gate;
   std::unique_ptr<Platforms::Client> mi_clientAds;
   bool m_isClientIdDone = false;
+  bool m_isQuit = false;
 };
 
 }  // namespace Zelk::SDK

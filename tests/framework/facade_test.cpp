@@ -314,6 +314,12 @@ TEST_F(Facade, PauseStopsTheUsageTimerAndQuitEndsTheApplication) {
   env->Step();
   EXPECT_TRUE(env->engine().quitRequested());
   EXPECT_FALSE(timer->isRun());
+  // A second quit (the player taps again while the program goes) asks again and tells nobody twice.
+  testing_support::LogCapture log;
+  env->engine().ClearQuitRequest();
+  facade->AppQuit();
+  EXPECT_TRUE(env->engine().quitRequested());
+  EXPECT_EQ(log.Count("after AppQuit"), 0);
 }
 
 TEST_F(Facade, StoreAndSiteAddressesAreOpenedAsOneArgument) {
