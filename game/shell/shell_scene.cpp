@@ -54,10 +54,11 @@ Vec3 Triple(const json& v, Vec3 fallback = {0, 0, 0}) {
   return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 && v[2].is_number() ? v[2].get<float>() : 0.0f};
 }
 
+// Made per scene, not kept in a static: a texture belongs to the renderer that made it, and a later engine
+// (the next test, a restarted program) has another.
 engine::SpritePtr WhiteSprite() {
-  static engine::SpritePtr white = engine::Sprite::Create(
-      engine::Texture::FromImage(engine::Image(4, 4, {255, 255, 255, 255})), std::nullopt, {0.5f, 0.5f}, 4);
-  return white;
+  return engine::Sprite::Create(engine::Texture::FromImage(engine::Image(4, 4, {255, 255, 255, 255})), std::nullopt,
+                                {0.5f, 0.5f}, 4);
 }
 
 // A full-screen black cover on `layer`, transparent until driven.
