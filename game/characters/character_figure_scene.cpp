@@ -128,7 +128,7 @@ class FigureBuilder {
   // the head's frame, so positions stay those of the data.
   Placed Place(const std::string& name, Transform* parent, Vec2 parentAt = {0, 0},
                const std::string& sprite = {});
-  engine::Color Tint(const json& spec, const std::string& field);
+  engine::Color Tint(const json& desc, const std::string& field);
   int Order(const std::string& layer) const {
     auto it = order_.find(layer);
     return it == order_.end() ? o_.sortingOrder : it->second;
@@ -146,9 +146,9 @@ class FigureBuilder {
   std::map<std::string, engine::Color> start_;
 };
 
-engine::Color FigureBuilder::Tint(const json& spec, const std::string& field) {
-  auto it = spec.find("tint");
-  if (it == spec.end() || it->is_null()) return engine::Color::White();
+engine::Color FigureBuilder::Tint(const json& desc, const std::string& field) {
+  auto it = desc.find("tint");
+  if (it == desc.end() || it->is_null()) return engine::Color::White();
   if (!it->is_string()) {
     r_.Missing(field + ".tint");
     return engine::Color::White();
@@ -175,23 +175,23 @@ FigureBuilder::Placed FigureBuilder::Place(const std::string& name, Transform* p
     r_.Missing(field);
     return out;
   }
-  const json& spec = *it;
-  const std::string file = spriteName.empty() ? r_.Text(spec, "sprite", field + ".sprite") : spriteName;
+  const json& desc = *it;
+  const std::string file = spriteName.empty() ? r_.Text(desc, "sprite", field + ".sprite") : spriteName;
   if (file.empty()) return out;
   engine::SpritePtr sprite = Sprite(spriteName.empty() ? folder_ + "/" + file : file);
   if (!sprite) return out;
-  const float scale = r_.Number(spec, "scale", 1);
-  const float angle = r_.Number(spec, "angle", 0);
-  const bool mirror = !spec.contains("mirror") || spec["mirror"] != false;
-  const engine::Color tint = Tint(spec, field);
+  const float scale = r_.Number(desc, "scale", 1);
+  const float angle = r_.Number(desc, "angle", 0);
+  const bool mirror = !desc.contains("mirror") || desc["mirror"] != false;
+  const engine::Color tint = Tint(desc, field);
   const int order = Order(name);
 
   std::vector<std::pair<Vec2, int>> places;  // position, side (1 left or single, -1 right)
-  const bool paired = !r_.Point(spec, "position");
-  if (auto p = r_.Point(spec, "position")) {
+  const bool paired = !r_.Point(desc, "position");
+  if (auto p = r_.Point(desc, "position")) {
     places.push_back({*p, 1});
   } else {
-    auto l = r_.Point(spec, "left"), rr = r_.Point(spec, "right");
+    auto l = r_.Point(desc, "left"), rr = r_.Point(desc, "right");
     if (l) places.push_back({*l, 1});
     if (rr) places.push_back({*rr, -1});
     if (!l || !rr) r_.Missing(field + ".position");

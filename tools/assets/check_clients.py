@@ -141,21 +141,21 @@ def check_client(i, client, info, assets):
             continue
         if layer not in parts:
             fail(f"{name}: draw order names '{layer}', which is not among the parts")
-    for part, spec in parts.items():
-        p = os.path.join(assets, client["folder"], spec["sprite"] + ".svg")
+    for part, desc in parts.items():
+        p = os.path.join(assets, client["folder"], desc["sprite"] + ".svg")
         if not os.path.isfile(p):
-            fail(f"{name}: part '{part}': {client['folder']}/{spec['sprite']}.svg missing")
+            fail(f"{name}: part '{part}': {client['folder']}/{desc['sprite']}.svg missing")
             continue
-        if not ("position" in spec) ^ ("left" in spec and "right" in spec):
+        if not ("position" in desc) ^ ("left" in desc and "right" in desc):
             fail(f"{name}: part '{part}' needs a position, or a left and a right one")
-        if spec.get("scale", 1.0) <= 0:
-            fail(f"{name}: part '{part}' has scale {spec.get('scale')}")
+        if desc.get("scale", 1.0) <= 0:
+            fail(f"{name}: part '{part}' has scale {desc.get('scale')}")
         try:
             read_part(p)
         except ValueError as e:
             fail(str(e))
             continue
-        if spec.get("tint"):
+        if desc.get("tint"):
             pixels = raster(open(p, encoding="utf-8").read(), scale=2.0)
             if lightness(pixels) < LIGHT_ENOUGH:
                 fail(f"{name}: part '{part}' is tinted but drawn too dark ({lightness(pixels):.2f})")

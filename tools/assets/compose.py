@@ -63,12 +63,12 @@ def place(part, position, pivot, angle=0.0, scale=(1.0, 1.0), tint=None):
     return f'<g transform="{transform}">\n{multiply(part.body, tint)}\n</g>'
 
 
-def _tint(spec, client):
-    if spec == "hair":
+def _tint(desc, client):
+    if desc == "hair":
         return client["hair_colour"]
-    if spec and spec.startswith("start:"):
-        return client["start_colours"][spec[6:]]
-    return spec
+    if desc and desc.startswith("start:"):
+        return client["start_colours"][desc[6:]]
+    return desc
 
 
 def strand_sprite(form, stage, wet):
@@ -95,22 +95,22 @@ def draw_strands(client, strand_info, assets, depth, wet=False, colours=None):
 
 
 def draw_part(client, assets, name, look=(0.0, 0.0)):
-    spec = client["parts"][name]
-    part = read_part(os.path.join(assets, client["folder"], spec["sprite"] + ".svg"))
+    desc = client["parts"][name]
+    part = read_part(os.path.join(assets, client["folder"], desc["sprite"] + ".svg"))
     pivot = (part.width / 2, part.height / 2)
-    s = spec.get("scale", 1.0)
-    tint = _tint(spec.get("tint"), client)
+    s = desc.get("scale", 1.0)
+    tint = _tint(desc.get("tint"), client)
     moves = name in ("iris", "pupil")
-    if "position" in spec:
-        places = [(spec["position"], 1)]
+    if "position" in desc:
+        places = [(desc["position"], 1)]
     else:
-        places = [(spec["left"], 1), (spec["right"], -1)]
+        places = [(desc["left"], 1), (desc["right"], -1)]
     out = []
     for pos, mirror in places:
         if moves:
             pos = (pos[0] + look[0], pos[1] + look[1])
-        m = mirror if spec.get("mirror", True) else 1
-        out.append(place(part, pos, pivot, spec.get("angle", 0.0) * m, (s * m, s), tint))
+        m = mirror if desc.get("mirror", True) else 1
+        out.append(place(part, pos, pivot, desc.get("angle", 0.0) * m, (s * m, s), tint))
     return out
 
 
@@ -151,10 +151,10 @@ def figure_bounds(client, strand_info, assets, pose="salon"):
                     ys.append(s["root"][1] + dx * math.sin(a) + dy * math.cos(a))
             continue
         name = "body_stand" if layer == "body" and pose == "stand" else layer
-        spec = client["parts"][name]
-        part = read_part(os.path.join(assets, client["folder"], spec["sprite"] + ".svg"))
-        hw, hh = part.width / 200 * spec.get("scale", 1.0), part.height / 200 * spec.get("scale", 1.0)
-        for pos in [spec[k] for k in ("position", "left", "right") if k in spec]:
+        desc = client["parts"][name]
+        part = read_part(os.path.join(assets, client["folder"], desc["sprite"] + ".svg"))
+        hw, hh = part.width / 200 * desc.get("scale", 1.0), part.height / 200 * desc.get("scale", 1.0)
+        for pos in [desc[k] for k in ("position", "left", "right") if k in desc]:
             xs += [pos[0] - hw, pos[0] + hw]
             ys += [pos[1] - hh, pos[1] + hh]
     return min(xs), max(ys), max(xs), min(ys)

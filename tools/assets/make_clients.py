@@ -123,8 +123,8 @@ def client_entry(i, c, parts):
         "draw_order": [p for p in DRAW_ORDER if p.startswith("strands:") or p in parts],
         "strands": layout(c),
     }
-    for name, (spec, _, _) in parts.items():
-        entry["parts"][name] = dict({"sprite": name, "scale": 1.0}, **spec)
+    for name, (desc, _, _) in parts.items():
+        entry["parts"][name] = dict({"sprite": name, "scale": 1.0}, **desc)
     return entry
 
 
