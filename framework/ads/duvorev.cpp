@@ -3,6 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "framework/ads/ads_net.h"
+#include "framework/ads/own_ad_loader.h"
+#include "framework/ads/scenario.h"
+#include "framework/ads/scenario_banner.h"
+#include "framework/ads/scenario_interstitial.h"
+#include "framework/ads/scenario_reward.h"
+#include "framework/ads/zelk_ads.h"
+#include "framework/core/center.h"
 #include "framework/core/db_local.h"
 #include "framework/core/thread_timer.h"
 
@@ -20,6 +28,7 @@ void Duvorev::Create(std::function<void()> onZelkDone) {
 }
 
 void Duvorev::Reset() {
+  ResetScenarios();
   mi_this = nullptr;
   Instance().reset();
 }
@@ -29,16 +38,93 @@ void Duvorev::OnInit(int adType, const std::string& json) {
     const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
     m_isInitDone = !parsed.is_discarded() && parsed.is_object();
     if (!m_isInitDone)
-      engine::LogWarning("Duvorev: the /init answer for ad type ", adType, " is not a JSON object (",
-                         json.size(), " bytes); the default rules apply");
+      engine::LogWarning("Duvorev: the /init answer for ad type ", adType, " is not a JSON object (", json.size(),
+                         " bytes); the default rules apply");
   }
-  if (ThreadTimer::mc_this && dbLocal::mi_this)
-    ThreadTimer::mc_this->SetSessionPeriod(dbLocal::mi_this->sessionPeriod());
+  if (dbLocal::mi_this) {
+    if (const std::string image = dbLocal::mi_this->domenUrlImage(); !image.empty())
+      LoaderAdUnit::m_domenUrlImage = image;
+    if (const std::string video = dbLocal::mi_this->domenUrlVideo(); !video.empty())
+      LoaderAdUnit::m_domenUrlVideo = video;
+  }
+  if (ThreadTimer::mc_this && dbLocal::mi_this) ThreadTimer::mc_this->SetSessionPeriod(dbLocal::mi_this->sessionPeriod());
+  ParseScenarioNew(adType, json, false);
+}
+
+void Duvorev::ParseScenarioNew(int adType, const std::string& json, bool isDefault) {
+  md_scenarioRulesAdType.clear();
+  const IZelkAdsGet* get = ZelkAds::mi_thisGet;
+  if (get) {
+    for (const ScenarioQueue& queue : ParseScenario(adType, json, isDefault, *get)) {
+      if (!queue.rules.is_array()) continue;
+      RuleList rules = CreateRulesInScenario(queue, *get);
+      if (rules.empty()) continue;
+      const int type = EAdUnitType::GetIndex(queue.adType);
+      if (md_scenarioRulesAdType.count(type)) {
+        // Two queues of one type: the first one stands.
+        engine::LogWarning("Duvorev: a second queue for ad type ", EAdUnitType::GetString(type), " ignored");
+        continue;
+      }
+      for (const RulePtr& rule : rules) {
+        bool listed = false;
+        for (const AdNetworkInitStatus& s : ml_adNetworkInitStatus) listed |= s.me_adNetworkType == rule->me_adNetworkType;
+        if (!listed) ml_adNetworkInitStatus.push_back({rule->me_adNetworkType, false});
+      }
+      md_scenarioRulesAdType[type] = std::move(rules);
+    }
+  } else {
+    engine::LogError("Duvorev: no ads facade; the scenario is ignored");
+  }
+  ScenarioUpdate(adType);
+}
+
+void Duvorev::ScenarioUpdate(int adType) {
+  for (AdNetworkInitStatus& s : ml_adNetworkInitStatus) {
+    if (s.m_status) continue;
+    s.m_status = true;
+    if (!EAdNetworkType::IsOutside(s.me_adNetworkType)) continue;  // own ads need no start
+    const ZelkAds* ads = dynamic_cast<const ZelkAds*>(ZelkAds::mi_thisGet);
+    const AdUnitsEntry* entry = ads ? ads->adUnits().ForNetwork(s.me_adNetworkType) : nullptr;
+    if (Center::mc_this && Center::mc_this->client())
+      Center::mc_this->client()->AddNetworkInit(s.me_adNetworkType, entry ? entry->GetAppId() : std::string());
+  }
   if (mDL_onZelkDone) {
     auto done = std::move(mDL_onZelkDone);
     mDL_onZelkDone = nullptr;
     done();
   }
+  auto wants = [adType](int type) {
+    return adType == EAdUnitType::_SELECT || adType == EAdUnitType::_ALL || adType == type;
+  };
+  std::vector<std::function<void()>> actions;
+  auto hand = [&](int type, Scenario* scenario) {
+    if (!wants(type) || !scenario) return;
+    auto it = md_scenarioRulesAdType.find(type);
+    if (it == md_scenarioRulesAdType.end()) return;
+    actions.push_back(scenario->SetScenario(it->second));
+    md_scenarioRulesAdType.erase(it);
+  };
+  hand(EAdUnitType::_BANNER, ScenarioBanner::mc_this);
+  hand(EAdUnitType::_INTERSTITIAL, ScenarioInterstitial::mc_this);
+  hand(EAdUnitType::_REWARD, ScenarioReward::mc_this);
+  for (auto& action : actions) action();
+}
+
+void Duvorev::OnRewardData(const std::string& json) {
+  if (json.empty()) {
+    AdsNet::Get().CrashError("Duvorev", "OnRewardData", "403", "_json.Length = 0");
+    return;
+  }
+  const nlohmann::json r = nlohmann::json::parse(json, nullptr, false);
+  if (r.is_discarded() || !r.is_object()) {
+    AdsNet::Get().CrashError("TDuvorev_Reward", "Parse", "401", "not a JSON object");
+    return;
+  }
+  auto num = [&r](const char* key, int fallback) {
+    return r.contains(key) && r[key].is_number_integer() ? r[key].get<int>() : fallback;
+  };
+  const bool ignore = r.contains("I") && r["I"].is_boolean() && r["I"].get<bool>();
+  if (!ignore && dbLocal::mi_this) dbLocal::mi_this->SetRewardData(num("D", -1), num("S", 0), num("N", 0));
 }
 
 }  // namespace Zelk::SDK::Ads

@@ -1,15 +1,20 @@
-// The ad configuration fetcher, as far as start-up needs it: it takes the first "/init" answer (text,
-// possibly empty after a failure), applies what it can, and reports done once. The ad rules and
-// scenarios that the answer describes are not built yet; an answer that cannot be read is logged.
+// The ad configuration: it takes the configuration server's answers ("/init", "/gs", or none after a
+// failure), turns their scenario into rule lists, starts the ad networks the rules name, reports the
+// framework ready once (after the first answer, even one that gave no rules) and hands each list to the
+// scenario of its ad type.
 //
-//   Duvorev::Create([] { /* ready */ });
-//   Duvorev::mi_this->OnInit(-2, answerText);       // done() is called once, after the first answer
+//   Duvorev::Create([] { CreateScenarios(); /* ready */ });
+//   Duvorev::mi_this->OnInit(EAdUnitType::_SELECT, answerText);
 //
 // Main thread only.
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "framework/ads/rules.h"
 
 namespace Zelk::SDK::Ads {
 
@@ -19,20 +24,31 @@ class Duvorev {
 
   // Makes the instance once; later calls change nothing.
   static void Create(std::function<void()> onZelkDone);
+  // Forgets the instance and the scenarios (a framework started again on a new engine).
   static void Reset();
 
   explicit Duvorev(std::function<void()> onZelkDone) : mDL_onZelkDone(std::move(onZelkDone)) {}
 
-  // The "/init" answer for `adType`: parsed when not empty; the session period is taken from the local
-  // store; then the done callback runs if it is still set.
+  // An "/init" answer (empty after a failure): parsed when not empty, then the own-ad addresses and the
+  // session period are taken from the local store, then ParseScenarioNew.
   void OnInit(int adType, const std::string& json);
+  // The scenario of `json` (the stored default rules when it is unreadable) for `adType`.
+  void ParseScenarioNew(int adType, const std::string& json, bool isDefault);
+  void OnScenarioGet(int adType, const std::string& json, bool isDefault) { ParseScenarioNew(adType, json, isDefault); }
+  // The "/ETReward" answer: the rewarded-video limits.
+  void OnRewardData(const std::string& json);
+
   bool isInitDone() const { return m_isInitDone; }
+  const std::vector<AdNetworkInitStatus>& networks() const { return ml_adNetworkInitStatus; }
 
  private:
   static std::unique_ptr<Duvorev>& Instance();
+  void ScenarioUpdate(int adType);
 
   std::function<void()> mDL_onZelkDone;
   bool m_isInitDone = false;
+  std::map<int, RuleList> md_scenarioRulesAdType;
+  std::vector<AdNetworkInitStatus> ml_adNetworkInitStatus;
 };
 
 }  // namespace Zelk::SDK::Ads

@@ -1,6 +1,11 @@
 #include "framework/ads/zelk_ads.h"
 
 #include "engine/core/log.h"
+#include "framework/ads/scenario_banner.h"
+#include "framework/ads/scenario_interstitial.h"
+#include "framework/ads/scenario_reward.h"
+#include "framework/core/center.h"
+#include "framework/ui/ad_layout_interfaces.h"
 
 namespace Zelk::SDK::Ads {
 namespace {
@@ -87,8 +92,76 @@ ZelkAds::~ZelkAds() {
 void ZelkAds::Init() {
   mi_this = this;
   mi_thisGet = this;
-  if (settings.m_bannerIsUse || settings.m_interstitialIsUse || settings.m_rewardIsUse)
-    engine::LogInfo("ZelkAds: ad scenarios are not part of this build; every ad type answers as not used");
+}
+
+bool IZelkAdsGet::IsNetworkOn(int n) const {
+  switch (n) {
+    case EAdNetworkType::_CROSS_PROMOTION:
+      return isCrossPromotion();
+    case EAdNetworkType::_EXCHANGE:
+      return isExchange();
+    case EAdNetworkType::_ZELK_ADVERTISING:
+      return isZelkAdvertising();
+    case EAdNetworkType::_ADMOB:
+      return isAdmob();
+    case EAdNetworkType::_FACEBOOK:
+      return isFacebook();
+    case EAdNetworkType::_UNITY_ADS:
+      return isUnityAds();
+    case EAdNetworkType::_HUADS:
+      return isHuAds();
+    case EAdNetworkType::_APPLOVIN:
+      return isAppLovin();
+    case EAdNetworkType::_IRON_SOURCE:
+      return isIronSource();
+    default:
+      return false;
+  }
+}
+
+void ZelkAds::BannerSetFon(bool isShow) {
+  settings.m_isBackground = isShow;
+  if (UI::AdLayouts::bannerFon) UI::AdLayouts::bannerFon->SetFon(isShow);
+}
+
+void ZelkAds::BannerFonColor(const engine::Color& color) {
+  settings.m_backgroungColor = color;
+  if (UI::AdLayouts::bannerFon) UI::AdLayouts::bannerFon->SetColor(color);
+}
+
+bool ZelkAds::BannerShow() {
+  if (!settings.m_bannerIsUse) return false;
+  if (ScenarioBanner::mc_this) ScenarioBanner::mc_this->SetPause(false);
+  return true;
+}
+
+void ZelkAds::BannerHide() {
+  if (settings.m_bannerIsUse && ScenarioBanner::mc_this) ScenarioBanner::mc_this->SetPause(true);
+}
+
+void ZelkAds::BannerSetGravity(EGravity gravity) {
+  settings.me_bannerGravity = gravity;
+  if (settings.m_bannerIsUse && ScenarioBanner::mc_this) ScenarioBanner::mc_this->SetGravity();
+}
+
+float ZelkAds::BannerGetHeight() const {
+  if (!settings.m_bannerIsUse) return 0;
+  return SDK::Center::mi_this ? SDK::Center::mi_this->BannerGetHeight() : 0;
+}
+
+EAdUnitStatus ZelkAds::IsInterstitialReady() const {
+  if (!settings.m_interstitialIsUse) return EAdUnitStatus::_NOT_USED;
+  return ScenarioInterstitial::mc_this ? ScenarioInterstitial::mc_this->IsReady() : EAdUnitStatus::_NULL;
+}
+
+int ZelkAds::RewardGetTimeToShowing() const {
+  if (!settings.m_rewardIsUse) return 99;
+  return ScenarioReward::mc_this ? ScenarioReward::mc_this->RewardGetTimeToShowing() : 0;
+}
+
+EAdUnitStatus ZelkAds::RewardIsReady() const {
+  if (!settings.m_rewardIsUse) return EAdUnitStatus::_NOT_USED;
+  return ScenarioReward::mc_this ? ScenarioReward::mc_this->IsReady() : EAdUnitStatus::_NULL;
 }
 
 std::string ZelkAds::GetPackageName() const {
@@ -111,16 +184,33 @@ void ZelkAds::InterstitialSetPeriodShow(int periodShow) {
   if (periodShow > 0) settings.m_interstitialPeriodShow = periodShow;
 }
 
-void ZelkAds::InterstitialShow(DL_OnInterstitialBeforeShow, DL_OnInterstitialClosed closed) {
-  if (closed) closed(EAdUnitStatus::_NOT_USED);
+void ZelkAds::InterstitialShow(DL_OnInterstitialBeforeShow before, DL_OnInterstitialClosed closed) {
+  if (!settings.m_interstitialIsUse) {
+    if (closed) closed(EAdUnitStatus::_NOT_USED);
+    return;
+  }
+  if (!ScenarioInterstitial::mc_this) {
+    // Before the framework is ready there is nothing to show.
+    if (closed) closed(EAdUnitStatus::_NULL);
+    return;
+  }
+  ScenarioInterstitial::mc_this->Show(std::move(before), std::move(closed));
 }
 
 void ZelkAds::RewardShow(DL_OnRewardFinished done, const std::string& key, const std::string& value) {
-  if (done) done(false, key, value);
+  if (settings.m_rewardIsUse && ScenarioReward::mc_this) {
+    ScenarioReward::mc_this->Show(std::move(done), false, key, value);
+  } else if (done) {
+    done(false, key, value);
+  }
 }
 
 void ZelkAds::RewardShowIgnore(DL_OnRewardFinished done, const std::string& key, const std::string& value) {
-  if (done) done(false, key, value);
+  if (settings.m_rewardIsUse && ScenarioReward::mc_this) {
+    ScenarioReward::mc_this->Show(std::move(done), true, key, value);
+  } else if (done) {
+    done(false, key, value);
+  }
 }
 
 }  // namespace Zelk::SDK::Ads

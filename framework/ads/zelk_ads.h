@@ -1,13 +1,12 @@
 // The ads facade: the ad settings chosen for this application (account, store, package names, networks,
-// which ad types are used, banner look, interstitial period) and the operations the game calls.
-//
-// Minimal for now: the scenarios and ad units that serve ads are not built yet, so every ad type answers
-// as "not used" whatever its use flag says (banner: false and height 0; interstitial: closed(1) at once;
-// rewarded video: 99 s and false at once). The settings are real: start-up reads them.
+// which ad types are used, banner look, interstitial period) and the operations the game calls. Every
+// operation first checks whether its ad type is in use; if not it answers at once without touching the
+// scenarios (banner: false and height 0; interstitial: closed(1); rewarded video: 99 s and false).
 //
 //   ZelkAds& ads = facade.AddComponent<ZelkAds>();
-//   ads.settings.m_zelkAdsAccountId = "...";
-//   ads.Init();                                  // ZelkAds::mi_this
+//   ads.settings = ZelkAdsSettings::FromJson(sceneData);
+//   ads.Init();                                  // ZelkAds::mi_this, mi_thisGet
+//   ads.InterstitialShow(before, closed);        // closed(status) exactly once
 //
 // Main thread only.
 #pragma once
@@ -15,6 +14,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "framework/ads/ad_units_data.h"
 #include "framework/core/zelk_interfaces.h"
 
 namespace Zelk::SDK::Ads {
@@ -53,9 +53,27 @@ class IZelkAdsGet {
  public:
   virtual ~IZelkAdsGet() = default;
   virtual bool isTesting() const = 0;
+  virtual bool isCrossPromotion() const = 0;
+  virtual bool isExchange() const = 0;
+  virtual bool isZelkAdvertising() const = 0;
+  virtual bool isAdmob() const = 0;
+  virtual bool isFacebook() const = 0;
+  virtual bool isUnityAds() const = 0;
+  virtual bool isHuAds() const = 0;
+  virtual bool isAppLovin() const = 0;
+  virtual bool isIronSource() const = 0;
   virtual bool bannerIsUse() const = 0;
+  virtual bool bannerStartAwake() const = 0;
+  virtual engine::Color backgroungColor() const = 0;
+  virtual EGravity eBannerGravity() const = 0;
   virtual bool interstitialIsUse() const = 0;
+  virtual int interstitialPeriodShow() const = 0;
   virtual bool rewardIsUse() const = 0;
+
+  // The switch of network `n` (EAdNetworkType); false for unknown networks and game offers.
+  bool IsNetworkOn(int n) const;
+  // Any of the studio's own networks (cross promotion, exchange, own advertising) is on.
+  bool IsAnyOwnNetworkOn() const { return isCrossPromotion() || isExchange() || isZelkAdvertising(); }
 };
 
 class ZelkAds final : public engine::Component, public IZelkAds, public IZelkAdsGet {
@@ -64,14 +82,31 @@ class ZelkAds final : public engine::Component, public IZelkAds, public IZelkAds
   static inline IZelkAdsGet* mi_thisGet = nullptr;
 
   ZelkAdsSettings settings;
+  // The outside networks' ids (scene data) and the test ids used when testing.
+  AdUnitsData m_adUnits;
+  AdUnitsData m_adUnitsDummy = AdUnitsData::Dummy();
+  const AdUnitsData& adUnits() const { return settings.m_isTesting ? m_adUnitsDummy : m_adUnits; }
 
   ~ZelkAds() override;
   void Init();
 
   // IZelkAdsGet
   bool isTesting() const override { return settings.m_isTesting; }
+  bool isCrossPromotion() const override { return settings.m_isCrossPromotion; }
+  bool isExchange() const override { return settings.m_isExchange; }
+  bool isZelkAdvertising() const override { return settings.m_isZelkAdvertising; }
+  bool isAdmob() const override { return settings.m_isAdmob; }
+  bool isFacebook() const override { return settings.m_isFacebook; }
+  bool isUnityAds() const override { return settings.m_isUnityAds; }
+  bool isHuAds() const override { return settings.m_isHuAds; }
+  bool isAppLovin() const override { return settings.m_isAppLovin; }
+  bool isIronSource() const override { return settings.m_isIronSource; }
   bool bannerIsUse() const override { return settings.m_bannerIsUse; }
+  bool bannerStartAwake() const override { return settings.m_bannerStartAwake; }
+  engine::Color backgroungColor() const override { return settings.m_backgroungColor; }
+  EGravity eBannerGravity() const override { return settings.me_bannerGravity; }
   bool interstitialIsUse() const override { return settings.m_interstitialIsUse; }
+  int interstitialPeriodShow() const override { return settings.m_interstitialPeriodShow; }
   bool rewardIsUse() const override { return settings.m_rewardIsUse; }
 
   // IZelkAds
@@ -80,18 +115,18 @@ class ZelkAds final : public engine::Component, public IZelkAds, public IZelkAds
   EStoreType eStoreType() const override { return settings.me_storeType; }
   EContentRating eContentRating() const override { return settings.me_contentRating; }
   std::string GetPackageName() const override;
-  void BannerSetFon(bool _isShow) override { settings.m_isBackground = _isShow; }
-  void BannerFonColor(const engine::Color& _color) override { settings.m_backgroungColor = _color; }
-  bool BannerShow() override { return false; }
-  void BannerHide() override {}
-  void BannerSetGravity(EGravity _eGravity) override { settings.me_bannerGravity = _eGravity; }
-  float BannerGetHeight() const override { return 0; }
+  void BannerSetFon(bool _isShow) override;
+  void BannerFonColor(const engine::Color& _color) override;
+  bool BannerShow() override;
+  void BannerHide() override;
+  void BannerSetGravity(EGravity _eGravity) override;
+  float BannerGetHeight() const override;
   void InterstitialSetPeriodShow(int _periodShow) override;
-  EAdUnitStatus IsInterstitialReady() const override { return EAdUnitStatus::_NOT_USED; }
+  EAdUnitStatus IsInterstitialReady() const override;
   void InterstitialShow(DL_OnInterstitialBeforeShow _onInterstitialBeforeShow,
                         DL_OnInterstitialClosed _onInterstitialClosed) override;
-  int RewardGetTimeToShowing() const override { return 99; }
-  EAdUnitStatus RewardIsReady() const override { return EAdUnitStatus::_NOT_USED; }
+  int RewardGetTimeToShowing() const override;
+  EAdUnitStatus RewardIsReady() const override;
   void RewardShow(DL_OnRewardFinished _onRewardFinished, const std::string& _key,
                   const std::string& _value) override;
   void RewardShowIgnore(DL_OnRewardFinished _onRewardFinished, const std::string& _key,

@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/resources.h"
 #include "framework/ads/duvorev.h"
+#include "framework/ads/scenario.h"
 #include "framework/ads/zelk_ads.h"
 #include "framework/core/center.h"
 #include "framework/core/db_local.h"
@@ -131,7 +132,7 @@ void ZelkCenter::Init(DL_OnZelkResult onZelkResult) {
 
 void ZelkCenter::OnDuvorevInitFirst() {
   if (engine::Device* device = SDK::FrameworkDevice()) device->SetTargetFrameRate(60);
-  // The banner, interstitial and rewarded scenarios come with the ads part of the framework.
+  SDK::Ads::CreateScenarios();
   if (!m_eventsUID.empty() && NetRequest::mi_this) {
     engine::Ref<ZelkCenter> self = this;
     NetRequest::mi_this->SetEventsUID(
