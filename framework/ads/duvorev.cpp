@@ -97,10 +97,19 @@ void Duvorev::ScenarioUpdate(int adType) {
     return adType == EAdUnitType::_SELECT || adType == EAdUnitType::_ALL || adType == type;
   };
   std::vector<std::function<void()>> actions;
+  // A scenario of a used type that has never loaded and got nothing (a failed first answer) starts its
+  // refill cycle, or it would never load at all.
+  std::vector<Scenario*> idle;
   auto hand = [&](int type, Scenario* scenario) {
     if (!wants(type) || !scenario) return;
     auto it = md_scenarioRulesAdType.find(type);
-    if (it == md_scenarioRulesAdType.end()) return;
+    if (it == md_scenarioRulesAdType.end()) {
+      const IZelkAdsGet* get = ZelkAds::mi_thisGet;
+      if (get && IsAdTypeInUse(type, *get) && scenario->rules().empty() && !scenario->loader().current() &&
+          !scenario->waiting())
+        idle.push_back(scenario);
+      return;
+    }
     actions.push_back(scenario->SetScenario(it->second));
     md_scenarioRulesAdType.erase(it);
   };
@@ -108,6 +117,7 @@ void Duvorev::ScenarioUpdate(int adType) {
   hand(EAdUnitType::_INTERSTITIAL, ScenarioInterstitial::mc_this);
   hand(EAdUnitType::_REWARD, ScenarioReward::mc_this);
   for (auto& action : actions) action();
+  for (Scenario* scenario : idle) scenario->RunLoadNextAdUnit();
 }
 
 void Duvorev::OnRewardData(const std::string& json) {

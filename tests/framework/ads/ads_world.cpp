@@ -93,6 +93,64 @@ void NetRecorder::Answer(const std::string& text) {
   r.answer(text, r.adType);
 }
 
+// --- the scripted plugin ---
+
+namespace {
+
+struct QuietAds : Zelk::SDK::Platforms::INativeAds {
+  void GetClientID() override {}
+  void GetInstallRefferer(int) override {}
+  void AddNetworkInit(int, const std::string&) override {}
+  void ChangeOrientation(int) override {}
+  float BannerGetHeight() override { return 24; }
+  void AppQuit() override {}
+};
+
+struct ScriptedUnit : Zelk::SDK::Platforms::INativeAdUnit {
+  std::vector<std::string>* calls;
+  std::string name;
+  void SetGravity(int g) override { calls->push_back(name + " SetGravity " + std::to_string(g)); }
+  void Load(const std::string& id, int p) override {
+    calls->push_back(name + " Load " + id + " " + std::to_string(p));
+  }
+  void Show() override { calls->push_back(name + " Show"); }
+  void Hide() override { calls->push_back(name + " Hide"); }
+  void Destroy() override { calls->push_back(name + " Destroy"); }
+};
+
+}  // namespace
+
+std::unique_ptr<Zelk::SDK::Platforms::INativeAds> ScriptedPlugin::CreateAds(Zelk::SDK::Platforms::IOnClient&, bool,
+                                                                            int) {
+  return std::make_unique<QuietAds>();
+}
+
+std::unique_ptr<Zelk::SDK::Platforms::INativeAdUnit> ScriptedPlugin::CreateAdUnit(
+    const std::string& className, Zelk::SDK::Platforms::IOnClientAdUnit& callbacks, std::optional<int>) {
+  // "...ExampleInterstitial_ADMOB" -> "_ADMOB Interstitial"
+  const std::size_t cut = className.find("_");
+  const std::size_t dot = className.rfind('.');
+  const std::string kind = className.substr(dot + 8, cut - dot - 8);  // after ".Example"
+  const std::string name = className.substr(cut) + " " + kind;
+  units[name] = &callbacks;
+  auto made = std::make_unique<ScriptedUnit>();
+  made->calls = &calls;
+  made->name = name;
+  return made;
+}
+
+Zelk::SDK::Platforms::IOnClientAdUnit* ScriptedPlugin::unit(const std::string& name) const {
+  auto it = units.find(name);
+  return it == units.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> ScriptedPlugin::Calls(const std::string& needle) const {
+  std::vector<std::string> out;
+  for (const std::string& c : calls)
+    if (c.find(needle) != std::string::npos) out.push_back(c);
+  return out;
+}
+
 // --- the world ---
 
 ZelkAdsSettings WorldOptions::DefaultSettings() {
@@ -114,8 +172,16 @@ framework_test::EnvOptions WorldOptions::DefaultEnv() {
   return o;
 }
 
+namespace {
+framework_test::EnvOptions EnvOf(WorldOptions o) {
+  if (o.scripted) o.env.plugin = false;
+  return o.env;
+}
+}  // namespace
+
 AdsWorld::AdsWorld(WorldOptions options)
-    : env_(std::make_unique<framework_test::FrameworkEnv>(dir_.Path(), options.env)) {
+    : env_(std::make_unique<framework_test::FrameworkEnv>(dir_.Path(), EnvOf(options))) {
+  if (options.scripted) scripted_ = &env_->engine().EmplaceSystem<ScriptedPlugin>();
   AdsNet::Install(&net);
   dbLocal::Create();
   engine::GameObject& go = env_->engine().scene().CreateObject("ads host");

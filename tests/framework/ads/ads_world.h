@@ -12,6 +12,8 @@
 
 #include "../framework_env.h"
 #include "engine/core/game_object.h"
+#include "engine/core/system.h"
+#include "framework/core/native_plugin.h"
 #include "framework/ads/ads_net.h"
 #include "framework/ads/zelk_ads.h"
 #include "support/temp_dir.h"
@@ -52,7 +54,26 @@ class NetRecorder final : public Zelk::SDK::Ads::IAdsNet {
   void Answer(const std::string& text);
 };
 
+// A plugin whose ad units answer only when the test says so. Every call on a unit is one line,
+// "<network> <kind> Load <id> <price>" / "Show" / "Hide" / "Destroy" ("_ADMOB Interstitial Load ...").
+class ScriptedPlugin : public engine::System, public Zelk::SDK::Platforms::NativePlugin {
+ public:
+  std::vector<std::string> calls;
+  std::map<std::string, Zelk::SDK::Platforms::IOnClientAdUnit*> units;  // by "<network> <kind>"
+
+  std::unique_ptr<Zelk::SDK::Platforms::INativeAds> CreateAds(Zelk::SDK::Platforms::IOnClient&, bool,
+                                                              int) override;
+  std::unique_ptr<Zelk::SDK::Platforms::INativeAdUnit> CreateAdUnit(const std::string& className,
+                                                                    Zelk::SDK::Platforms::IOnClientAdUnit& callbacks,
+                                                                    std::optional<int> gravity) override;
+  // The unit "<network> <kind>" (null when never made).
+  Zelk::SDK::Platforms::IOnClientAdUnit* unit(const std::string& name) const;
+  // Lines of `calls` that contain `needle`.
+  std::vector<std::string> Calls(const std::string& needle) const;
+};
+
 struct WorldOptions {
+  bool scripted = false;  // the scripted plugin in place of the desktop plugin
   Zelk::SDK::Ads::ZelkAdsSettings settings = DefaultSettings();
   framework_test::EnvOptions env = DefaultEnv();
   bool startNetworks = true;  // ids of every outside network (the test ids)
@@ -72,6 +93,7 @@ class AdsWorld {
   void Run(double seconds, double dt = 0.1);
 
   framework_test::FrameworkEnv& env() { return *env_; }
+  ScriptedPlugin& scripted() { return *scripted_; }
   Zelk::SDK::Ads::ZelkAds& ads() { return *ads_; }
   bool ready() const { return ready_; }
 
@@ -81,6 +103,7 @@ class AdsWorld {
   testing_support::TempDir dir_;
   std::unique_ptr<framework_test::FrameworkEnv> env_;
   Zelk::SDK::Ads::ZelkAds* ads_ = nullptr;
+  ScriptedPlugin* scripted_ = nullptr;
   bool ready_ = false;
 };
 
