@@ -58,6 +58,7 @@ NetBase::~NetBase() {
   if (engine::Component* host = mc_host.get()) {
     host->StopRoutine(kSendRoutine);
     host->StopRoutine(kEventsRoutine);
+    host->StopRoutine(kImageRoutine);
   }
 }
 
@@ -65,6 +66,11 @@ engine::HttpClient* NetBase::Http() {
   engine::Engine* e = engine::Engine::Current();
   engine::HttpSystem* system = e ? e->GetSystem<engine::HttpSystem>() : nullptr;
   return system ? &system->Client() : nullptr;
+}
+
+engine::Component* NetBase::ActiveHost() const {
+  engine::Component* host = mc_host.get();
+  return host && host->isActiveAndEnabled() ? host : nullptr;
 }
 
 FormFields NetBase::CommonFields() {

@@ -42,6 +42,7 @@ class NetBase {
   static constexpr std::size_t kMaxPendingEvents = 1000;
   static constexpr const char* kSendRoutine = "IESend";
   static constexpr const char* kEventsRoutine = "IEEvents";
+  static constexpr const char* kImageRoutine = "IELoadTexture";
 
   explicit NetBase(engine::Component& host);
   virtual ~NetBase();
@@ -57,6 +58,7 @@ class NetBase {
   bool queueRunning() const { return m_queueRunning; }
   std::size_t pendingEvents() const { return ml_events.size(); }
   bool eventsInFlight() const { return m_isSendAndWait; }
+  bool eventsStarted() const { return m_eventsStarted; }
   const std::string& eventsUrl() const { return m_urlRequestEvents; }
   const std::string& eventsUID() const { return m_uID; }
   // The analytics server number (1 or 2), drawn once per process; 0 before the first draw.
@@ -73,6 +75,10 @@ class NetBase {
   static FormFields CommonFields();
   // Picks the analytics server once per process: 1 or 2 with equal chances.
   static int DrawEventsServer();
+  // The engine's HTTP client, or null when the running engine has none.
+  static engine::HttpClient* Http();
+  // The routine host when it can run routines now, else null.
+  engine::Component* ActiveHost() const;
 
  private:
   struct Flight;
@@ -81,7 +87,6 @@ class NetBase {
   void OnComplete(NetInfo info, bool ok, std::string text);
   void OnReceiveSendEvents(const std::string& answer, bool ok);
   engine::Routine IEEvents();
-  static engine::HttpClient* Http();
 
   static inline int s_eventsServer = 0;
 
