@@ -1,7 +1,5 @@
 #include "framework/ads/duvorev.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/log.h"
 #include "framework/ads/ads_net.h"
 #include "framework/ads/own_ad_loader.h"
@@ -13,6 +11,8 @@
 #include "framework/core/center.h"
 #include "framework/core/db_local.h"
 #include "framework/core/thread_timer.h"
+#include "framework/net/net_records.h"
+#include "framework/ui/layout_ad_units.h"
 
 namespace Zelk::SDK::Ads {
 
@@ -34,9 +34,9 @@ void Duvorev::Reset() {
 }
 
 void Duvorev::OnInit(int adType, const std::string& json) {
+  // Parse applies the reward limits, the session period, the server addresses and the own-ad sizes.
   if (!json.empty()) {
-    const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
-    m_isInitDone = !parsed.is_discarded() && parsed.is_object();
+    m_isInitDone = Net::TDuvorev_Init::Parse(json);
     if (!m_isInitDone)
       engine::LogWarning("Duvorev: the /init answer for ad type ", adType, " is not a JSON object (", json.size(),
                          " bytes); the default rules apply");
@@ -46,6 +46,7 @@ void Duvorev::OnInit(int adType, const std::string& json) {
       LoaderAdUnit::m_domenUrlImage = image;
     if (const std::string video = dbLocal::mi_this->domenUrlVideo(); !video.empty())
       LoaderAdUnit::m_domenUrlVideo = video;
+    UI::LayoutAdUnits::SetUrlDomins(dbLocal::mi_this->domenUrlClick());
   }
   if (ThreadTimer::mc_this && dbLocal::mi_this) ThreadTimer::mc_this->SetSessionPeriod(dbLocal::mi_this->sessionPeriod());
   ParseScenarioNew(adType, json, false);
@@ -125,16 +126,7 @@ void Duvorev::OnRewardData(const std::string& json) {
     AdsNet::Get().CrashError("Duvorev", "OnRewardData", "403", "_json.Length = 0");
     return;
   }
-  const nlohmann::json r = nlohmann::json::parse(json, nullptr, false);
-  if (r.is_discarded() || !r.is_object()) {
-    AdsNet::Get().CrashError("TDuvorev_Reward", "Parse", "401", "not a JSON object");
-    return;
-  }
-  auto num = [&r](const char* key, int fallback) {
-    return r.contains(key) && r[key].is_number_integer() ? r[key].get<int>() : fallback;
-  };
-  const bool ignore = r.contains("I") && r["I"].is_boolean() && r["I"].get<bool>();
-  if (!ignore && dbLocal::mi_this) dbLocal::mi_this->SetRewardData(num("D", -1), num("S", 0), num("N", 0));
+  Net::TDuvorev_Reward::Parse(json);
 }
 
 }  // namespace Zelk::SDK::Ads

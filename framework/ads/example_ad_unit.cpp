@@ -10,6 +10,7 @@
 #include "framework/ads/scenario_reward.h"
 #include "framework/ads/zelk_ads.h"
 #include "framework/core/thread_timer.h"
+#include "framework/ui/ad_layout_interfaces.h"
 
 namespace Zelk::SDK::Ads {
 
@@ -30,6 +31,14 @@ int AdTypeOf(AdUnitKind kind) {
   return EAdUnitType::_ERROR;
 }
 
+// The own-ad layout of the kind, made on first use.
+void CreateOwnLayout(AdUnitKind kind) {
+  void (*create)() = kind == AdUnitKind::Banner         ? UI::AdLayouts::createBanner
+                     : kind == AdUnitKind::Interstitial ? UI::AdLayouts::createInterstitial
+                                                        : UI::AdLayouts::createReward;
+  if (create) create();
+}
+
 EGravity BannerGravity() {
   return ZelkAds::mi_thisGet ? ZelkAds::mi_thisGet->eBannerGravity() : EGravity::BOTTOM;
 }
@@ -41,6 +50,7 @@ EGravity BannerGravity() {
 ExampleAdUnit::ExampleAdUnit(AdUnitKind kind, int network, AdUnitIds ids, Scenario& scenario)
     : mm_adUnitsId(std::move(ids)), me_adNetworkType(network), mc_scenario(scenario), me_kind(kind) {
   if (EAdNetworkType::IsOwn(network)) {
+    CreateOwnLayout(kind);
     mi_clientAdUnit = CreateOwnLoader(kind, *this);
   } else if (EAdNetworkType::IsOutside(network)) {
     auto client = std::make_unique<ClientAdUnitType>(this);

@@ -17,6 +17,7 @@
 #include "framework/core/thread_timer.h"
 #include "framework/core/zelk_templates.h"
 #include "framework/net/net_request.h"
+#include "framework/ui/layout_ad_units.h"
 #include "framework/ui/layouts.h"
 #include "framework/ui/locales.h"
 
@@ -122,6 +123,7 @@ void ZelkCenter::Init(DL_OnZelkResult onZelkResult) {
   Center::Create();
   if (Layouts* layouts = GetComponentInChildren<Layouts>(true)) {
     layouts->Layouts_Init();
+    SDK::UI::InstallAdLayouts(*layouts);
     ZelkEntry::fader = SDK::UI::Fader::mi_this;
   } else {
     engine::LogError("ZelkCenter: the facade object has no Layouts child; no framework fader");
