@@ -151,7 +151,10 @@ engine::Routine NetBase::IESend(NetInfo info, bool isDelay) {
     request.max_body_bytes = kMaxAnswerBytes;
     auto answer = std::make_shared<std::optional<engine::HttpResponse>>();
     http->Send(std::move(request), [answer](const engine::HttpResponse& r) { *answer = r; });
-    co_await engine::WaitUntil([answer] { return answer->has_value(); });
+    // A named awaiter: a temporary one holding a lambda with captures is destroyed twice by GCC 12's
+    // coroutines, which frees the shared answer under the running routine.
+    engine::WaitUntil arrived([answer] { return answer->has_value(); });
+    co_await arrived;
     body = DecodeAnswerBody(**answer, info.AcceptsGzip(), kMaxAnswerBytes);
   } else {
     body.why = "the engine has no HTTP client";

@@ -315,7 +315,8 @@ engine::Routine NetRequest::IELoadTexture(std::string url, DL_OnLoadTexture onLo
           result->done = true;
         },
         limits);
-    co_await engine::WaitUntil([result] { return result->done; });
+    engine::WaitUntil arrived([result] { return result->done; });  // named: see NetBase::IESend
+    co_await arrived;
     if (result->image) texture = engine::Texture::FromSurface(result->image.get());
   }
   if (!texture) engine::LogWarning("NetRequest: the image ", engine::UrlForLog(url), " could not be loaded");

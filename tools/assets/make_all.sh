@@ -2,7 +2,8 @@
 # Regenerates every generated asset and checks the result with the game's own libraries:
 #   sounds    assets/Sound/{Click,Instrument,Music,Voice/<lang>}/*.ogg
 #   art       assets/Sprite/{UI/Buttons,Intro,Background}/*.svg, the clients: assets/Sprite/Character/,
-#             the language flags: assets/Zelk/Setting/iconFlag/, the overlay pictures: assets/Zelk/UI/
+#             the language flags: assets/Zelk/Setting/iconFlag/, the overlay pictures: assets/Zelk/UI/,
+#             the devserver's campaign pictures: assets/devserver/art/
 #   data      assets/data/sound_catalog.json (voice lines are read from assets/data/voice_lines.json),
 #             assets/data/clients.json
 # Deterministic: a second run rewrites byte-identical files. Review PNGs land in out/asset_check/.
@@ -31,5 +32,6 @@ python3 "$tools/make_clients.py" assets
 python3 "$tools/make_catalog.py" assets
 python3 "$tools/make_flags.py" assets
 python3 "$tools/make_zelk_ui.py" assets
+python3 "$tools/make_campaigns.py" assets
 python3 "$tools/check_assets.py" assets out/asset_check
 python3 "$tools/check_clients.py" assets
