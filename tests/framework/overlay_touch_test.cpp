@@ -166,6 +166,17 @@ TEST_F(GameTouch, BlockersCoverTheWholeScreenOrTheBannerStrip) {
   EXPECT_EQ(GameSees({1.2f, 0.9f}), Seen("game", "game"));
 }
 
+TEST_F(GameTouch, TheFaderCoverTakesTheGamesTouchesWhileItIsUp) {
+  using Seen = std::pair<std::string, std::string>;
+  root->fader()->StartingTo50([] {});
+  env->Step();
+  EXPECT_EQ(GameSees({1.3f, -0.95f}), Seen("Fader", "Fader"));
+  env->Step(60);
+  root->fader()->BlackToTransparent([] {});
+  env->Step(60);
+  EXPECT_EQ(GameSees({1.3f, -0.95f}), Seen("game", "game"));
+}
+
 struct GravityCase {
   const char* name;
   int gravity;
