@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/raycast.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/sorting_layers.h"
@@ -31,6 +32,8 @@ void Fader::Init() {
     mh_sprite->SetSortingLayer(kSortingLayer);
     mh_boxCollider = &gameObject().AddComponent<engine::BoxCollider2D>();
     mh_boxCollider->SetSize({100, 100});
+    mh_boxCollider3D = &gameObject().AddComponent<engine::BoxCollider3D>();
+    mh_boxCollider3D->SetSize({100, 100, kThickness});
   }
   mi_this = this;
   SetBackZero();
@@ -64,6 +67,7 @@ void Fader::SetOrientation(engine::Vec2 size) {
   const engine::Vec2 covered = size + engine::Vec2(0.02f, 0.02f);
   mh_sprite->SetSize(covered);
   mh_boxCollider->SetSize(covered);
+  mh_boxCollider3D->SetSize({covered.x, covered.y, kThickness});
 }
 
 bool Fader::Begin(Run run, OnFader onFader50, OnFader onFader100) {

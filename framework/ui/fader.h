@@ -7,8 +7,8 @@
 //   fader.Init();                        // Fader::mi_this; black, transparent, inactive
 //   fader.StartingTo50([] { /* the screen is black */ });
 //
-// The cover follows the main camera, whichever scene it belongs to, just in front of it: its box takes
-// every tap while a fade runs. Main thread only.
+// The cover follows the main camera, whichever scene it belongs to, just in front of it: its boxes take
+// every tap, the game's and the overlays', while a fade runs. Main thread only.
 #pragma once
 #include "engine/anim/curve.h"
 #include "engine/core/component.h"
@@ -17,7 +17,8 @@
 
 namespace engine {
 class BoxCollider2D;
-}
+class BoxCollider3D;
+}  // namespace engine
 
 namespace Zelk::SDK::UI {
 
@@ -27,7 +28,8 @@ class Fader final : public engine::Component, public IFader {
   static constexpr float kSpeed = 1.34f;
   static constexpr const char* kSortingLayer = "Cover";
   static constexpr int kSortingLayerValue = 1000;
-  static constexpr float kDepth = 1;  // in front of the main camera
+  static constexpr float kDepth = 1;        // in front of the main camera
+  static constexpr float kThickness = 0.1f;  // of the 3D box, along the view
 
   // The cover's alpha over the fade's time 0..1 (reached exactly at the ends whatever the curve).
   engine::AnimationCurve mac_color = engine::AnimationCurve::Line(0, 0, 1, 1);
@@ -62,7 +64,9 @@ class Fader final : public engine::Component, public IFader {
   void FollowCamera();
 
   engine::SpriteRenderer* mh_sprite = nullptr;
-  engine::BoxCollider2D* mh_boxCollider = nullptr;  // swallows taps while the cover is up
+  // Swallow taps while the cover is up: the 2D box the overlays' point probes, the 3D box the game's rays.
+  engine::BoxCollider2D* mh_boxCollider = nullptr;
+  engine::BoxCollider3D* mh_boxCollider3D = nullptr;
   Run me_run = Run::None;
   float m_time = 0;
   float m_alpha = 0;

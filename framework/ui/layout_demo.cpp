@@ -135,6 +135,14 @@ void LayoutDemo::Init() {
     s.knob = Image(Child(sw, "Knob"), kKnob);
   }
 
+  GameObject& language = Child(root, "Language");
+  m_language.flag = Image(Child(language, "Flag"), kIcon);
+  m_language.label = &Text(Child(language, "Label"), kIcon, engine::HAlign::Left);
+  m_language.label->SetColor(Colour(m_data, "label", "#5a3a4a"));
+  m_language.name = &Text(Child(language, "Name"), kIcon, engine::HAlign::Right);
+  m_language.name->SetColor(Colour(m_data, "label", "#5a3a4a"));
+  m_language.name->SetBold(true);
+
   GameObject& legal = Child(root, "Legal");
   m_legalFrame = &legal.transform();
   m_legalBox = Image(legal, kLegalBox);
@@ -210,11 +218,13 @@ void LayoutDemo::Layout(bool landscape) {
   const Vec2 exit = Pair(o, "exit", {panel.x / 2 - 0.09f, headerY});
   m_exit->transform().SetLocalPosition({exit.x, exit.y, kButtonZ});
 
-  const json rows = o.contains("rows") && o["rows"].is_array() && o["rows"].size() == 2
-                        ? o["rows"]
-                        : json::array({json::array({-0.4, 0.38}), json::array({-0.4, 0.2})});
+  const json rows =
+      o.contains("rows") && o["rows"].is_array() && o["rows"].size() == 3
+          ? o["rows"]
+          : json::array({json::array({-0.4, 0.42}), json::array({-0.4, 0.25}), json::array({-0.4, 0.08})});
   PlaceSwitch(m_music, rows[0], o);
   PlaceSwitch(m_sound, rows[1], o);
+  PlaceLanguage(rows[2], o);
 
   const Vec2 legal = Pair(o, "legal", {0, -0.33f});
   const Vec2 legalSize = Pair(o, "legalSize", {0.88f, 0.7f});
@@ -222,7 +232,7 @@ void LayoutDemo::Layout(bool landscape) {
   m_legalBox.SetSize(legalSize);
   m_legalFrame->gameObject().GetComponent<engine::BoxCollider2D>()->SetSize(legalSize);
   const float pad = 0.05f;
-  m_legalFrame->gameObject().GetComponent<engine::SpriteMask>()->SetRect(legalSize - Vec2(0, 2 * pad * 0.6f));
+  m_legalFrame->gameObject().GetComponent<engine::SpriteMask>()->SetRect(legalSize - Vec2(0, 2 * pad * 0.9f));
   const float textSize = Number(o, "legalTextSize", 0.042f);
   m_legalTitle->SetFontSize(textSize * 1.35f);
   m_legalTitle->transform().SetLocalPosition(
@@ -260,6 +270,36 @@ void LayoutDemo::PlaceSwitch(Switch& s, const json& row, const json& o) {
   SetSwitch(s, s.on);
 }
 
+void LayoutDemo::PlaceLanguage(const json& row, const json& o) {
+  const Vec2 at = row.is_array() && row.size() == 2 && row[0].is_number() && row[1].is_number()
+                      ? Vec2(row[0].get<float>(), row[1].get<float>())
+                      : Vec2(-0.4f, 0.08f);
+  const float width = Number(o, "rowWidth", 0.8f);
+  const float labelSize = Number(o, "labelSize", 0.062f);
+  m_language.label->transform().parent()->SetLocalPosition({at.x, at.y, 0});
+  // The flag stands where the switches' icons stand, as high as a line of the label.
+  const float flagH = labelSize * 1.25f;
+  const Vec2 flag{flagH * 1.5f, flagH};
+  m_language.flag.SetSize(flag);
+  const float iconW = m_music.icon.size().x;
+  m_language.flag.m_spRen->transform().SetLocalPosition({iconW / 2, 0, 0});
+  m_language.label->SetFontSize(labelSize);
+  m_language.label->transform().SetLocalPosition({iconW + 0.04f, 0, 0});
+  m_language.name->transform().SetLocalPosition({width, 0, 0});
+  FitLanguageName();
+}
+
+void LayoutDemo::FitLanguageName() {
+  // The name takes the room the label leaves, in a smaller size when it is long.
+  const json& o = m_data[m_landscape ? "landscape" : "portrait"];
+  const float labelSize = Number(o, "labelSize", 0.062f);
+  const float room = Number(o, "rowWidth", 0.8f) - m_language.label->transform().localPosition().x -
+                     m_language.label->preferredWidth() - 0.05f;
+  m_language.name->SetFontSize(labelSize);
+  const float width = m_language.name->preferredWidth();
+  if (width > room && room > 0) m_language.name->SetFontSize(labelSize * room / width);
+}
+
 void LayoutDemo::SetSwitch(Switch& s, bool on) {
   s.on = on;
   // The knob's travel: from the centre to each end of the track, leaving the knob's margin.
@@ -277,6 +317,12 @@ void LayoutDemo::SetLanguage(int languageID) {
   m_music.label->SetText(text("settingsmusic") + ":");
   m_sound.label->SetLanguage(languageID);
   m_sound.label->SetText(text("settingssound") + ":");
+  m_language.label->SetLanguage(languageID);
+  m_language.label->SetText(text("settingslanguage") + ":");
+  m_language.name->SetLanguage(languageID);
+  m_language.name->SetText(text("ButtonsLanguagelan" + std::to_string(languageID)));
+  m_language.flag.SetSprite(locales ? locales->GetLanguageFlag(languageID) : nullptr);
+  FitLanguageName();
   m_legalTitle->SetLanguage(languageID);
   m_legalTitle->SetText(text(m_data.value("legalTitle", std::string("legalprivacyPolicy"))));
 }

@@ -1,6 +1,6 @@
 // A demonstration overlay made only of the layout framework's pieces: the root's dark backdrop, a
-// rounded panel with a localised title, a music and a sound switch, an exit button and a scrolling
-// legal text. Its look comes from assets/data/layout_demo.json.
+// rounded panel with a localised title, a music and a sound switch, the language in force with its
+// flag, an exit button and a scrolling legal text. Its look comes from assets/data/layout_demo.json.
 //
 //   LayoutDemo* demo = LayoutDemo::Create();   // built through CreateLayout("LayoutDemo", 3), registered
 //   demo->Show();                              // backdrop and full-screen blockers on
@@ -59,6 +59,8 @@ class LayoutDemo final : public ALayout {
   void Layout(bool landscape);
   void PlaceSwitch(Switch& s, const nlohmann::json& row, const nlohmann::json& o);
   void SetSwitch(Switch& s, bool on);
+  void PlaceLanguage(const nlohmann::json& row, const nlohmann::json& o);
+  void FitLanguageName();
   void RefreshSprites();
 
   nlohmann::json m_data;
@@ -69,6 +71,11 @@ class LayoutDemo final : public ALayout {
   AButton* m_exit = nullptr;
   ZImage m_exitImage;
   Switch m_music, m_sound;
+  struct {
+    ZImage flag;
+    engine::TextMesh* label = nullptr;
+    engine::TextMesh* name = nullptr;
+  } m_language;
   Scroll* m_scroll = nullptr;
   engine::Transform* m_legalFrame = nullptr;   // the box, holding the drag area and the mask
   engine::Transform* m_scrollRoot = nullptr;   // the content's parent: content y 2 puts the text at the top

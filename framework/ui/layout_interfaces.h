@@ -41,7 +41,8 @@ class ILayout {
   virtual void ChangeOrientation(int _screenOrientation) = 0;
   // Gives every registered view the language, in registration order.
   virtual void SetLanguage(int _languageID) = 0;
-  // The width of the text on one line, in world units (its world x scale included).
+  // The width of the text's widest word (words split at spaces), in world units, its world x scale
+  // included: the least width a label needs however it wraps.
   virtual float GetTextMeshWidth(const engine::TextMesh& _textMesh) const = 0;
   virtual void SetFullDarkScreen(bool _isActive) = 0;
 };

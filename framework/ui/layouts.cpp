@@ -1,5 +1,6 @@
 #include "framework/ui/layouts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -236,16 +237,25 @@ std::vector<AView*> Layouts::views() const {
 }
 
 float Layouts::GetTextMeshWidth(const engine::TextMesh& textMesh) const {
-  if (textMesh.text().empty()) return 0;
-  // Measured on one line (no wrapping) at a reference size, then brought to the mesh's size.
+  // The widest word: what a label needs at least, however its lines break. Each word is shaped on its
+  // own at a reference size (characters without a glyph add nothing) and brought to the mesh's size.
   constexpr int kPixels = 100;
   engine::TextLayoutOptions options;
   options.pixelSize = kPixels;
   if (textMesh.language() >= 0) options.language = engine::LanguageHintForCode(textMesh.language());
-  engine::TextSpan span{textMesh.text(), {}};
-  span.style.bold = textMesh.bold();
-  const engine::TextLayout layout = engine::LayoutText(engine::FontCatalog::Shared(), {span}, options);
-  return static_cast<float>(layout.textWidth) / kPixels * textMesh.fontSize() *
+  int widest = 0;
+  const std::string& text = textMesh.text();
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) {
+      engine::TextSpan span{text.substr(start, end - start), {}};
+      span.style.bold = textMesh.bold();
+      widest = std::max(widest, engine::LayoutText(engine::FontCatalog::Shared(), {span}, options).textWidth);
+    }
+    start = end + 1;
+  }
+  return static_cast<float>(widest) / kPixels * textMesh.fontSize() *
          std::fabs(textMesh.transform().lossyScale().x);
 }
 
