@@ -8,6 +8,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
+#include "framework/ads/ads_host.h"
+#include "framework/core/test_ad_view.h"
+#include "framework/ui/layout_interstitial.h"
+#include "framework/ui/layouts.h"
 #include "game/shell/game_manager.h"
 
 using engine::TouchAction;
@@ -85,8 +89,42 @@ void DemoSystem::Begin(const Step& s) {
     }
   }
   waitUntil_ = engine::Time::state().unscaledTime + s.wait;
+  stepWait_ = s.wait;
   shotPending_ = s.shot;
   shotName_ = s.name;
+}
+
+std::optional<Vec2> DemoSystem::FullScreenAdClosePoint() const {
+  using Zelk::SDK::UI::LayoutInterstitial;
+  using Zelk::SDK::UI::Layouts;
+  if (LayoutInterstitial* own = LayoutInterstitial::mi_this; own && own->showing()) {
+    engine::Camera* cam = Layouts::mi_this ? Layouts::mi_this->camera() : engine::Camera::main();
+    if (!own->closeOffered() || !cam) return std::nullopt;
+    const engine::Vec3 s = cam->WorldToScreen(own->closeButtonPosition());
+    return Vec2{s.x, s.y};
+  }
+  // Otherwise the plugin's test interstitial; a tap during its countdown does nothing.
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return std::nullopt;
+  const Zelk::SDK::Platforms::TestAdLayout l =
+      Zelk::SDK::Platforms::LayoutTestAd(Zelk::SDK::Platforms::AdUnitKind::Interstitial, 1, cam->pixelSize(), 0);
+  if (l.close.width <= 0) return std::nullopt;
+  return Vec2{l.close.x + l.close.width / 2, l.close.y + l.close.height / 2};
+}
+
+bool DemoSystem::HoldForFullScreenAd(double now) {
+  if (!Zelk::SDK::Ads::AdsScreen::fullTouchBlocker()) return false;
+  // A full-screen ad is up: the script waits, and the ad is closed as a player would, once its close
+  // button is offered; the step's own wait starts again when the ad has gone.
+  waitUntil_ = std::max(waitUntil_, now + stepWait_);
+  if (pending_.empty() && now >= nextCloseTap_) {
+    if (std::optional<Vec2> at = FullScreenAdClosePoint()) {
+      pending_.push_back({frame_, static_cast<int>(TouchAction::Down), *at});
+      pending_.push_back({frame_ + 3, static_cast<int>(TouchAction::Up), *at});
+      nextCloseTap_ = now + 1;
+    }
+  }
+  return true;
 }
 
 void DemoSystem::BeginFrame() {
@@ -96,8 +134,10 @@ void DemoSystem::BeginFrame() {
     if (!C_GameMananger::mc_this) return;
     started_ = true;
     waitUntil_ = now;
+    nextCloseTap_ = now;
   }
-  if (pending_.empty() && !shotPending_ && index_ < steps_.size() && now >= waitUntil_)
+  const bool held = HoldForFullScreenAd(now);
+  if (!held && pending_.empty() && !shotPending_ && index_ < steps_.size() && now >= waitUntil_)
     Begin(steps_[index_++]);
   for (auto it = pending_.begin(); it != pending_.end();) {
     if (it->frame <= frame_) {

@@ -7,9 +7,11 @@
 //              {"name": "02_album", "tap": "Button_galary", "wait": 3.5, "shot": true}, ...]}
 //
 // A step whose object is not on the screen is logged and skipped; the demo always reaches its end.
+// A full-screen ad holds the script: the demo closes it like a player once its close button is offered.
 #pragma once
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,10 @@ class DemoSystem : public engine::System {
   };
   bool ScreenPointOf(const std::string& name, engine::Vec2& out) const;
   void Begin(const Step& s);
+  // Screen pixel of the close button of the full-screen ad on screen, when it can be tapped now.
+  std::optional<engine::Vec2> FullScreenAdClosePoint() const;
+  // True while a full-screen ad is up (the script waits); taps its close button once a second.
+  bool HoldForFullScreenAd(double now);
 
   engine::Engine* engine_ = nullptr;
   std::vector<Step> steps_;
@@ -55,6 +61,8 @@ class DemoSystem : public engine::System {
   size_t index_ = 0;
   int64_t frame_ = 0;
   double waitUntil_ = 0;
+  double nextCloseTap_ = 0;
+  double stepWait_ = 0.5;  // the running step's wait
   bool started_ = false;  // the game scene is up
   bool shotPending_ = false;
   std::string shotName_;

@@ -117,7 +117,6 @@ void LayoutBanner::SetOrientation() {
     const engine::Sprite& badge = *textures->zelkAds();
     mh_spRenZelkAds->SetSprite(engine::Sprite::Derive(badge, {0.5f, 0}, badge.rect().height / h / 0.16f));
   }
-  mh_spRenZelkAds->transform().SetLocalPosition({0.35f * h, 0.06f * h, 0});
 
   mh_spRenBackground.SetSize({6.4f * h, h});
   mh_coll2DRedirect->SetSize({6.4f * h, h});
@@ -142,15 +141,25 @@ bool LayoutBanner::SetSprites() {
     mh_spRenIcon->SetSprite(Picture(icon, {1, 0}, PixelHeight(m_bannerSize.m_iconHeight, *icon) / h));
     mh_spRenScreen->SetSprite(Picture(screen, {0, 0}, PixelHeight(m_bannerSize.m_screenHeight, *screen) / h));
     mh_textTitle->SetText(mi_loaderAdUnit->GetTitle());
+    PlaceBadge(-3.2f * h);
     return true;
   }
   if (const std::shared_ptr<engine::Texture> only = mi_loaderAdUnit->GetScreenOnly()) {
     mh_objTypeImageOnly->SetActive(true);
     mh_objTypeStandart->SetActive(false);
     mh_spRenImageOnly->SetSprite(Picture(only, {0.5f, 0}, PixelHeight(m_bannerSizeIO.m_screenHeight, *only) / h));
+    const engine::SpritePtr& s = mh_spRenImageOnly->sprite();
+    PlaceBadge(s ? -0.5f * s->size().x : -3.2f * h);
     return true;
   }
   return false;
+}
+
+void LayoutBanner::PlaceBadge(float left) {
+  // In the strip's lower left corner, where it marks the whole strip as an ad.
+  const engine::SpritePtr& badge = mh_spRenZelkAds->sprite();
+  const float half = badge ? 0.5f * badge->size().x : 0;
+  mh_spRenZelkAds->transform().SetLocalPosition({left + half + 0.06f * m_bannerHeight, 0.06f * m_bannerHeight, 0});
 }
 
 bool LayoutBanner::standardForm() const {

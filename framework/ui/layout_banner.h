@@ -50,6 +50,7 @@ class LayoutBanner final : public LayoutAdUnits, public ILayoutBanner {
  private:
   void SetOrientation();
   bool SetSprites();
+  void PlaceBadge(float left);
 
   engine::Transform* mh_trans = nullptr;
   engine::BoxCollider2D* mh_coll2DRedirect = nullptr;

@@ -64,6 +64,7 @@ LayoutInterstitial::~LayoutInterstitial() {
 
 void LayoutInterstitial::Init() {
   Slot() = this;
+  m_keyCategory = "ads";
   engine::GameObject& root = gameObject();
 
   engine::GameObject& fon = Child(root, "Background");
@@ -157,11 +158,15 @@ void LayoutInterstitial::SetOrientation(bool landscape) {
   mh_spRenButtonInstallPortrait->transform().SetLocalPosition({0, 0.5f * stripHeight, -0.01f});
   mh_spRenButtonInstallLandscape->transform().SetLocalPosition({0.8f, 0.3f, -0.01f});
   mh_textButtonInstallPortrait->SetFontSize(55 * kFontUnit);
-  mh_textButtonInstallPortrait->SetText(Locale("Install"));
   FitBox(*mh_spRenButtonInstallPortrait);
   FitBox(*mh_spRenButtonInstallLandscape);
 
   SetSprites();
+}
+
+void LayoutInterstitial::SetLanguage(int languageID) {
+  for (engine::TextMesh* t : {mh_textTitle, mh_textDesc, mh_textButtonInstallPortrait}) t->SetLanguage(languageID);
+  mh_textButtonInstallPortrait->SetText(Locale("install"));
 }
 
 bool LayoutInterstitial::SetSprites() {
@@ -243,6 +248,10 @@ bool LayoutInterstitial::closeOffered() const {
 
 std::string LayoutInterstitial::timerText() const {
   return mh_textTimer->gameObject().activeSelf() ? mh_textTimer->text() : std::string();
+}
+
+engine::Vec3 LayoutInterstitial::closeButtonPosition() const {
+  return mh_spRenButtonClosed->transform().position();
 }
 
 const std::string& LayoutInterstitial::title() const {

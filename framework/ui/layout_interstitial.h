@@ -34,6 +34,7 @@ class LayoutInterstitial : public LayoutAdUnits, public ILayoutInterstitial {
   using ALayout::Show;
   void Show(ILoaderAdUnit* loader, IOnClientAdUnit* unit, const std::string& urlClick, int timeShow) override;
   void Hide() override;
+  void SetLanguage(int languageID) override;
   void SetOrientationPortrait() override { SetOrientation(false); }
   void SetOrientationLandscape() override { SetOrientation(true); }
 
@@ -42,6 +43,8 @@ class LayoutInterstitial : public LayoutAdUnits, public ILayoutInterstitial {
   // The countdown's number while it runs ("" when it does not).
   std::string timerText() const;
   const std::string& title() const;
+  // World position of the close button (for a player's tap).
+  engine::Vec3 closeButtonPosition() const;
 
  protected:
   void OnClosed() override;
