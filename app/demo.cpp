@@ -151,11 +151,24 @@ void DemoSystem::BeginFrame() {
 }
 
 void DemoSystem::EndFrame() {
-  if (!shotPending_ || !pending_.empty() || engine::Time::state().unscaledTime < waitUntil_) return;
+  const double now = engine::Time::state().unscaledTime;
+  // A full-screen ad gets its own picture one second after it came up, while it counts down.
+  const bool adUp = Zelk::SDK::Ads::AdsScreen::fullTouchBlocker();
+  if (!adUp) adSince_ = -1;
+  if (adUp && adSince_ < 0) adSince_ = now;
+  if (adUp && !adShot_.count(shotName_) && now - adSince_ >= 1.0) {
+    adShot_.insert(shotName_);
+    Shoot(shotName_ + "_ad");
+  }
+  if (!shotPending_ || !pending_.empty() || now < waitUntil_) return;
   shotPending_ = false;
+  Shoot(shotName_);
+}
+
+void DemoSystem::Shoot(const std::string& name) {
   if (screenshots_.empty()) return;
   auto* render = engine_ ? engine_->GetSystem<engine::RenderSystem>() : nullptr;
-  std::filesystem::path file = screenshots_ / (shotName_ + ".png");
+  std::filesystem::path file = screenshots_ / (name + ".png");
   // The frame was drawn in this frame's render step, before EndFrame.
   if (render && engine::SavePng(render->ReadPixels(), file)) {
     written_.push_back(file.string());

@@ -7,11 +7,13 @@
 //              {"name": "02_album", "tap": "Button_galary", "wait": 3.5, "shot": true}, ...]}
 //
 // A step whose object is not on the screen is logged and skipped; the demo always reaches its end.
-// A full-screen ad holds the script: the demo closes it like a player once its close button is offered.
+// A full-screen ad holds the script: the demo closes it like a player once its close button is offered,
+// and writes a picture of it ("<step>_ad.png") while it counts down.
 #pragma once
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,7 @@ class DemoSystem : public engine::System {
   std::optional<engine::Vec2> FullScreenAdClosePoint() const;
   // True while a full-screen ad is up (the script waits); taps its close button once a second.
   bool HoldForFullScreenAd(double now);
+  void Shoot(const std::string& name);
 
   engine::Engine* engine_ = nullptr;
   std::vector<Step> steps_;
@@ -63,6 +66,8 @@ class DemoSystem : public engine::System {
   double waitUntil_ = 0;
   double nextCloseTap_ = 0;
   double stepWait_ = 0.5;  // the running step's wait
+  double adSince_ = -1;    // when the full-screen ad on screen came up; -1: none
+  std::set<std::string> adShot_;  // steps whose ad has its picture
   bool started_ = false;  // the game scene is up
   bool shotPending_ = false;
   std::string shotName_;
