@@ -285,7 +285,8 @@ TEST_F(Facade, DialogsAndOverlaysAnswerEveryCallbackInOrder) {
   ZelkEntry::centerExtra->AppQuitTry([&](EButtonResponse r) { answers.push_back(r); });
   EXPECT_EQ(answers, (std::vector<EButtonResponse>{EButtonResponse::_LAITER, EButtonResponse::_YES}));
   facade->AddEvents("name", "sub", "extra", 1);  // no event stream: dropped
-  EXPECT_EQ(ZelkEntry::center->iAds()->BannerShow(), false);
+  // BannerShow answers whether the shipped settings use the banner.
+  EXPECT_EQ(ZelkEntry::center->iAds()->BannerShow(), Zelk::SDK::Ads::ZelkAds::mi_thisGet->bannerIsUse());
 }
 
 TEST_F(Facade, OrientationGoesToThePluginAndItsAnswerToTheLayouts) {
