@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/core/zelk_interfaces.h"
+#include "framework/net/build_config.h"
 
 namespace Zelk::SDK::Ads {
 
@@ -89,10 +90,10 @@ struct EAdUnitLoadFailed {
   static constexpr int kNoScreenOnly = 103;
 };
 
-// Periods in seconds.
-inline constexpr long long _MIN_REQUEST_PERIOD_ADUTIN = 34;
-inline constexpr long long _TIMER_TO_NEXT_LOAD_SCENARIO = 55;
-inline constexpr long long _TIMER_TO_NEXT_LOAD_SCENARIO_LOCAL = 34;
+// Periods in seconds (the request layer keeps them).
+inline constexpr long long _MIN_REQUEST_PERIOD_ADUTIN = Net::BuildConfig::_MIN_REQUEST_PERIOD_ADUTIN;
+inline constexpr long long _TIMER_TO_NEXT_LOAD_SCENARIO = Net::BuildConfig::_TIMER_TO_NEXT_LOAD_SCENARIO;
+inline constexpr long long _TIMER_TO_NEXT_LOAD_SCENARIO_LOCAL = Net::BuildConfig::_TIMER_TO_NEXT_LOAD_SCENARIO_LOCAL;
 
 // Unix seconds and milliseconds from the device's wall clock.
 long long GetUnixTimeStampSeconds();

@@ -182,7 +182,7 @@ framework_test::EnvOptions EnvOf(WorldOptions o) {
 AdsWorld::AdsWorld(WorldOptions options)
     : env_(std::make_unique<framework_test::FrameworkEnv>(dir_.Path(), EnvOf(options))) {
   if (options.scripted) scripted_ = &env_->engine().EmplaceSystem<ScriptedPlugin>();
-  AdsNet::Install(&net);
+  if (options.recorder) AdsNet::Install(&net);
   dbLocal::Create();
   engine::GameObject& go = env_->engine().scene().CreateObject("ads host");
   ads_ = &go.AddComponent<ZelkAds>();

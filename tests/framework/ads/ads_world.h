@@ -74,6 +74,7 @@ class ScriptedPlugin : public engine::System, public Zelk::SDK::Platforms::Nativ
 
 struct WorldOptions {
   bool scripted = false;  // the scripted plugin in place of the desktop plugin
+  bool recorder = true;   // the recorder in place of the request layer
   Zelk::SDK::Ads::ZelkAdsSettings settings = DefaultSettings();
   framework_test::EnvOptions env = DefaultEnv();
   bool startNetworks = true;  // ids of every outside network (the test ids)
