@@ -112,6 +112,30 @@ engine::Routine ExampleAdUnit::IELoadTimeout(double seconds, int loadNumber) {
   OnFailedToLoad(EAdUnitLoadFailed::kTimedOut, "no answer");
 }
 
+void ExampleAdUnit::LoadWhenFree(int price, int ruleId, const RuleCrossData* cross) {
+  m_adUnitPrice = EAdUnitPrice::IsLevel(price) ? price : EAdUnitPrice::_HIGH;
+  const bool free = me_adUnitStatus == EAdUnitStatus::_FAILED || me_adUnitStatus == EAdUnitStatus::_NULL;
+  if (!free || IsLock(m_adUnitPrice)) {
+    FailNow(EAdUnitLoadFailed::kLocked);
+    return;
+  }
+  StartClientLoad(ruleId, cross);
+}
+
+bool ExampleAdUnit::ShowReady() {
+  if (me_adUnitStatus != EAdUnitStatus::_READY) return false;
+  if (mi_clientAdUnit) mi_clientAdUnit->Show();
+  return true;
+}
+
+void ExampleAdUnit::DestroyClient() {
+  if (mi_clientAdUnit) {
+    mi_clientAdUnit->Hide();
+    mi_clientAdUnit->Destroy();
+  }
+  me_adUnitStatus = EAdUnitStatus::_NULL;
+}
+
 void ExampleAdUnit::FailNow(int code) {
   me_adUnitStatus = EAdUnitStatus::_LOADING;
   OnFailedToLoad(code, code == EAdUnitLoadFailed::kLocked ? "price level locked" : "no client unit");
@@ -239,27 +263,15 @@ ExampleInterstitial::ExampleInterstitial(int network, AdUnitIds ids, Scenario& s
     : ExampleAdUnit(AdUnitKind::Interstitial, network, std::move(ids), scenario) {}
 
 void ExampleInterstitial::Load(bool, int price, int ruleId, const RuleCrossData* cross) {
-  m_adUnitPrice = EAdUnitPrice::IsLevel(price) ? price : EAdUnitPrice::_HIGH;
-  const bool free = me_adUnitStatus == EAdUnitStatus::_FAILED || me_adUnitStatus == EAdUnitStatus::_NULL;
-  if (!free || IsLock(m_adUnitPrice)) {
-    FailNow(EAdUnitLoadFailed::kLocked);
-    return;
-  }
-  StartClientLoad(ruleId, cross);
+  LoadWhenFree(price, ruleId, cross);
 }
 
 bool ExampleInterstitial::Show(int) {
-  if (me_adUnitStatus != EAdUnitStatus::_READY) return false;
-  if (mi_clientAdUnit) mi_clientAdUnit->Show();
-  return true;
+  return ShowReady();
 }
 
 void ExampleInterstitial::Destroy() {
-  if (mi_clientAdUnit) {
-    mi_clientAdUnit->Hide();
-    mi_clientAdUnit->Destroy();
-  }
-  me_adUnitStatus = EAdUnitStatus::_NULL;
+  DestroyClient();
 }
 
 void ExampleInterstitial::OnClosed() {
@@ -280,13 +292,7 @@ ExampleReward::ExampleReward(int network, AdUnitIds ids, Scenario& scenario)
     : ExampleAdUnit(AdUnitKind::Reward, network, std::move(ids), scenario) {}
 
 void ExampleReward::Load(bool, int price, int ruleId, const RuleCrossData* cross) {
-  m_adUnitPrice = EAdUnitPrice::IsLevel(price) ? price : EAdUnitPrice::_HIGH;
-  const bool free = me_adUnitStatus == EAdUnitStatus::_FAILED || me_adUnitStatus == EAdUnitStatus::_NULL;
-  if (!free || IsLock(m_adUnitPrice)) {
-    FailNow(EAdUnitLoadFailed::kLocked);
-    return;
-  }
-  StartClientLoad(ruleId, cross);
+  LoadWhenFree(price, ruleId, cross);
 }
 
 void ExampleReward::OnLoadReady() {
@@ -296,18 +302,12 @@ void ExampleReward::OnLoadReady() {
 }
 
 bool ExampleReward::Show(int) {
-  if (me_adUnitStatus != EAdUnitStatus::_READY) return false;
-  if (mi_clientAdUnit) mi_clientAdUnit->Show();
-  return true;
+  return ShowReady();
 }
 
 void ExampleReward::Destroy() {
-  if (mi_clientAdUnit) {
-    mi_clientAdUnit->Hide();
-    mi_clientAdUnit->Destroy();
-  }
+  DestroyClient();
   m_isRewardFinished = false;
-  me_adUnitStatus = EAdUnitStatus::_NULL;
 }
 
 void ExampleReward::OnRewarded() {

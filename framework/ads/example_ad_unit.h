@@ -74,6 +74,13 @@ class ExampleAdUnit : public IExampleAdUnit, public Platforms::IOnClientAdUnit {
   void SetLock(int p);
   // Starts the client's load at level `m_adUnitPrice` (status _LOADING, time-out running).
   void StartClientLoad(int ruleId, const RuleCrossData* ruleCrossData);
+  // The full-screen kinds' load: only a unit that is free (_NULL or _FAILED) and whose level is not
+  // locked loads; any other fails at once with -9999 (a ready ad is thus loaded again for a new rule).
+  void LoadWhenFree(int price, int ruleId, const RuleCrossData* ruleCrossData);
+  // Shows the client unit of a _READY unit; false otherwise.
+  bool ShowReady();
+  // Hides and destroys the client unit; status _NULL.
+  void DestroyClient();
   // Fails the current load at once with `code` (a locked level: -9999).
   void FailNow(int code);
   virtual void OnLoadReady() {}

@@ -1,5 +1,6 @@
 #include "framework/ui/layout_banner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -108,10 +109,8 @@ void LayoutBanner::SetOrientation() {
   }
   mh_spRenButtonInstall->transform().SetLocalPosition({3.2f * h, 0, 0});
 
-  // The title sits between the screenshot and the icon, in the upper part of the strip.
-  mh_textTitle->SetFontSize(std::floor(h * 0.5f * 1000 * 0.26f) / 1000);
-  mh_textTitle->transform().SetLocalPosition({0.35f * h, 0.6f * h, 0});
-  mh_textTitle->SetWrapWidth(1.5f * h);
+  // The title sits between the screenshot and the icon (placed with the pictures, SetSprites).
+  mh_textTitle->SetFontSize(0.3f * h);
 
   if (textures && textures->zelkAds()) {
     const engine::Sprite& badge = *textures->zelkAds();
@@ -141,6 +140,7 @@ bool LayoutBanner::SetSprites() {
     mh_spRenIcon->SetSprite(Picture(icon, {1, 0}, PixelHeight(m_bannerSize.m_iconHeight, *icon) / h));
     mh_spRenScreen->SetSprite(Picture(screen, {0, 0}, PixelHeight(m_bannerSize.m_screenHeight, *screen) / h));
     mh_textTitle->SetText(mi_loaderAdUnit->GetTitle());
+    PlaceTitle();
     PlaceBadge(-3.2f * h);
     return true;
   }
@@ -153,6 +153,17 @@ bool LayoutBanner::SetSprites() {
     return true;
   }
   return false;
+}
+
+void LayoutBanner::PlaceTitle() {
+  const float h = m_bannerHeight;
+  const engine::SpritePtr& screen = mh_spRenScreen->sprite();
+  const engine::SpritePtr& icon = mh_spRenIcon->sprite();
+  const float left = -3.2f * h + (screen ? screen->size().x : 0);
+  const float right = 3.2f * h - 1.01f * h - (icon ? icon->size().x : 0);
+  const float gap = std::max(right - left, h);
+  mh_textTitle->transform().SetLocalPosition({0.5f * (left + right), 0.5f * h, 0});
+  mh_textTitle->SetWrapWidth(0.9f * gap);
 }
 
 void LayoutBanner::PlaceBadge(float left) {

@@ -50,6 +50,7 @@ class LayoutBanner final : public LayoutAdUnits, public ILayoutBanner {
  private:
   void SetOrientation();
   bool SetSprites();
+  void PlaceTitle();
   void PlaceBadge(float left);
 
   engine::Transform* mh_trans = nullptr;
