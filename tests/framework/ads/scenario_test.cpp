@@ -196,3 +196,29 @@ TEST(AdsFacade, AnInterstitialWithinThePeriodFinishesAtOnceAndLeavesTheBanner) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BannerPeriod, ShownHiddenAndShownAgainCountsOnceAndTheTimeEndsIt) {
+  AdsWorld world(Scripted());
+  world.Init(Scenario({Queue(0, {Rule(3, EAdUnitPrice::_HIGH, 2, 1, 30)})}));
+  auto& admob = *world.scripted().unit("_ADMOB Banner");
+  admob.OnLoaded();  // paused: loaded, not shown
+  EXPECT_TRUE(world.scripted().Calls("_ADMOB Banner Show").empty());
+  world.ads().BannerShow();
+  admob.OnShowing();
+  world.Run(5);
+  world.ads().BannerHide();
+  world.ads().BannerShow();
+  admob.OnShowing();
+  EXPECT_EQ(world.scripted().Calls("_ADMOB Banner Show").size(), 2u);
+  EXPECT_EQ(world.net.Count("ETShow 3 0 2 0"), 1);
+  ASSERT_EQ(ScenarioBanner::mc_this->rules().size(), 1u);
+  EXPECT_EQ(ScenarioBanner::mc_this->rules().front()->m_countShowingValue, 1);
+  // Thirty seconds of visible time (the hidden moment does not count): the unit goes, the next load starts.
+  world.Run(26);
+  EXPECT_EQ(world.scripted().Calls("_ADMOB Banner Destroy").size(), 1u);
+  EXPECT_EQ(world.scripted().Calls("_ADMOB Banner Load").size(), 2u);
+}
+
+}  // namespace
