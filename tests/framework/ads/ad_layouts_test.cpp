@@ -176,6 +176,29 @@ TEST_F(AdLayouts, TheInterstitialOffersItsCloseButtonAfterThreeSecondsAndClosing
   EXPECT_FALSE(AdsScreen::fullTouchBlocker());
 }
 
+TEST_F(AdLayouts, AnOwnRewardedVideoCountsFiveSecondsAndRewardsWhenClosed) {
+  world.Init(Scenario({Queue(2, {Cross("/i.png", "/s.png", "garden")})}));
+  world.Run(0.3);
+  ASSERT_EQ(world.ads().RewardIsReady(), EAdUnitStatus::_READY);
+  std::string got;
+  world.ads().RewardShowIgnore([&](bool f, const std::string& k, const std::string& v) { got = (f ? "yes " : "no ") + k + v; },
+                               "coins", "5");
+  ASSERT_NE(Zelk::SDK::UI::LayoutReward::mi_this, nullptr);
+  Zelk::SDK::UI::LayoutReward& reward = *Zelk::SDK::UI::LayoutReward::mi_this;
+  EXPECT_TRUE(reward.showing());
+  EXPECT_EQ(reward.timerText(), "5");
+  world.Run(4.5, 0.25);
+  EXPECT_FALSE(reward.closeOffered());
+  world.Run(0.75, 0.25);
+  ASSERT_TRUE(reward.closeOffered());
+  const engine::Vec3 close = reward.closeButtonPosition();
+  Tap({close.x, close.y});
+  EXPECT_EQ(got, "yes coins5");
+  EXPECT_EQ(world.net.Count("ETReward 0 2 5 bakery 1"), 1);
+  EXPECT_FALSE(reward.showing());
+  EXPECT_FALSE(AdsScreen::fullTouchBlocker());
+}
+
 TEST_F(AdLayouts, TheBackgroundStripFollowsTheFacade) {
   world.Init(Scenario({}));
   ASSERT_NE(LayoutBannerFon::mi_this, nullptr);
