@@ -302,7 +302,6 @@ void DevServer::Handle(Route route, const httplib::Request& request, httplib::Re
   record.path = request.path;
   record.route = route;
   if (const std::size_t q = request.target.find('?'); q != std::string::npos) record.query = request.target.substr(q + 1);
-  record.hadAcceptEncoding = request.has_header("Accept-Encoding");
   record.acceptEncoding = request.get_header_value("Accept-Encoding");
   record.fields = std::move(fields);
   record.fault = TakeFault(route);

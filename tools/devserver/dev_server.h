@@ -81,8 +81,7 @@ struct Record {
   std::string path;
   Route route = Route::Other;
   std::string query;           // as received
-  std::string acceptEncoding;  // the request's Accept-Encoding header ("" when sent empty)
-  bool hadAcceptEncoding = false;
+  std::string acceptEncoding;  // the request's Accept-Encoding header ("" when absent or sent empty)
   Fields fields;  // multipart fields in the order they came
   int status = 0;
   Fault fault = Fault::None;
