@@ -279,6 +279,7 @@ Fault DevServer::TakeFault(Route route) {
 }
 
 void DevServer::SetFault(Route route, Fault fault, int times) {
+  if (fault == Fault::GzipBomb) BombBody();  // made now, so the answer itself goes out at once
   std::lock_guard lock(mutex_);
   faults_[route] = {fault, times};
 }
