@@ -306,13 +306,14 @@ void DevServer::Handle(Route route, const httplib::Request& request, httplib::Re
   record.acceptEncoding = request.get_header_value("Accept-Encoding");
   record.fields = std::move(fields);
   record.fault = TakeFault(route);
-  if (record.fault == Fault::Hang && !HangUntilReleased()) {
-    response.status = 503;
-    record.status = 503;
-    Remember(std::move(record));
+  response.status = 200;
+  if (record.fault == Fault::Hang) {
+    // Recorded as it arrives (status 0): a test can see the request while it hangs.
+    Remember(record);
+    if (!HangUntilReleased()) response.status = 503;
+    else Answer(route, Fault::None, request, record, response);
     return;
   }
-  response.status = 200;
   Answer(route, record.fault, request, record, response);
   record.status = response.status;
   Remember(std::move(record));

@@ -83,7 +83,7 @@ struct Record {
   std::string query;           // as received
   std::string acceptEncoding;  // the request's Accept-Encoding header ("" when absent or sent empty)
   Fields fields;  // multipart fields in the order they came
-  int status = 0;
+  int status = 0;  // 0: a hanging request, recorded when it came
   Fault fault = Fault::None;
 
   // The first value of a field, or "" when it is absent.

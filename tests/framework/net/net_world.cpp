@@ -54,7 +54,7 @@ bool NetWorld::Pump(const std::function<bool()>& done, std::chrono::milliseconds
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     env_->Step(1, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   return true;
 }
