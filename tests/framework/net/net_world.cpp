@@ -18,6 +18,7 @@ NetWorld::NetWorld(NetWorldOptions options) {
   devserver::Options serverOptions;
   serverOptions.port = 0;
   serverOptions.hangLimit = std::chrono::seconds(5);
+  serverOptions.recordPath = options.recordPath;
   server_ = std::make_unique<devserver::DevServer>(serverOptions);
   env_ = std::make_unique<framework_test::FrameworkEnv>(dir_.Path());
   env_->engine().EmplaceSystem<engine::HttpSystem>();

@@ -31,6 +31,7 @@ struct NetWorldOptions {
   Zelk::EContentRating rating = Zelk::EContentRating::_CHILDREN;
   bool testing = true;
   bool startServer = true;  // false: the server address is a closed port ("connection refused")
+  std::filesystem::path recordPath;  // the devserver's JSON-lines record; empty: none
 };
 
 class NetWorld {
