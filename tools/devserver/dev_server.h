@@ -1,6 +1,7 @@
 // Our own configuration server for development and tests. It speaks the framework's wire format: "/init"
-// and "/gs" with a scenario of banner, interstitial and rewarded rules (own-ad campaigns included, with
-// the campaign pictures served from "/img/"), the static mirror "/stat/init/<store>/<account>", every
+// and "/gs" (gzip answers) with a scenario of banner, interstitial and rewarded rules (own-ad campaigns included, with
+// the campaign pictures served from "/img/"), the static mirror "/stat/init/<store>/<account>" (a gzip
+// file without a Content-Encoding label, as a static file server sends it), every
 // report endpoint, and the analytics servers "/01" and "/02". It binds to 127.0.0.1 only.
 //
 //   devserver::DevServer server({.port = 0});            // 0: any free port
@@ -141,7 +142,10 @@ class DevServer {
   Fault TakeFault(Route route);
   void Answer(Route route, Fault fault, const httplib::Request& request, const Record& record,
               httplib::Response& response);
-  void SendJson(httplib::Response& response, const nlohmann::json& json, bool gzip, Fault fault);
+  // Plain JSON, gzip labelled Content-Encoding: gzip (the configuration server), or a gzip file sent
+  // as it is (the static mirror).
+  enum class Packing { Plain, Gzip, GzipFile };
+  void SendJson(httplib::Response& response, const nlohmann::json& json, Packing packing, Fault fault);
   void Remember(Record record);
   bool HangUntilReleased();
 

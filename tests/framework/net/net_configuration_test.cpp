@@ -86,20 +86,33 @@ TEST(NetConfiguration, AFailedInitIsAskedOfTheMirror) {
   }
 }
 
+// The mirror sends its stored gzip file without a Content-Encoding label: the body itself is decoded, and
+// each way that can fail ends the configuration request with one empty answer.
 TEST(NetConfiguration, WithInitAndMirrorBothFailingTheCallerGetsOneEmptyAnswer) {
-  for (const bool serverUp : {true, false}) {
-    SCOPED_TRACE(serverUp ? "both answer 500" : "connection refused");
+  const std::vector<FailureCase> cases = {
+      {"500", Fault::Status500, "HTTP status 500"},
+      {"truncated gzip file", Fault::Truncated, "cut short or corrupt"},
+      {"plain text", Fault::NotGzip, "not gzip data"},
+      {"gzip bomb", Fault::GzipBomb, "decodes to more than"},
+      {"html page", Fault::Html, "HTML page"},
+      {"connection refused", Fault::None, "CouldNotConnect"},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.label);
     net_test::NetWorldOptions options;
-    options.startServer = serverUp;
+    options.startServer = c.fault != Fault::None;
     net_test::NetWorld w(options);
-    w.server().SetFault(Route::Any, Fault::Status500);
+    w.server().SetFault(Route::Init, Fault::Status500);
+    w.server().SetFault(Route::Mirror, c.fault);
+    testing_support::LogCapture log;
     Answers answers;
     w.net().DuvorevInit(answers.Callback(), -2, "0", true);
     ASSERT_TRUE(w.Pump([&] { return !answers.got.empty(); }));
     w.Settle();
     ASSERT_EQ(answers.got.size(), 1u);
     EXPECT_EQ(answers.got[0].first, "");
-    if (serverUp) {
+    EXPECT_GE(log.Count(c.reason), 1) << ::testing::PrintToString(log.lines());
+    if (options.startServer) {
       EXPECT_EQ(w.server().Count(Route::Init), 1u);
       EXPECT_EQ(w.server().Count(Route::Mirror), 1u) << "the mirror is asked once, not again and again";
     }
