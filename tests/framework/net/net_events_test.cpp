@@ -3,8 +3,11 @@
 // the newer events.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "framework/net/build_config.h"
 #include "framework/net/net_world.h"
+#include "support/local_server.h"
 
 using devserver::Fault;
 using devserver::Route;
@@ -104,6 +107,33 @@ TEST_F(NetEvents, EventsAddedWhileABatchIsOutStayForTheNextOne) {
   w.Advance(5.5);
   ASSERT_TRUE(w.PumpUntilRecords(Route::Analytics, 2));
   EXPECT_EQ(Batch(1).size(), 2u);
+}
+
+// A server that claims more events than were sent: nothing is taken off the list, and the mismatch is
+// reported as a crash report with code 402.
+TEST_F(NetEvents, AServerCountBeyondThePendingEventsRemovesNothingAndIsReported) {
+  std::atomic<int> reports{0};
+  std::string details;
+  test::LocalServer liar([&](httplib::Server& s) {
+    s.set_keep_alive_max_count(1);  // no idle connection left for the server's stop to wait out
+    s.Post("/0[12]/api/events", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(R"({"Result": 99})", "application/json; charset=utf-8");
+    });
+    s.Post("/report", [&](const httplib::Request& req, httplib::Response& res) {
+      if (req.has_file("Details") && req.has_file("Report") && reports == 0)
+        details = req.get_file_value("Details").content + " | " + req.get_file_value("Report").content;
+      ++reports;
+      res.set_content(R"({"Result": 1})", "application/json; charset=utf-8");
+    });
+  });
+  Zelk::SDK::Net::BuildConfig::SetServerOverride(liar.Url(""));
+  StartStream();
+  w.net().AddEvents("only", "", "", 1);
+  w.Advance(5.5);
+  ASSERT_TRUE(w.Pump([&] { return reports > 0; }));
+  EXPECT_EQ(w.net().pendingEvents(), 1u);
+  EXPECT_EQ(details.substr(0, details.find(" | ")), "U_SDK: NetBase: OnReceiveSendEvents: ???");
+  EXPECT_EQ(details.substr(details.find(" | ") + 3, 5), "402: ");
 }
 
 }  // namespace
