@@ -159,9 +159,19 @@ engine::Routine NetBase::IESend(NetInfo info, bool isDelay) {
   } else {
     body.why = "the engine has no HTTP client";
   }
-  if (!body.ok)
-    engine::LogWarning("NetRequest: ", Commands::Name(info.me_netCommand), " to ",
-                       engine::UrlForLog(info.m_urlRequest), " failed: ", body.why);
+  if (!body.ok) {
+    // The event batch is retried every 5.5 s: the same failure again is not worth a warning each time.
+    const bool repeat = info.me_netCommand == Cmd::_EVENTS && body.why == m_lastEventsFailure;
+    if (info.me_netCommand == Cmd::_EVENTS) m_lastEventsFailure = body.why;
+    if (repeat) {
+      engine::LogDebug("NetRequest: _EVENTS failed again: ", body.why);
+    } else {
+      engine::LogWarning("NetRequest: ", Commands::Name(info.me_netCommand), " to ",
+                         engine::UrlForLog(info.m_urlRequest), " failed: ", body.why);
+    }
+  } else if (info.me_netCommand == Cmd::_EVENTS) {
+    m_lastEventsFailure.clear();
+  }
   flight.done = true;
   OnComplete(std::move(info), body.ok, std::move(body.text));
 }
