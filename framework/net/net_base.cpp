@@ -128,7 +128,9 @@ void NetBase::StartRoutine(NetInfo info, bool isDelay) {
   if (command == Cmd::_SESSION_TIME) m_sessionRunning = false;
   if (command == Cmd::_EVENTS) m_isSendAndWait = false;
   if (IsQueued(command)) m_queueRunning = false;
-  if (!IsQueued(command) && info.mDL_onReceive) info.mDL_onReceive("", info.m_objectExtra);
+  // The answer every caller waits for: failed (an event batch's attached value is its success flag).
+  if (!IsQueued(command) && info.mDL_onReceive)
+    info.mDL_onReceive("", command == Cmd::_EVENTS ? 0 : info.m_objectExtra);
 }
 
 engine::Routine NetBase::IESend(NetInfo info, bool isDelay) {
