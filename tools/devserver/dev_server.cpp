@@ -49,7 +49,7 @@ constexpr FaultNames kFaultNames[] = {
     {Fault::None, "none"},        {Fault::Status500, "500"},      {Fault::Hang, "hang"},
     {Fault::Truncated, "truncated"}, {Fault::NotGzip, "plain"},   {Fault::Garbage, "garbage"},
     {Fault::WrongShape, "shape"}, {Fault::Html, "html"},          {Fault::GzipBomb, "bomb"},
-    {Fault::NotAnImage, "notimage"},
+    {Fault::NotAnImage, "notimage"}, {Fault::Empty, "empty"},
 };
 
 // Replaces "{base}" in every text of `json`.
@@ -331,6 +331,9 @@ void DevServer::SendJson(httplib::Response& response, const nlohmann::json& json
       break;
     case Fault::NotGzip:
       packing = Packing::Plain;
+      break;
+    case Fault::Empty:
+      text.clear();
       break;
     default:
       break;

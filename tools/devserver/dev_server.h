@@ -66,9 +66,11 @@ enum class Fault {
   Html,        // an HTML error page, as a portal or proxy would send
   GzipBomb,    // a small gzip answer that decodes to 64 MB
   NotAnImage,  // text bytes where a picture was asked for
+  Empty,       // a well-formed answer with nothing in it (gzip of no text where gzip is expected)
 };
 const char* FaultName(Fault fault);
-// "500", "hang", "truncated", "plain", "garbage", "shape", "html", "bomb", "notimage"; None otherwise.
+// "500", "hang", "truncated", "plain", "garbage", "shape", "html", "bomb", "notimage", "empty"; None
+// otherwise.
 Fault ParseFault(const std::string& name, bool* ok = nullptr);
 // "init", "mirror", "gs", "session", "install", "adevent", "reward", "rate", "crash", "events", "image",
 // "any"; Other otherwise.

@@ -62,6 +62,7 @@ TEST(NetConfiguration, AFailedInitIsAskedOfTheMirror) {
       {"not gzip", Fault::NotGzip, "not gzip data"},
       {"html page", Fault::Html, "HTML page"},
       {"gzip bomb", Fault::GzipBomb, "TooLarge"},
+      {"empty answer", Fault::Empty, "/init gave no answer"},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.label);
