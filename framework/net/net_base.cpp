@@ -128,7 +128,9 @@ void NetBase::StartRoutine(NetInfo info, bool isDelay) {
   if (command == Cmd::_SESSION_TIME) m_sessionRunning = false;
   if (command == Cmd::_EVENTS) m_isSendAndWait = false;
   if (IsQueued(command)) m_queueRunning = false;
-  if (!IsQueued(command) && info.mDL_onReceive) info.mDL_onReceive("", info.m_objectExtra);
+  // The answer every caller waits for: failed (an event batch's attached value is its success flag).
+  if (!IsQueued(command) && info.mDL_onReceive)
+    info.mDL_onReceive("", command == Cmd::_EVENTS ? 0 : info.m_objectExtra);
 }
 
 engine::Routine NetBase::IESend(NetInfo info, bool isDelay) {
@@ -159,9 +161,19 @@ engine::Routine NetBase::IESend(NetInfo info, bool isDelay) {
   } else {
     body.why = "the engine has no HTTP client";
   }
-  if (!body.ok)
-    engine::LogWarning("NetRequest: ", Commands::Name(info.me_netCommand), " to ",
-                       engine::UrlForLog(info.m_urlRequest), " failed: ", body.why);
+  if (!body.ok) {
+    // The event batch is retried every 5.5 s: the same failure again is not worth a warning each time.
+    const bool repeat = info.me_netCommand == Cmd::_EVENTS && body.why == m_lastEventsFailure;
+    if (info.me_netCommand == Cmd::_EVENTS) m_lastEventsFailure = body.why;
+    if (repeat) {
+      engine::LogDebug("NetRequest: _EVENTS failed again: ", body.why);
+    } else {
+      engine::LogWarning("NetRequest: ", Commands::Name(info.me_netCommand), " to ",
+                         engine::UrlForLog(info.m_urlRequest), " failed: ", body.why);
+    }
+  } else if (info.me_netCommand == Cmd::_EVENTS) {
+    m_lastEventsFailure.clear();
+  }
   flight.done = true;
   OnComplete(std::move(info), body.ok, std::move(body.text));
 }

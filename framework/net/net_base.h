@@ -101,6 +101,7 @@ class NetBase {
   bool m_isSendAndWait = false;
   std::size_t m_droppedInFlight = 0;  // events dropped from the front while the batch is out
   std::size_t m_droppedEvents = 0;
+  std::string m_lastEventsFailure;  // why the last batch failed; empty after a success
 };
 
 }  // namespace Zelk::SDK::Net

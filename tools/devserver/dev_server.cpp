@@ -49,7 +49,7 @@ constexpr FaultNames kFaultNames[] = {
     {Fault::None, "none"},        {Fault::Status500, "500"},      {Fault::Hang, "hang"},
     {Fault::Truncated, "truncated"}, {Fault::NotGzip, "plain"},   {Fault::Garbage, "garbage"},
     {Fault::WrongShape, "shape"}, {Fault::Html, "html"},          {Fault::GzipBomb, "bomb"},
-    {Fault::NotAnImage, "notimage"},
+    {Fault::NotAnImage, "notimage"}, {Fault::Empty, "empty"},
 };
 
 // Replaces "{base}" in every text of `json`.
@@ -279,6 +279,7 @@ Fault DevServer::TakeFault(Route route) {
 }
 
 void DevServer::SetFault(Route route, Fault fault, int times) {
+  if (fault == Fault::GzipBomb) BombBody();  // made now, so the answer itself goes out at once
   std::lock_guard lock(mutex_);
   faults_[route] = {fault, times};
 }
@@ -302,23 +303,23 @@ void DevServer::Handle(Route route, const httplib::Request& request, httplib::Re
   record.path = request.path;
   record.route = route;
   if (const std::size_t q = request.target.find('?'); q != std::string::npos) record.query = request.target.substr(q + 1);
-  record.hadAcceptEncoding = request.has_header("Accept-Encoding");
   record.acceptEncoding = request.get_header_value("Accept-Encoding");
   record.fields = std::move(fields);
   record.fault = TakeFault(route);
-  if (record.fault == Fault::Hang && !HangUntilReleased()) {
-    response.status = 503;
-    record.status = 503;
-    Remember(std::move(record));
+  response.status = 200;
+  if (record.fault == Fault::Hang) {
+    // Recorded as it arrives (status 0): a test can see the request while it hangs.
+    Remember(record);
+    if (!HangUntilReleased()) response.status = 503;
+    else Answer(route, Fault::None, request, record, response);
     return;
   }
-  response.status = 200;
   Answer(route, record.fault, request, record, response);
   record.status = response.status;
   Remember(std::move(record));
 }
 
-void DevServer::SendJson(httplib::Response& response, const nlohmann::json& json, bool gzip, Fault fault) {
+void DevServer::SendJson(httplib::Response& response, const nlohmann::json& json, Packing packing, Fault fault) {
   std::string text = json.dump();
   switch (fault) {
     case Fault::Garbage:
@@ -329,22 +330,25 @@ void DevServer::SendJson(httplib::Response& response, const nlohmann::json& json
       text = R"({"G": "settings", "R": [1, 2], "A": 7, "E": 0, "Q": {"A": "banner"}, "Result": "many"})";
       break;
     case Fault::NotGzip:
-      gzip = false;
+      packing = Packing::Plain;
+      break;
+    case Fault::Empty:
+      text.clear();
       break;
     default:
       break;
   }
-  if (fault == Fault::GzipBomb) {
-    response.set_header("Content-Encoding", "gzip");
-    response.set_content(BombBody(), kJsonType);
-    return;
-  }
-  if (!gzip) {
+  if (packing == Packing::Plain) {
     response.set_content(text, kJsonType);
     return;
   }
-  std::string packed = Gzip(text);
+  std::string packed = fault == Fault::GzipBomb ? BombBody() : Gzip(text);
   if (fault == Fault::Truncated) packed.resize(packed.size() / 2);
+  if (packing == Packing::GzipFile) {
+    // A static file server sends the stored .gz file as it is, without a Content-Encoding label.
+    response.set_content(packed, "application/gzip");
+    return;
+  }
   response.set_header("Content-Encoding", "gzip");
   response.set_content(packed, kJsonType);
 }
@@ -361,29 +365,29 @@ void DevServer::Answer(Route route, Fault fault, const httplib::Request& request
                          "text/html; charset=utf-8");
     return;
   }
-  const bool gzip = IsGzipRoute(route);
+  const Packing packing = route == Route::Mirror ? Packing::GzipFile : IsGzipRoute(route) ? Packing::Gzip : Packing::Plain;
   const std::int64_t nowSeconds = record.unixMillis / 1000;
   switch (route) {
     case Route::Init:
     case Route::Mirror:
-      SendJson(response, InitAnswer(), gzip, fault);
+      SendJson(response, InitAnswer(), packing, fault);
       return;
     case Route::Scenario: {
       const nlohmann::json init = InitAnswer();
-      SendJson(response, {{"Q", init.value("Q", nlohmann::json::array())}}, gzip, fault);
+      SendJson(response, {{"Q", init.value("Q", nlohmann::json::array())}}, packing, fault);
       return;
     }
     case Route::Reward: {
       const std::size_t shown = Count(Route::Reward);
-      SendJson(response, {{"I", false}, {"D", 5}, {"S", shown + 1}, {"N", nowSeconds + 60}}, false, fault);
+      SendJson(response, {{"I", false}, {"D", 5}, {"S", shown + 1}, {"N", nowSeconds + 60}}, Packing::Plain, fault);
       return;
     }
     case Route::RateApp:
-      SendJson(response, {{"N", nowSeconds + 3 * 86400}, {"Q", 7}, {"R", 4}}, false, fault);
+      SendJson(response, {{"N", nowSeconds + 3 * 86400}, {"Q", 7}, {"R", 4}}, Packing::Plain, fault);
       return;
     case Route::Analytics: {
       const nlohmann::json events = nlohmann::json::parse(record.Field("D"), nullptr, false);
-      SendJson(response, {{"Result", events.is_array() ? events.size() : 0}}, false, fault);
+      SendJson(response, {{"Result", events.is_array() ? events.size() : 0}}, Packing::Plain, fault);
       return;
     }
     case Route::Image: {
@@ -406,7 +410,7 @@ void DevServer::Answer(Route route, Fault fault, const httplib::Request& request
       response.set_content(R"({"E": "unknown path"})", kJsonType);
       return;
     default:
-      SendJson(response, {{"Result", 1}}, false, fault);
+      SendJson(response, {{"Result", 1}}, Packing::Plain, fault);
       return;
   }
 }

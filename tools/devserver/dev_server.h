@@ -1,6 +1,7 @@
 // Our own configuration server for development and tests. It speaks the framework's wire format: "/init"
-// and "/gs" with a scenario of banner, interstitial and rewarded rules (own-ad campaigns included, with
-// the campaign pictures served from "/img/"), the static mirror "/stat/init/<store>/<account>", every
+// and "/gs" (gzip answers) with a scenario of banner, interstitial and rewarded rules (own-ad campaigns included, with
+// the campaign pictures served from "/img/"), the static mirror "/stat/init/<store>/<account>" (a gzip
+// file without a Content-Encoding label, as a static file server sends it), every
 // report endpoint, and the analytics servers "/01" and "/02". It binds to 127.0.0.1 only.
 //
 //   devserver::DevServer server({.port = 0});            // 0: any free port
@@ -65,9 +66,11 @@ enum class Fault {
   Html,        // an HTML error page, as a portal or proxy would send
   GzipBomb,    // a small gzip answer that decodes to 64 MB
   NotAnImage,  // text bytes where a picture was asked for
+  Empty,       // a well-formed answer with nothing in it (gzip of no text where gzip is expected)
 };
 const char* FaultName(Fault fault);
-// "500", "hang", "truncated", "plain", "garbage", "shape", "html", "bomb", "notimage"; None otherwise.
+// "500", "hang", "truncated", "plain", "garbage", "shape", "html", "bomb", "notimage", "empty"; None
+// otherwise.
 Fault ParseFault(const std::string& name, bool* ok = nullptr);
 // "init", "mirror", "gs", "session", "install", "adevent", "reward", "rate", "crash", "events", "image",
 // "any"; Other otherwise.
@@ -81,10 +84,9 @@ struct Record {
   std::string path;
   Route route = Route::Other;
   std::string query;           // as received
-  std::string acceptEncoding;  // the request's Accept-Encoding header ("" when sent empty)
-  bool hadAcceptEncoding = false;
+  std::string acceptEncoding;  // the request's Accept-Encoding header ("" when absent or sent empty)
   Fields fields;  // multipart fields in the order they came
-  int status = 0;
+  int status = 0;  // 0: a hanging request, recorded when it came
   Fault fault = Fault::None;
 
   // The first value of a field, or "" when it is absent.
@@ -142,7 +144,10 @@ class DevServer {
   Fault TakeFault(Route route);
   void Answer(Route route, Fault fault, const httplib::Request& request, const Record& record,
               httplib::Response& response);
-  void SendJson(httplib::Response& response, const nlohmann::json& json, bool gzip, Fault fault);
+  // Plain JSON, gzip labelled Content-Encoding: gzip (the configuration server), or a gzip file sent
+  // as it is (the static mirror).
+  enum class Packing { Plain, Gzip, GzipFile };
+  void SendJson(httplib::Response& response, const nlohmann::json& json, Packing packing, Fault fault);
   void Remember(Record record);
   bool HangUntilReleased();
 

@@ -25,7 +25,7 @@ const char* kUsage =
     "  --scenario FILE serve this configuration answer instead of the built-in one\n"
     "  --fault R=K     misbehave on route R: init mirror gs session install adevent reward rate crash\n"
     "                  events image any; kind K: 500 hang truncated plain garbage shape html bomb\n"
-    "                  notimage; :TIMES limits it to the next TIMES requests\n";
+    "                  notimage empty; :TIMES limits it to the next TIMES requests\n";
 
 // "init=500:2" -> route, fault, times.
 bool ParseFaultArg(const std::string& arg, devserver::Route& route, devserver::Fault& fault, int& times) {
