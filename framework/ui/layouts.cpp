@@ -303,6 +303,24 @@ float Layouts::LayoutDepth(const std::string& name) {
   return name == "LayoutSettings" || name == "LayoutBanner" ? 4.0f : 3.0f;
 }
 
+void Layouts::FollowScreen() {
+  engine::Camera* cam = camera();
+  if (!cam || !mc_fader) return;
+  const float xLeft = cam->ScreenToWorld({0, 0, 0}).x - cam->transform().position().x;
+  if (!std::isfinite(xLeft) || std::fabs(xLeft - m_xLeft) < 1e-4f) return;
+  const bool wide = cam->aspect() >= 1;
+  if (wide != m_isLandscape) {
+    ChangeOrientation(wide ? 3 : 1);
+    // From auto rotation the code is only recorded; the screen's shape still asks for its layout.
+    if (wide != m_isLandscape) wide ? SetOrientationLandscape() : SetOrientationPortrait();
+    return;
+  }
+  // The same shape at another size: the same layout, measured again.
+  engine::LogInfo("Layouts: the screen is now ", -2 * xLeft, " x 2 units");
+  ComputeLeftEdge();
+  ApplyLayout(m_isLandscape);
+}
+
 void Layouts::FollowCamera() {
   engine::Camera* cam = camera();
   if (!m_anchor || !cam) return;

@@ -153,6 +153,32 @@ TEST_F(LayoutsTest, SharedSpritesAreCutPerOrientation) {
   }
 }
 
+TEST_F(LayoutsTest, AResizedScreenIsFollowed) {
+  AddView("v");
+  calls.clear();
+  env->headless().render().Resize(400, 240);  // wider, still landscape: laid out again at the new size
+  env->Step(2);
+  EXPECT_NEAR(root->screenFullSize().x, 10.0f / 3, 1e-4f);
+  EXPECT_EQ(Layouts::me_screenOrientation, 3);
+  EXPECT_EQ(calls, Strings{"v landscape"});
+  env->Step();
+  EXPECT_EQ(calls.size(), 1u);  // once per change
+
+  calls.clear();
+  env->headless().render().Resize(240, 320);  // turned tall: an orientation change
+  env->Step(2);
+  EXPECT_EQ(Layouts::me_screenOrientation, 1);
+  EXPECT_FALSE(root->landscape());
+  EXPECT_NEAR(root->screenFullSize().x, 1.5f, 1e-4f);
+  EXPECT_EQ(calls, Strings{"v portrait"});
+  // The cover still reaches every corner.
+  env->headless().AddQuad("white", {1, 1, 1, 1}, {10, 10});
+  root->fader()->StartingTo50([] {});
+  env->Step(60);
+  EXPECT_EQ(env->headless().Pixel(1, 1).r, 0);
+  EXPECT_EQ(env->headless().Pixel(238, 318).r, 0);
+}
+
 TEST_F(LayoutsTest, ViewsGetLanguageAndOrientationOnRegistrationAndLaterInOrder) {
   const int language = Locales::mi_this->GetLanguage();
   const std::string lang = "language " + std::to_string(language);
