@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/raycast.h"
-#include "engine/render/camera.h"
+#include "framework/ui/camera_follow.h"
 
 namespace Zelk::SDK::UI {
 namespace {
@@ -82,10 +82,7 @@ void ColliderForMainCameraGames::SetGravity(EGravity gravity) {
 }
 
 void ColliderForMainCameraGames::FollowCamera() {
-  engine::Camera* cam = engine::Camera::main();
-  if (!cam) return;
-  const engine::Vec3 c = cam->transform().position();
-  transform().SetPosition({c.x, c.y, c.z + kDepth});
+  FollowMainCamera(transform(), kDepth);
 }
 
 }  // namespace Zelk::SDK::UI

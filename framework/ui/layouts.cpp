@@ -14,6 +14,7 @@
 #include "engine/text/text_layout.h"
 #include "engine/text/text_mesh.h"
 #include "framework/core/engine_services.h"
+#include "framework/ui/camera_follow.h"
 #include "framework/ui/collider_for_main_camera_games.h"
 #include "framework/ui/layout_registry.h"
 #include "framework/ui/locales.h"
@@ -322,9 +323,7 @@ void Layouts::FollowScreen() {
 }
 
 void Layouts::FollowCamera() {
-  engine::Camera* cam = camera();
-  if (!m_anchor || !cam) return;
-  m_anchor->transform().SetPosition(cam->transform().position());
+  if (m_anchor) FollowMainCamera(m_anchor->transform(), 0);
 }
 
 }  // namespace Zelk::SDK::UI

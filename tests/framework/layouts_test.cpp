@@ -10,7 +10,7 @@
 #include "framework/ui/layout_demo.h"
 #include "framework/ui/layout_registry.h"
 #include "framework/ui/locales.h"
-#include "framework_env.h"
+#include "overlay_env.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -39,15 +39,10 @@ class RecordingView final : public AView {
 class LayoutsTest : public testing::Test {
  protected:
   void SetUp() override {
-    framework_test::EnvOptions options;
-    options.render = true;
-    options.plugin = false;
-    env = std::make_unique<framework_test::FrameworkEnv>(dir.Path(), options);  // 320 x 240, landscape
-    env->engine().EmplaceSystem<engine::Physics2DSystem>();
-    root = &env->engine().scene().CreateObject("Layouts").AddComponent<Layouts>();
-    root->Layouts_Init();
+    overlay = std::make_unique<framework_test::OverlayEnv>(dir.Path());
+    env = &overlay->env();
+    root = &overlay->root();
   }
-  void TearDown() override { Layouts::me_screenOrientation = 5; }
 
   RecordingView& AddView(const std::string& name, bool registered = true) {
     auto& view = env->engine().scene().CreateObject(name).AddComponent<RecordingView>();
@@ -57,7 +52,8 @@ class LayoutsTest : public testing::Test {
   }
 
   testing_support::TempDir dir;
-  std::unique_ptr<framework_test::FrameworkEnv> env;
+  std::unique_ptr<framework_test::OverlayEnv> overlay;
+  framework_test::FrameworkEnv* env = nullptr;
   Layouts* root = nullptr;
   Strings calls;
 };

@@ -9,7 +9,7 @@
 #include "framework/ui/a_view.h"
 #include "framework/ui/collider_for_main_camera_games.h"
 #include "framework/ui/layouts.h"
-#include "framework_env.h"
+#include "overlay_env.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -37,16 +37,11 @@ Vec2 Pixel(Vec2 world) {
 class OverlayTouch : public testing::Test {
  protected:
   void SetUp() override {
-    framework_test::EnvOptions options;
-    options.render = true;
-    options.plugin = false;
-    env = std::make_unique<framework_test::FrameworkEnv>(dir.Path(), options);
-    env->engine().EmplaceSystem<engine::Physics2DSystem>();
-    root = &scene().CreateObject("Layouts").AddComponent<Layouts>();
-    root->Layouts_Init();
+    overlay = std::make_unique<framework_test::OverlayEnv>(dir.Path());
+    env = &overlay->env();
+    root = &overlay->root();
     view = &MakeView("view", root->overlayAnchor(), 3);
   }
-  void TearDown() override { Layouts::me_screenOrientation = 5; }
 
   engine::Scene& scene() { return env->engine().scene(); }
 
@@ -70,7 +65,8 @@ class OverlayTouch : public testing::Test {
   }
 
   testing_support::TempDir dir;
-  std::unique_ptr<framework_test::FrameworkEnv> env;
+  std::unique_ptr<framework_test::OverlayEnv> overlay;
+  framework_test::FrameworkEnv* env = nullptr;
   Layouts* root = nullptr;
   ClickView* view = nullptr;
   Strings clicks;
