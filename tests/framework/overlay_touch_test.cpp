@@ -2,7 +2,9 @@
 // callback, and the blockers and the fader take touches away from the game and the overlays behind them.
 #include <gtest/gtest.h>
 
+#include "engine/anim/curve.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/raycast.h"
@@ -90,6 +92,21 @@ TEST_F(OverlayTouch, ATapPressesTheButtonUnderItThenCallsItsViewOnce) {
   Tap({0, 0});       // between the buttons
   Tap({0.6f, 0.5f});  // above the right one
   EXPECT_EQ(clicks, (Strings{"view:left", "view:right"}));
+}
+
+TEST_F(OverlayTouch, TheBouncingPartAndItsCurveCanBeTheButtonsOwn) {
+  AButton& button = MakeButton("b", *view, {0, 0});
+  engine::Transform& face = scene().CreateObject("face", &button.transform()).transform();
+  const engine::AnimationCurve flat = engine::AnimationCurve::Constant(1);
+  button.mh_bounce = &face;
+  button.mac_buttonClick = &flat;
+  button.m_clickScaleHeight = 0.5f;
+  env->Tap(Pixel({0, 0}));
+  EXPECT_FLOAT_EQ(face.localScale().x, 1.5f);
+  EXPECT_FLOAT_EQ(button.transform().localScale().x, 1);  // the tap area keeps its size
+  env->Step(20);
+  EXPECT_FLOAT_EQ(face.localScale().x, 1);
+  EXPECT_EQ(clicks, Strings{"view:b"});
 }
 
 TEST_F(OverlayTouch, NestedViewsEachTakeOnlyTheirOwnButtons) {
