@@ -12,6 +12,7 @@
 #include "framework/ui/collider_for_main_camera_games.h"
 #include "framework/ui/layouts.h"
 #include "overlay_env.h"
+#include "support/fake_zelk.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -188,6 +189,16 @@ TEST_F(GameTouch, TheFaderCoverTakesTheGamesTouchesWhileItIsUp) {
   root->fader()->BlackToTransparent([] {});
   env->Step(60);
   EXPECT_EQ(GameSees({1.3f, -0.95f}), Seen("game", "game"));
+}
+
+TEST_F(GameTouch, TheBannerBlockerTakesTheBannersHeightWhenSwitchedOn) {
+  testing_support::FakeZelk zelk;  // its banner is a tenth of the screen high: 0.2 units
+  blockers->SetGravity(EGravity::TOP);
+  blockers->SetBanner(true);
+  EXPECT_FLOAT_EQ(blockers->mh_colliderBanner_2D->size().y, 0.2f);
+  EXPECT_NEAR(blockers->mh_colliderBanner_2D->size().x, 8.0f / 3, 1e-4f);
+  EXPECT_EQ(GameSees({1.3f, 0.95f}), std::make_pair(std::string("Banner2D"), std::string("Banner3D")));
+  EXPECT_EQ(GameSees({0, 0.75f}).first, "game");
 }
 
 struct GravityCase {
