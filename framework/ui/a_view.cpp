@@ -36,26 +36,30 @@ void AView::Update() {
 void AButton::Click(OnClick onClick) {
   if (busy() || !onClick) return;
   mDL_onClick = std::move(onClick);
-  m_scale = transform().localScale();
+  m_scale = Bouncing().localScale();
   m_time = 0;
+}
+
+float AButton::Curve(float t) const {
+  if (mac_buttonClick) return mac_buttonClick->Evaluate(t);
+  return Layouts::mi_this ? Layouts::mi_this->acButtonClick().Evaluate(t) : 0.0f;
 }
 
 void AButton::Update() {
   if (m_time < 0) return;
   m_time += kClickSpeed * engine::Time::unscaledDeltaTime();
   if (m_time < 1) {
-    const float curve = Layouts::mi_this ? Layouts::mi_this->acButtonClick().Evaluate(m_time) : 0.0f;
-    transform().SetLocalScale(m_scale * (1 + curve * m_clickScaleHeight));
+    Bouncing().SetLocalScale(m_scale * (1 + Curve(m_time) * m_clickScaleHeight));
     return;
   }
   m_time = -1;
-  transform().SetLocalScale(m_scale);
+  Bouncing().SetLocalScale(m_scale);
   Finish();
 }
 
 void AButton::OnDisable() {
   // A button hidden during its bounce gets its size back and forgets the press.
-  if (m_time >= 0) transform().SetLocalScale(m_scale);
+  if (m_time >= 0) Bouncing().SetLocalScale(m_scale);
   m_time = -1;
   mDL_onClick = nullptr;
 }

@@ -6,9 +6,10 @@
 //            hierarchy is this one), the button is clicked and its callback routed to OnClick(button).
 //            A blocker or any other collider in front of a button takes the tap: nothing is clicked.
 //   ALayout  a whole overlay, shown and hidden by activating its object.
-//   AButton  a tappable part. Click() runs a short bounce on unscaled time (the root's button curve,
-//            4.44 per second, scale 1 + curve × m_clickScaleHeight) and then calls the callback once;
-//            a click during the bounce is ignored. Kinds that need no bounce override Click.
+//   AButton  a tappable part. Click() runs a short bounce on unscaled time (curve mac_buttonClick, or
+//            the root's button curve; 4.44 per second; the scale of mh_bounce, or of the button itself,
+//            times 1 + curve × m_clickScaleHeight) and then calls the callback once; a click during the
+//            bounce is ignored. Kinds that need no bounce override Click.
 //
 //   class LayoutDemo : public ALayout { void OnClick(AButton& b) override { ... } };
 //   auto& exit = obj.AddComponent<AButton>();  obj.AddComponent<BoxCollider2D>().SetSize({0.2f, 0.2f});
@@ -53,6 +54,10 @@ class AButton : public engine::Component, public IAButton {
 
   // How far the bounce swells the button (times its scale).
   float m_clickScaleHeight = 0.12f;
+  // The part that bounces (a child holding the picture and label); the button's own object when null.
+  engine::Transform* mh_bounce = nullptr;
+  // The bounce over time 0..1; the layout root's acButtonClick when null. Must outlive the button.
+  const engine::AnimationCurve* mac_buttonClick = nullptr;
   // Whose press is pending: when not busy, a click stores its callback and starts the bounce.
   bool busy() const { return static_cast<bool>(mDL_onClick); }
 
@@ -67,6 +72,9 @@ class AButton : public engine::Component, public IAButton {
   OnClick mDL_onClick;
 
  private:
+  engine::Transform& Bouncing() { return mh_bounce ? *mh_bounce : transform(); }
+  float Curve(float t) const;
+
   float m_time = -1;  // -1: no bounce runs
   engine::Vec3 m_scale{1, 1, 1};
 };

@@ -6,7 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/raycast.h"
-#include "engine/render/camera.h"
+#include "framework/ui/camera_follow.h"
 
 namespace Zelk::SDK::UI {
 namespace {
@@ -21,10 +21,8 @@ T& Blocker(engine::Component& owner, const char* name) {
   return go.AddComponent<T>();
 }
 
-// The banner fraction of the screen's height, from the ads facade; 0 without one.
-float BannerFraction() {
-  IZelkAds* ads = ZelkEntry::center ? ZelkEntry::center->iAds() : nullptr;
-  return ads ? ads->BannerGetHeight() : 0.0f;
+IZelkAds* Ads() {
+  return ZelkEntry::center ? ZelkEntry::center->iAds() : nullptr;
 }
 
 }  // namespace
@@ -45,6 +43,8 @@ void ColliderForMainCameraGames::Init() {
 
 void ColliderForMainCameraGames::SetBanner(bool status) {
   if (!mh_colliderBanner_2D) return;
+  // The banner may have loaded since the last layout: take its height now.
+  if (status && Ads()) SetBannerSize(Ads()->BannerGetHeight());
   mh_colliderBanner_2D->gameObject().SetActive(status);
   mh_colliderBanner_3D->gameObject().SetActive(status);
 }
@@ -57,11 +57,17 @@ void ColliderForMainCameraGames::SetFullScreen(bool status) {
 
 void ColliderForMainCameraGames::SetOrientation(engine::Vec2 size) {
   if (!mh_colliderBanner_2D) return;
-  const engine::Vec2 banner{size.x, 2 * BannerFraction()};
-  mh_colliderBanner_2D->SetSize(banner);
-  mh_colliderBanner_3D->SetSize({banner.x, banner.y, kThickness});
+  m_screenWidth = size.x;
   mh_colliderFullScreen_2D->SetSize(size);
   mh_colliderFullScreen_3D->SetSize({size.x, size.y, kThickness});
+  SetBannerSize(Ads() ? Ads()->BannerGetHeight() : 0.0f);
+}
+
+void ColliderForMainCameraGames::SetBannerSize(float fraction) {
+  // The fraction is of the screen's height, which is 2 units.
+  const engine::Vec2 banner{m_screenWidth, 2 * fraction};
+  mh_colliderBanner_2D->SetSize(banner);
+  mh_colliderBanner_3D->SetSize({banner.x, banner.y, kThickness});
   // A new height moves the strip's centre: keep it on its edge.
   if (m_gravity >= 0) SetGravity(static_cast<EGravity>(m_gravity));
 }
@@ -82,10 +88,7 @@ void ColliderForMainCameraGames::SetGravity(EGravity gravity) {
 }
 
 void ColliderForMainCameraGames::FollowCamera() {
-  engine::Camera* cam = engine::Camera::main();
-  if (!cam) return;
-  const engine::Vec3 c = cam->transform().position();
-  transform().SetPosition({c.x, c.y, c.z + kDepth});
+  FollowMainCamera(transform(), kDepth);
 }
 
 }  // namespace Zelk::SDK::UI

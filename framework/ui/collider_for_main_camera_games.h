@@ -7,7 +7,7 @@
 //   blockers.Init();                                   // four boxes, all off; a second Init is ignored
 //   blockers.SetOrientationPortrait({1.125f, 2});      // banner: screen wide, twice the banner fraction
 //   blockers.SetGravity(EGravity::BOTTOM);
-//   blockers.SetBanner(true);
+//   blockers.SetBanner(true);                          // the banner's height asked again, then on
 //
 // The boxes follow the main camera (kDepth in front of it). Their objects are tagged kTag. Main thread only.
 #pragma once
@@ -46,8 +46,10 @@ class ColliderForMainCameraGames final : public engine::Component, public IColli
 
  private:
   void SetOrientation(engine::Vec2 size);
+  void SetBannerSize(float fraction);
   void FollowCamera();
   int m_gravity = -1;  // the last gravity applied, -1 before any
+  float m_screenWidth = 0;
 };
 
 }  // namespace Zelk::SDK::UI

@@ -7,10 +7,10 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/raycast.h"
-#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/texture.h"
+#include "framework/ui/camera_follow.h"
 
 namespace Zelk::SDK::UI {
 
@@ -136,10 +136,7 @@ void Fader::LateUpdate() {
 }
 
 void Fader::FollowCamera() {
-  engine::Camera* cam = engine::Camera::main();
-  if (!cam) return;
-  const engine::Vec3 c = cam->transform().position();
-  transform().SetPosition({c.x, c.y, c.z + kDepth});
+  FollowMainCamera(transform(), kDepth);
 }
 
 }  // namespace Zelk::SDK::UI

@@ -14,6 +14,7 @@
 #include "engine/text/text_layout.h"
 #include "engine/text/text_mesh.h"
 #include "framework/core/engine_services.h"
+#include "framework/ui/camera_follow.h"
 #include "framework/ui/collider_for_main_camera_games.h"
 #include "framework/ui/layout_registry.h"
 #include "framework/ui/locales.h"
@@ -303,10 +304,26 @@ float Layouts::LayoutDepth(const std::string& name) {
   return name == "LayoutSettings" || name == "LayoutBanner" ? 4.0f : 3.0f;
 }
 
-void Layouts::FollowCamera() {
+void Layouts::FollowScreen() {
   engine::Camera* cam = camera();
-  if (!m_anchor || !cam) return;
-  m_anchor->transform().SetPosition(cam->transform().position());
+  if (!cam || !mc_fader) return;
+  const float xLeft = cam->ScreenToWorld({0, 0, 0}).x - cam->transform().position().x;
+  if (!std::isfinite(xLeft) || std::fabs(xLeft - m_xLeft) < 1e-4f) return;
+  const bool wide = cam->aspect() >= 1;
+  if (wide != m_isLandscape) {
+    ChangeOrientation(wide ? 3 : 1);
+    // From auto rotation the code is only recorded; the screen's shape still asks for its layout.
+    if (wide != m_isLandscape) wide ? SetOrientationLandscape() : SetOrientationPortrait();
+    return;
+  }
+  // The same shape at another size: the same layout, measured again.
+  engine::LogInfo("Layouts: the screen is now ", -2 * xLeft, " x 2 units");
+  ComputeLeftEdge();
+  ApplyLayout(m_isLandscape);
+}
+
+void Layouts::FollowCamera() {
+  if (m_anchor) FollowMainCamera(m_anchor->transform(), 0);
 }
 
 }  // namespace Zelk::SDK::UI

@@ -13,6 +13,10 @@
 // main camera, kept through scene changes. They draw on the sorting layer kSortingLayer, in front of
 // the game and behind the fader.
 //
+// The screen is watched every frame: a window turned from wide to tall (or back) is an orientation
+// change (ChangeOrientation(1) or (3)); a new size of the same shape lays the current orientation out
+// again, so the backdrop, the fader and the blockers always cover the whole screen.
+//
 // Orientation codes: 1 portrait, 2 portrait upside down, 3 landscape left, 4 landscape right,
 // 5 auto rotation. Main thread only.
 #pragma once
@@ -123,7 +127,10 @@ class Layouts final : public engine::Component,
   bool fullDarkScreen() const;
 
  protected:
-  void LateUpdate() override { FollowCamera(); }
+  void LateUpdate() override {
+    FollowCamera();
+    FollowScreen();
+  }
 
  private:
   void ComputeLeftEdge();
@@ -132,6 +139,7 @@ class Layouts final : public engine::Component,
   void ApplyLayout(bool landscape);
   void LoadTextures();
   void FollowCamera();
+  void FollowScreen();
 
   ColliderForMainCameraGames* mc_colliderForMainCameraGames = nullptr;
   float m_xLeft = -16.0f / 9;

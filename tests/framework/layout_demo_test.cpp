@@ -12,7 +12,7 @@
 #include "framework/ui/layouts.h"
 #include "framework/ui/locales.h"
 #include "framework/ui/scroll.h"
-#include "framework_env.h"
+#include "overlay_env.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -24,17 +24,12 @@ using Zelk::SDK::UI::LayoutDemo;
 class LayoutDemoTest : public testing::Test {
  protected:
   void SetUp() override {
-    framework_test::EnvOptions options;
-    options.render = true;
-    options.plugin = false;
-    env = std::make_unique<framework_test::FrameworkEnv>(dir.Path(), options);
-    env->engine().EmplaceSystem<engine::Physics2DSystem>();
-    root = &env->engine().scene().CreateObject("Layouts").AddComponent<Layouts>();
-    root->Layouts_Init();
+    overlay = std::make_unique<framework_test::OverlayEnv>(dir.Path());
+    env = &overlay->env();
+    root = &overlay->root();
     demo = LayoutDemo::Create();
     ASSERT_NE(demo, nullptr);
   }
-  void TearDown() override { Layouts::me_screenOrientation = 5; }
 
   Vec2 PixelOf(const engine::Component& c) const {
     const engine::Vec3 s = env->headless().camera().WorldToScreen(c.transform().position());
@@ -46,7 +41,8 @@ class LayoutDemoTest : public testing::Test {
   }
 
   testing_support::TempDir dir;
-  std::unique_ptr<framework_test::FrameworkEnv> env;
+  std::unique_ptr<framework_test::OverlayEnv> overlay;
+  framework_test::FrameworkEnv* env = nullptr;
   Layouts* root = nullptr;
   LayoutDemo* demo = nullptr;
 };

@@ -10,7 +10,7 @@
 #include "framework/ui/layout_demo.h"
 #include "framework/ui/layout_registry.h"
 #include "framework/ui/locales.h"
-#include "framework_env.h"
+#include "overlay_env.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -39,15 +39,10 @@ class RecordingView final : public AView {
 class LayoutsTest : public testing::Test {
  protected:
   void SetUp() override {
-    framework_test::EnvOptions options;
-    options.render = true;
-    options.plugin = false;
-    env = std::make_unique<framework_test::FrameworkEnv>(dir.Path(), options);  // 320 x 240, landscape
-    env->engine().EmplaceSystem<engine::Physics2DSystem>();
-    root = &env->engine().scene().CreateObject("Layouts").AddComponent<Layouts>();
-    root->Layouts_Init();
+    overlay = std::make_unique<framework_test::OverlayEnv>(dir.Path());
+    env = &overlay->env();
+    root = &overlay->root();
   }
-  void TearDown() override { Layouts::me_screenOrientation = 5; }
 
   RecordingView& AddView(const std::string& name, bool registered = true) {
     auto& view = env->engine().scene().CreateObject(name).AddComponent<RecordingView>();
@@ -57,7 +52,8 @@ class LayoutsTest : public testing::Test {
   }
 
   testing_support::TempDir dir;
-  std::unique_ptr<framework_test::FrameworkEnv> env;
+  std::unique_ptr<framework_test::OverlayEnv> overlay;
+  framework_test::FrameworkEnv* env = nullptr;
   Layouts* root = nullptr;
   Strings calls;
 };
@@ -151,6 +147,32 @@ TEST_F(LayoutsTest, SharedSpritesAreCutPerOrientation) {
       EXPECT_EQ(s->border(), e.border ? engine::Vec4(60) : engine::Vec4(0)) << s->name();
     }
   }
+}
+
+TEST_F(LayoutsTest, AResizedScreenIsFollowed) {
+  AddView("v");
+  calls.clear();
+  env->headless().render().Resize(400, 240);  // wider, still landscape: laid out again at the new size
+  env->Step(2);
+  EXPECT_NEAR(root->screenFullSize().x, 10.0f / 3, 1e-4f);
+  EXPECT_EQ(Layouts::me_screenOrientation, 3);
+  EXPECT_EQ(calls, Strings{"v landscape"});
+  env->Step();
+  EXPECT_EQ(calls.size(), 1u);  // once per change
+
+  calls.clear();
+  env->headless().render().Resize(240, 320);  // turned tall: an orientation change
+  env->Step(2);
+  EXPECT_EQ(Layouts::me_screenOrientation, 1);
+  EXPECT_FALSE(root->landscape());
+  EXPECT_NEAR(root->screenFullSize().x, 1.5f, 1e-4f);
+  EXPECT_EQ(calls, Strings{"v portrait"});
+  // The cover still reaches every corner.
+  env->headless().AddQuad("white", {1, 1, 1, 1}, {10, 10});
+  root->fader()->StartingTo50([] {});
+  env->Step(60);
+  EXPECT_EQ(env->headless().Pixel(1, 1).r, 0);
+  EXPECT_EQ(env->headless().Pixel(238, 318).r, 0);
 }
 
 TEST_F(LayoutsTest, ViewsGetLanguageAndOrientationOnRegistrationAndLaterInOrder) {

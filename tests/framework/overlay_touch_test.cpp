@@ -2,14 +2,17 @@
 // callback, and the blockers and the fader take touches away from the game and the overlays behind them.
 #include <gtest/gtest.h>
 
+#include "engine/anim/curve.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/raycast.h"
 #include "framework/ui/a_view.h"
 #include "framework/ui/collider_for_main_camera_games.h"
 #include "framework/ui/layouts.h"
-#include "framework_env.h"
+#include "overlay_env.h"
+#include "support/fake_zelk.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -37,16 +40,11 @@ Vec2 Pixel(Vec2 world) {
 class OverlayTouch : public testing::Test {
  protected:
   void SetUp() override {
-    framework_test::EnvOptions options;
-    options.render = true;
-    options.plugin = false;
-    env = std::make_unique<framework_test::FrameworkEnv>(dir.Path(), options);
-    env->engine().EmplaceSystem<engine::Physics2DSystem>();
-    root = &scene().CreateObject("Layouts").AddComponent<Layouts>();
-    root->Layouts_Init();
+    overlay = std::make_unique<framework_test::OverlayEnv>(dir.Path());
+    env = &overlay->env();
+    root = &overlay->root();
     view = &MakeView("view", root->overlayAnchor(), 3);
   }
-  void TearDown() override { Layouts::me_screenOrientation = 5; }
 
   engine::Scene& scene() { return env->engine().scene(); }
 
@@ -70,7 +68,8 @@ class OverlayTouch : public testing::Test {
   }
 
   testing_support::TempDir dir;
-  std::unique_ptr<framework_test::FrameworkEnv> env;
+  std::unique_ptr<framework_test::OverlayEnv> overlay;
+  framework_test::FrameworkEnv* env = nullptr;
   Layouts* root = nullptr;
   ClickView* view = nullptr;
   Strings clicks;
@@ -94,6 +93,21 @@ TEST_F(OverlayTouch, ATapPressesTheButtonUnderItThenCallsItsViewOnce) {
   Tap({0, 0});       // between the buttons
   Tap({0.6f, 0.5f});  // above the right one
   EXPECT_EQ(clicks, (Strings{"view:left", "view:right"}));
+}
+
+TEST_F(OverlayTouch, TheBouncingPartAndItsCurveCanBeTheButtonsOwn) {
+  AButton& button = MakeButton("b", *view, {0, 0});
+  engine::Transform& face = scene().CreateObject("face", &button.transform()).transform();
+  const engine::AnimationCurve flat = engine::AnimationCurve::Constant(1);
+  button.mh_bounce = &face;
+  button.mac_buttonClick = &flat;
+  button.m_clickScaleHeight = 0.5f;
+  env->Tap(Pixel({0, 0}));
+  EXPECT_FLOAT_EQ(face.localScale().x, 1.5f);
+  EXPECT_FLOAT_EQ(button.transform().localScale().x, 1);  // the tap area keeps its size
+  env->Step(20);
+  EXPECT_FLOAT_EQ(face.localScale().x, 1);
+  EXPECT_EQ(clicks, Strings{"view:b"});
 }
 
 TEST_F(OverlayTouch, NestedViewsEachTakeOnlyTheirOwnButtons) {
@@ -175,6 +189,16 @@ TEST_F(GameTouch, TheFaderCoverTakesTheGamesTouchesWhileItIsUp) {
   root->fader()->BlackToTransparent([] {});
   env->Step(60);
   EXPECT_EQ(GameSees({1.3f, -0.95f}), Seen("game", "game"));
+}
+
+TEST_F(GameTouch, TheBannerBlockerTakesTheBannersHeightWhenSwitchedOn) {
+  testing_support::FakeZelk zelk;  // its banner is a tenth of the screen high: 0.2 units
+  blockers->SetGravity(EGravity::TOP);
+  blockers->SetBanner(true);
+  EXPECT_FLOAT_EQ(blockers->mh_colliderBanner_2D->size().y, 0.2f);
+  EXPECT_NEAR(blockers->mh_colliderBanner_2D->size().x, 8.0f / 3, 1e-4f);
+  EXPECT_EQ(GameSees({1.3f, 0.95f}), std::make_pair(std::string("Banner2D"), std::string("Banner3D")));
+  EXPECT_EQ(GameSees({0, 0.75f}).first, "game");
 }
 
 struct GravityCase {
