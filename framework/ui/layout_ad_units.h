@@ -20,7 +20,9 @@
 
 #include "engine/render/sprite.h"
 #include "framework/ui/a_view.h"
+#include "engine/core/log.h"
 #include "framework/ui/ad_layout_interfaces.h"
+#include "framework/ui/layouts.h"
 
 namespace engine {
 class GameObject;
@@ -30,8 +32,6 @@ class Texture;
 }  // namespace engine
 
 namespace Zelk::SDK::UI {
-
-class Layouts;
 
 // One creative size, in pixels of the creative.
 struct AdUnitSize {
@@ -87,6 +87,22 @@ class LayoutAdUnits : public ALayout {
   IOnClientAdUnit* mi_onClientAdUnit = nullptr;
   std::string m_urlClick;
 };
+
+// Builds the ad layout `L` named `name` through the layout root at its depth, runs its Init, registers it
+// for language and orientation changes (which lays it out) and hides it. Null (logged) without a root.
+template <class L>
+L* CreateAdLayout(const char* name) {
+  if (!Layouts::mi_this) {
+    engine::LogError(name, ": Create: no layout root");
+    return nullptr;
+  }
+  auto* layout = dynamic_cast<L*>(Layouts::mi_this->CreateLayout(name, Layouts::LayoutDepth(name)));
+  if (!layout) return nullptr;
+  layout->Init();
+  Layouts::mi_this->AddFrameSetOrientation(*layout);
+  layout->ALayout::Hide();
+  return layout;
+}
 
 // Registers the three layouts' builders, makes the banner background strip under `root`, routes the
 // ads' screen hooks (dark backdrop, touch blockers) and the server's sizes here. Once per root.

@@ -50,16 +50,7 @@ float LayoutBanner::HeightUnits() {
 
 void LayoutBanner::Create() {
   if (mi_this) return;
-  if (!Layouts::mi_this) {
-    engine::LogError("LayoutBanner: Create: no layout root");
-    return;
-  }
-  auto* banner = dynamic_cast<LayoutBanner*>(Layouts::mi_this->CreateLayout(kName, Layouts::LayoutDepth(kName)));
-  if (!banner) return;
-  banner->Init();
-  Layouts::mi_this->AddFrameSetOrientation(*banner);
-  banner->SetGravity(FacadeGravity());
-  banner->ALayout::Hide();
+  if (LayoutBanner* banner = CreateAdLayout<LayoutBanner>(kName)) banner->SetGravity(FacadeGravity());
 }
 
 LayoutBanner::~LayoutBanner() {

@@ -44,17 +44,7 @@ void FitBox(engine::SpriteRenderer& r) {
 }  // namespace
 
 void LayoutInterstitial::Create() {
-  if (mi_this) return;
-  if (!Layouts::mi_this) {
-    engine::LogError("LayoutInterstitial: Create: no layout root");
-    return;
-  }
-  auto* layout = dynamic_cast<LayoutInterstitial*>(Layouts::mi_this->CreateLayout(kName, Layouts::LayoutDepth(kName)));
-  if (!layout) return;
-  mi_this = layout;
-  layout->Init();
-  Layouts::mi_this->AddFrameSetOrientation(*layout);
-  layout->ALayout::Hide();
+  if (!mi_this) mi_this = CreateAdLayout<LayoutInterstitial>(kName);
 }
 
 LayoutInterstitial::~LayoutInterstitial() {
@@ -277,17 +267,7 @@ void LayoutInterstitial::OnClosed() {
 // --- rewarded ---
 
 void LayoutReward::Create() {
-  if (mi_this) return;
-  if (!Layouts::mi_this) {
-    engine::LogError("LayoutReward: Create: no layout root");
-    return;
-  }
-  auto* layout = dynamic_cast<LayoutReward*>(Layouts::mi_this->CreateLayout(kName, Layouts::LayoutDepth(kName)));
-  if (!layout) return;
-  mi_this = layout;
-  layout->Init();
-  Layouts::mi_this->AddFrameSetOrientation(*layout);
-  layout->ALayout::Hide();
+  if (!mi_this) mi_this = CreateAdLayout<LayoutReward>(kName);
 }
 
 LayoutReward::~LayoutReward() {
