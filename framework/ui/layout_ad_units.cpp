@@ -5,12 +5,14 @@
 #include "engine/core/scene.h"
 #include "engine/net/http_url.h"
 #include "engine/physics/collider2d.h"
+#include "engine/platform/device.h"
 #include "engine/platform/open_url.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/text/text_mesh.h"
 #include "framework/ads/ads_host.h"
 #include "framework/core/client_ad_unit_type.h"
+#include "framework/core/engine_services.h"
 #include "framework/net/net_records.h"
 #include "framework/ui/collider_for_main_camera_games.h"
 #include "framework/ui/layout_banner.h"
@@ -79,8 +81,8 @@ void LayoutAdUnits::OnClick(AButton& button) {
       engine::LogInfo("ad layout: click opens ", engine::UrlForLog(url));
       if (mDL_openUrl) {
         mDL_openUrl(url);
-      } else {
-        engine::OpenUrl(url);
+      } else if (const engine::Device* device = FrameworkDevice()) {
+        device->OpenUrl(url);
       }
       return;
     }

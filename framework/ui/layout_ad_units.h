@@ -11,7 +11,7 @@
 // so a layout drawn before the first configuration answer still looks right.
 //
 // The click address is opened only when it is an http(s) address; the opener gets it as one argument
-// (engine::OpenUrl, never a shell). Tests replace the opener. Main thread only.
+// (the device's OpenUrl, never a shell). Tests replace the opener. Main thread only.
 #pragma once
 #include <functional>
 #include <memory>
@@ -54,7 +54,7 @@ class LayoutAdUnits : public ALayout {
   // The built-in click base: the local development server.
   static inline std::string m_domenUrlClick = "http://127.0.0.1:47180/click/";
   static inline AdUnitSize m_bannerSizeIO, m_bannerSize, m_interSize;
-  // Opens a checked address; engine::OpenUrl unless a test put its own here.
+  // Opens a checked address; the device's OpenUrl unless a test put its own here.
   static inline std::function<bool(std::string_view)> mDL_openUrl;
 
   static void SetUrlDomins(const std::string& domenUrlClick);
