@@ -234,3 +234,41 @@ TEST_F(Loading, NoFillAnywhereAnswersTheGameAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The desktop plugin's simulated networks, answering after their load delay on an exact clock.
+TEST(SimulatedNetworks, NoFillOnAnyNetworkStepsEveryLevelLocksThemAndTheGameIsAnsweredAtOnce) {
+  ads_test::WorldOptions o;
+  o.env.settings.fillRate = 0;
+  AdsWorld world(o);
+  world.Init(Scenario({Queue(1, {Rule(3, EAdUnitPrice::_LOW, 1, 1), Rule(5, EAdUnitPrice::_MEDIUM, 1, 2)})}));
+  ScenarioInterstitial& inter = *ScenarioInterstitial::mc_this;
+  world.Run(1.05);  // AdMob's answer to level 2
+  EXPECT_EQ(inter.unit(3)->price(), EAdUnitPrice::_MEDIUM);
+  world.Run(1.0);
+  EXPECT_EQ(inter.unit(3)->price(), EAdUnitPrice::_LOW);
+  world.Run(3.0);
+  for (int p : {0, 1, 2}) EXPECT_TRUE(inter.unit(3)->IsLock(p)) << "admob " << p;
+  for (int p : {1, 2}) EXPECT_TRUE(inter.unit(5)->IsLock(p)) << "unity " << p;
+  EXPECT_FALSE(inter.unit(5)->IsLock(0));
+  EXPECT_TRUE(inter.rules().empty());
+  // Outside networks' failures are not reported as events.
+  EXPECT_EQ(world.net.Count("ETLoadFailed"), 0);
+
+  int closed = -1;
+  world.ads().InterstitialShow(nullptr, [&](EAdUnitStatus s) { closed = static_cast<int>(s); });
+  EXPECT_EQ(closed, static_cast<int>(EAdUnitStatus::_FAILED));
+  EXPECT_FALSE(AdsScreen::fullDarkScreen());
+
+  // With fill again, the refill after the wait asks the server; its rule loads once the lock is over.
+  world.env().plugin().settings().fillRate = 1;
+  world.Run(40);
+  // (Each type asks for its own; the banner's and the rewarded video's defaults failed as well.)
+  ASSERT_EQ(world.net.asked.size(), 3u);
+  while (!world.net.requests.empty()) world.net.Answer(Scenario({Queue(1, {Rule(3, EAdUnitPrice::_HIGH, 1, 3)})}));
+  world.Run(1.1);
+  EXPECT_EQ(inter.IsReady(), EAdUnitStatus::_READY);
+}
+
+}  // namespace
