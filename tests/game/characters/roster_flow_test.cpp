@@ -164,6 +164,26 @@ TEST_F(RosterFlow, PickWorkHomeThenContinueOrStartAgain) {
     EXPECT_FALSE(g.roster().c_character[other]->gameObject().activeInHierarchy()) << other;
   }
 
+  // She has walked in to her seat and looks at the finger while an instrument works on her.
+  EXPECT_NEAR(figure.transform().localPosition().x, 0, 1e-5f);
+  EXPECT_NEAR(figure.transform().localScale().x, 0.8f, 1e-5f);
+  {
+    const Vec3 head = figure.c_headAndPupil->transform().position();
+    const Vec3 at = Camera::main()->WorldToScreen(head + Vec3(0.6f, 0.4f, 0));
+    Input::InjectTouch(0, TouchAction::Down, {at.x, at.y});
+    figure.f_SetWorkInstrument(true, E_Instrument::combo);
+    for (int f = 0; f < 60; ++f) {
+      g.h.Step();
+      figure.f_WorkInstrument();
+    }
+    const Vec3 look = figure.c_headAndPupil->c_pupil[0]->transform().localPosition();
+    EXPECT_GT(look.x, 0);
+    EXPECT_GT(look.y, 0);
+    Input::InjectTouch(0, TouchAction::Up, {at.x, at.y});
+    figure.f_SetWorkInstrument(false, E_Instrument::combo);
+    g.h.Step(2);
+  }
+
   WorkOnHair(g);
   const std::vector<S_HairStartPosInfo> worked = g.hair().f_GetRecords();
   ASSERT_NE(worked, startHair);
@@ -186,7 +206,23 @@ TEST_F(RosterFlow, PickWorkHomeThenContinueOrStartAgain) {
   EXPECT_EQ(g.hair().f_GetRecords(), worked);
   EXPECT_TRUE(g.hair().transform().IsChildOf(figure.transform()));
   EXPECT_EQ(g.hair().c_hair[0]->ms_hair->maskInteraction(), MaskInteraction::VisibleInsideMask);
-  EXPECT_TRUE(g.h.scene().Find("UI/LeftAnchor/Button_returnChoise")->activeSelf());
+  GameObject* back = g.h.scene().Find("UI/LeftAnchor/Button_returnChoise");
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->activeSelf());
+
+  // Back to the scroll without choosing: the frames and her figures go, nothing is written.
+  g.Seconds(0.5);  // the button has popped in
+  g.Tap("UI/LeftAnchor/Button_returnChoise");
+  ASSERT_TRUE(g.Until([&] { return g.TouchOn() && g.start().mg_chcracterScroll->activeSelf(); }, 4));
+  g.Seconds(0.5);
+  EXPECT_EQ(g.manager->a_usedLevel, g.manager->a_levels[0]);
+  EXPECT_FALSE(g.FramesShown());
+  EXPECT_FALSE(figure.gameObject().activeInHierarchy());
+  EXPECT_FALSE(back->activeSelf());
+  EXPECT_EQ(File(kClient)->l_allHair, worked);
+  EXPECT_TRUE(File(kClient)->m_used);
+  g.Pick(kClient);
+  ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
 
   // Continue: her look is kept.
   g.Tap("Stage_Start/Frame_Last");
