@@ -1,5 +1,7 @@
 #include "game/characters/roster_scene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -102,17 +104,36 @@ const json& Layout(const json& data) {
   return Section(layouts, portrait ? "portrait" : "landscape");
 }
 
-// A choice frame: its window picture, the border, the action badge and the slot its figure stands in.
-C_FrameResetCharacter& MakeFrame(engine::Scene& scene, Transform& stage, const json& frameData,
-                                 const json& layout, int index, GameObject*& slot) {
-  const std::string size = Text(layout, "frame_size", "tall");
-  const Vec2 frameSize = Pair(layout, "frame", {1.0f, 1.4f});
+// Where frame `index` stands in the layout (before fitting).
+Vec2 FrameAt(const json& layout, int index) {
   Vec2 at = index == 0 ? Vec2{-0.62f, -0.08f} : Vec2{0.62f, -0.08f};
   if (layout.contains("frames_at") && layout["frames_at"].is_array() &&
       layout["frames_at"].size() > static_cast<size_t>(index)) {
     json holder = {{"at", layout["frames_at"][static_cast<size_t>(index)]}};
     at = Pair(holder, "at", at);
   }
+  return at;
+}
+
+// The share of their layout size the frames are drawn at so that both fit the screen's width: 1 when they
+// fit, less on a screen narrower than the layout was made for (a tall phone held upright).
+float FrameFit(const json& layout, const json& frameData) {
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return 1;
+  const Vec2 frameSize = Pair(layout, "frame", {1.0f, 1.4f});
+  float halfWidth = 0;
+  for (int i = 0; i < 2; ++i) halfWidth = std::max(halfWidth, std::abs(FrameAt(layout, i).x) + frameSize.x / 2);
+  const float room = cam->VisibleWorldRect().width / 2 - Number(frameData, "screen_margin", 0.03f);
+  return halfWidth > room && halfWidth > 0 ? std::max(0.1f, room / halfWidth) : 1.0f;
+}
+
+// A choice frame: its window picture, the border, the action badge and the slot its figure stands in, all
+// drawn at `fit` of the layout's size.
+C_FrameResetCharacter& MakeFrame(engine::Scene& scene, Transform& stage, const json& frameData,
+                                 const json& layout, int index, float fit, GameObject*& slot) {
+  const std::string size = Text(layout, "frame_size", "tall");
+  const Vec2 frameSize = Pair(layout, "frame", {1.0f, 1.4f}) * fit;
+  const Vec2 at = FrameAt(layout, index) * fit;
   const bool isNew = index == 0;
   GameObject& go = Child(scene, isNew ? "Frame_New" : "Frame_Last", &stage, {at.x, at.y, 0});
   go.SetTag("Input");
@@ -127,7 +148,10 @@ C_FrameResetCharacter& MakeFrame(engine::Scene& scene, Transform& stage, const j
       bg.AddComponent<engine::SpriteRenderer>(frame.ms_bgSprites.empty() ? nullptr : frame.ms_bgSprites[0]);
   picture.SetSortingLayer("Stage");
   picture.SetDrawMode(engine::SpriteDrawMode::Sliced);
-  picture.SetSize(frameSize);
+  // The picture reaches halfway under the border's band, so its square corners stay behind the border's
+  // round ones.
+  const float inset = Number(frameData, "window_inset", 0.05f) * fit;
+  picture.SetSize(frameSize - Vec2{inset, inset});
   frame.c_bg = &picture;
 
   Draw(Child(scene, "Border", &go.transform()), Text(frameData, "border", "Sprite/UI/Pick/frame_") + size,
@@ -141,7 +165,6 @@ C_FrameResetCharacter& MakeFrame(engine::Scene& scene, Transform& stage, const j
              {frameSize.x / 2 - badgeSize * 0.45f, frameSize.y / 2 - badgeSize * 0.45f, 0}),
        badge, "Default", kFrameOrder + 1, Vec2{badgeSize, badgeSize});
 
-  const float inset = Number(frameData, "window_inset", 0.05f);
   if (!isNew) {
     // The salon figure is seen through the window only.
     go.AddComponent<engine::SpriteMask>().SetRect({frameSize.x - 2 * inset, frameSize.y - 2 * inset});
@@ -152,6 +175,7 @@ C_FrameResetCharacter& MakeFrame(engine::Scene& scene, Transform& stage, const j
   frame.mt_trans = &go.transform();
   frame.mc_collider = &box;
   slot = &Child(scene, "FigureSlot", &go.transform());
+  slot->transform().SetLocalScale({fit, fit, 1});
   return frame;
 }
 
@@ -200,9 +224,10 @@ void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager, const json&
   // The two choice frames.
   Transform& stage = start->transform();
   GameObject* slots[2] = {nullptr, nullptr};
+  const float fit = FrameFit(layout, frameData);
   for (int i = 0; i < 2; ++i)
     start->c_buttonCharacter[static_cast<size_t>(i)] =
-        &MakeFrame(scene, stage, frameData, layout, i, slots[i]);
+        &MakeFrame(scene, stage, frameData, layout, i, fit, slots[i]);
   const Spot standInFrame = SpotOf(layout, "stand_in_frame", {{0, 0.386f, 0}, 0.7f});
   const Spot salonInFrame = SpotOf(layout, "salon_in_frame", {{0, 0.27f, 0}, 1.0f});
 

@@ -16,6 +16,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/platform/storage_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
 #include "game/characters/frame_reset_character.h"
@@ -41,7 +42,7 @@ constexpr int kClient = 2;
 // One run of the game on a data folder: the shell scene with the roster, stepped at 60 frames a second.
 class Game {
  public:
-  explicit Game(const std::filesystem::path& data) {
+  explicit Game(const std::filesystem::path& data, int width = 320, int height = 180) : h(width, height) {
     h.engine().EmplaceSystem<Input>();
     h.engine().EmplaceSystem<AudioSystem>();
     h.engine().EmplaceSystem<Physics2DSystem>();
@@ -94,7 +95,7 @@ class Game {
     return true;
   }
 
-  testing_support::Headless h{320, 180};
+  testing_support::Headless h;
   C_GameMananger* manager = nullptr;
 };
 
@@ -102,8 +103,8 @@ class RosterFlow : public ::testing::Test {
  protected:
   void SetUp() override { GameRandom::Seed(3); }
 
-  std::unique_ptr<Game> Start() {
-    auto game = std::make_unique<Game>(dir.Path());
+  std::unique_ptr<Game> Start(int width = 320, int height = 180) {
+    auto game = std::make_unique<Game>(dir.Path(), width, height);
     EXPECT_TRUE(game->Until([&] { return game->AtStart(); }, 10));
     game->Seconds(0.5);  // the pick cards have popped in
     return game;
@@ -304,6 +305,58 @@ TEST_F(RosterFlow, ADamagedFileMakesThatClientFreshAndLeavesTheOthers) {
   g.Pick(kClient);
   ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
   EXPECT_EQ(g.hair().f_GetRecords(), worked);
+}
+
+// The pick cards and the two frames fit the screen and keep clear of each other and of the back button,
+// on landscape and portrait screens from a tablet's shape to a tall phone's.
+TEST_F(RosterFlow, CardsAndFramesFitTheScreenInBothOrientations) {
+  struct Case {
+    int width, height;
+  };
+  for (Case c : {Case{320, 180}, Case{180, 320}, Case{180, 390}, Case{240, 180}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    std::filesystem::remove_all(dir.Path());
+    std::filesystem::create_directories(dir.Path());
+    auto game = Start(c.width, c.height);
+    Game& g = *game;
+    const RectF view = Camera::main()->VisibleWorldRect();
+    auto inView = [&](const RectF& r) {
+      return r.x >= view.x - 1e-4f && r.xMax() <= view.xMax() + 1e-4f && r.y >= view.y - 1e-4f &&
+             r.yMax() <= view.yMax() + 1e-4f;
+    };
+    auto bounds = [&](const std::string& path) {
+      GameObject* go = g.h.scene().Find(path);
+      EXPECT_NE(go, nullptr) << path;
+      auto* sr = go ? go->GetComponent<SpriteRenderer>() : nullptr;
+      return sr ? sr->bounds() : RectF{};
+    };
+    // The first card is whole on the screen, top to bottom.
+    const RectF card = bounds("Stage_Start/CharacterScroll/Content/Pick_0");
+    EXPECT_GT(card.height, 0.5f);
+    EXPECT_TRUE(inView(card));
+
+    // A client with a saved look: her two frames.
+    g.Pick(0);
+    ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
+    WorkOnHair(g);
+    g.TapHome();
+    ASSERT_TRUE(g.Until([&] { return g.AtStart(); }, 8));
+    g.Seconds(0.5);
+    g.Pick(0);
+    ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
+    g.Seconds(0.5);
+    const RectF fresh = bounds("Stage_Start/Frame_New/Border");
+    const RectF last = bounds("Stage_Start/Frame_Last/Border");
+    const RectF back = bounds("UI/LeftAnchor/Button_returnChoise");
+    EXPECT_TRUE(inView(fresh));
+    EXPECT_TRUE(inView(last));
+    EXPECT_FALSE(fresh.Overlaps(last));
+    EXPECT_FALSE(back.Overlaps(fresh));
+    EXPECT_FALSE(back.Overlaps(last));
+    // Her figures stand inside their frames.
+    EXPECT_TRUE(fresh.Contains(Vec2(g.start().a_characterAnim[0]->transform().position())));
+    EXPECT_TRUE(last.Contains(Vec2(g.roster().c_character[0]->transform().position())));
+  }
 }
 
 }  // namespace
