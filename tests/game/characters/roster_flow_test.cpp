@@ -83,6 +83,15 @@ class Game {
     h.Step(2);
   }
   void TapHome() { Tap("UI/LeftAnchor/Button_home"); }
+  // Home from the salon, then client `id` picked once the scroll is up; false when the start stage
+  // does not open.
+  bool HomeAndPick(int id) {
+    TapHome();
+    if (!Until([&] { return AtStart(); }, 8)) return false;
+    Seconds(0.5);  // the pick cards have popped in
+    Pick(id);
+    return true;
+  }
   void Pick(int id) { Tap("Stage_Start/CharacterScroll/Content/Pick_" + std::to_string(id)); }
 
   C_CharcaterController& roster() { return *C_CharcaterController::mc_this; }
@@ -191,10 +200,7 @@ TEST_F(RosterFlow, PickWorkHomeThenContinueOrStartAgain) {
   ASSERT_TRUE(File(kClient)->m_used);
 
   // Home, pick her again: the two frames, her saved look (hair included) in the right one, masked.
-  g.TapHome();
-  ASSERT_TRUE(g.Until([&] { return g.AtStart(); }, 8));
-  g.Seconds(0.5);
-  g.Pick(kClient);
+  ASSERT_TRUE(g.HomeAndPick(kClient));
   ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
   EXPECT_EQ(g.manager->a_usedLevel, g.manager->a_levels[0]);
   EXPECT_FALSE(g.start().mg_chcracterScroll->activeSelf());
@@ -234,10 +240,7 @@ TEST_F(RosterFlow, PickWorkHomeThenContinueOrStartAgain) {
   EXPECT_EQ(g.hair().c_hair[0]->ms_hair->maskInteraction(), MaskInteraction::None);
 
   // Start again: her start look, in the salon and in her file.
-  g.TapHome();
-  ASSERT_TRUE(g.Until([&] { return g.AtStart(); }, 8));
-  g.Seconds(0.5);
-  g.Pick(kClient);
+  ASSERT_TRUE(g.HomeAndPick(kClient));
   ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
   g.Tap("Stage_Start/Frame_New");
   ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
@@ -246,10 +249,7 @@ TEST_F(RosterFlow, PickWorkHomeThenContinueOrStartAgain) {
   EXPECT_EQ(File(kClient)->l_allHair, startHair);
 
   // A client reset but not worked on stays fresh: no frames next time.
-  g.TapHome();
-  ASSERT_TRUE(g.Until([&] { return g.AtStart(); }, 8));
-  g.Seconds(0.5);
-  g.Pick(kClient);
+  ASSERT_TRUE(g.HomeAndPick(kClient));
   ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
   EXPECT_FALSE(g.FramesShown());
 }
@@ -299,10 +299,7 @@ TEST_F(RosterFlow, ADamagedFileMakesThatClientFreshAndLeavesTheOthers) {
   EXPECT_EQ(g.hair().f_GetRecords(), g.hair().f_GetHairInfo(4));
   EXPECT_FALSE(File(4)->m_used);
   // Client 2 still has her look.
-  g.TapHome();
-  ASSERT_TRUE(g.Until([&] { return g.AtStart(); }, 8));
-  g.Seconds(0.5);
-  g.Pick(kClient);
+  ASSERT_TRUE(g.HomeAndPick(kClient));
   ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
   EXPECT_EQ(g.hair().f_GetRecords(), worked);
 }
@@ -339,10 +336,7 @@ TEST_F(RosterFlow, CardsAndFramesFitTheScreenInBothOrientations) {
     g.Pick(0);
     ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
     WorkOnHair(g);
-    g.TapHome();
-    ASSERT_TRUE(g.Until([&] { return g.AtStart(); }, 8));
-    g.Seconds(0.5);
-    g.Pick(0);
+    ASSERT_TRUE(g.HomeAndPick(0));
     ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
     g.Seconds(0.5);
     const RectF fresh = bounds("Stage_Start/Frame_New/Border");
