@@ -304,9 +304,10 @@ TEST_F(RosterFlow, ADamagedFileMakesThatClientFreshAndLeavesTheOthers) {
   EXPECT_EQ(g.hair().f_GetRecords(), worked);
 }
 
-// The pick cards and the two frames fit the screen and keep clear of each other and of the back button,
+// The pick cards, the seated client's hair and the two frames fit the screen, and the frames keep clear of
+// each other and of the back button,
 // on landscape and portrait screens from a tablet's shape to a tall phone's.
-TEST_F(RosterFlow, CardsAndFramesFitTheScreenInBothOrientations) {
+TEST_F(RosterFlow, CardsClientAndFramesFitEveryScreenShape) {
   struct Case {
     int width, height;
   };
@@ -332,8 +333,17 @@ TEST_F(RosterFlow, CardsAndFramesFitTheScreenInBothOrientations) {
     EXPECT_GT(card.height, 0.5f);
     EXPECT_TRUE(inView(card));
 
+    // The client with the widest hair, seated in the salon: every strand on the screen, side to side.
+    g.Pick(1);
+    ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
+    for (size_t i = 0; i < g.hair().f_StrandCount(); ++i) {
+      const RectF strand = g.hair().c_hair[i]->ms_hair->bounds();
+      EXPECT_GE(strand.x, view.x) << i;
+      EXPECT_LE(strand.xMax(), view.xMax()) << i;
+    }
+
     // A client with a saved look: her two frames.
-    g.Pick(0);
+    ASSERT_TRUE(g.HomeAndPick(0));
     ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
     WorkOnHair(g);
     ASSERT_TRUE(g.HomeAndPick(0));
