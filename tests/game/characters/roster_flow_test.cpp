@@ -3,6 +3,7 @@
 // "continue" keeps her look and "start again" restores her start look; her file says so each time, a
 // restarted game lays her strands out exactly as saved, and a damaged file of one client leaves the
 // others alone.
+#include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -302,6 +303,13 @@ TEST_F(RosterFlow, ADamagedFileMakesThatClientFreshAndLeavesTheOthers) {
   ASSERT_TRUE(g.HomeAndPick(kClient));
   ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
   EXPECT_EQ(g.hair().f_GetRecords(), worked);
+
+  // The system back key leaves the frames for the scroll, as the back button does.
+  g.Seconds(0.5);
+  Input::InjectKey(SDLK_ESCAPE);
+  ASSERT_TRUE(g.Until([&] { return g.TouchOn() && g.start().mg_chcracterScroll->activeSelf(); }, 4));
+  EXPECT_EQ(g.manager->a_usedLevel, g.manager->a_levels[0]);
+  EXPECT_EQ(zelk.Count("AppQuitTry"), 0);
 }
 
 // The pick cards, the seated client's hair and the two frames fit the screen, and the frames keep clear of
