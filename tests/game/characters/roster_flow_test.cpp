@@ -255,16 +255,54 @@ TEST_F(RosterFlow, PickWorkHomeThenContinueOrStartAgain) {
   EXPECT_FALSE(g.FramesShown());
 }
 
+// What a strand shows: its form, colouring, picture and colour, its pivot's turn and flip, and its length
+// (its depth is saved as a whole number, which the records compare). The picture is named, so two runs
+// (with their own textures) compare.
+struct DrawnStrand {
+  E_Instrument form;
+  int gradient;
+  std::string picture;
+  Color shown;
+  Quat turn;
+  Vec3 pivotScale, strandScale;
+  bool wet;
+  bool operator==(const DrawnStrand&) const = default;
+};
+std::vector<DrawnStrand> Drawn(C_HairsController& hair) {
+  std::vector<DrawnStrand> out;
+  for (size_t i = 0; i < hair.f_StrandCount(); ++i) {
+    const C_Hair& s = *hair.c_hair[i];
+    out.push_back({s.e_hairPlase, s.m_idGardient, s.ms_hair->sprite() ? s.ms_hair->sprite()->name() : "",
+                   s.ms_hair->color(), s.mt_transParent->localRotation(), s.mt_transParent->localScale(),
+                   s.mt_trans->localScale(), s.f_Wet()});
+  }
+  return out;
+}
+
 TEST_F(RosterFlow, ARestartedGameRestoresTheStrandsExactly) {
   std::vector<S_HairStartPosInfo> worked;
+  std::vector<DrawnStrand> drawn;
   {
     auto game = Start();
     game->Pick(kClient);
     ASSERT_TRUE(game->Until([&] { return game->InSalon(); }, 8));
+    // Irons and a gradient on some strands, a shower on all, then the colour and the cut.
+    C_HairsController& hair = game->hair();
+    for (size_t i = 0; i < hair.f_StrandCount(); ++i) {
+      C_Hair& s = *hair.c_hair[i];
+      if (i % 3 == 1) s.f_SetPlaice(E_Instrument::hair_iron_3);
+      s.f_Shower(Vec2(s.mt_trans->position()));
+    }
     WorkOnHair(*game);
-    worked = game->hair().f_GetRecords();
+    for (size_t i = 0; i < hair.f_StrandCount(); i += 4) hair.c_hair[i]->f_SetGradient(1);
+    hair.f_DoneWorkInstrument();
+    game->Seconds(6);  // dry again
+    worked = hair.f_GetRecords();
+    drawn = Drawn(hair);
   }
   ASSERT_EQ(File(kClient)->l_allHair, worked);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_NE(drawn[0].picture, "");
 
   auto game = Start();
   Game& g = *game;
@@ -275,6 +313,9 @@ TEST_F(RosterFlow, ARestartedGameRestoresTheStrandsExactly) {
   ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
   EXPECT_EQ(g.hair().f_GetRecords(), worked);
   EXPECT_EQ(File(kClient)->l_allHair, worked);
+  const std::vector<DrawnStrand> again = Drawn(g.hair());
+  ASSERT_EQ(again.size(), drawn.size());
+  for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(again[i], drawn[i]) << "strand " << i;
 }
 
 TEST_F(RosterFlow, ADamagedFileMakesThatClientFreshAndLeavesTheOthers) {
