@@ -222,6 +222,22 @@ TEST_F(Washing, AFullPoolTakesItsOldestBubbleAgain) {
   EXPECT_EQ(pool.f_PlacedCount(), n);
 }
 
+// An extension piece keeps the bubbles placed on it (so they leave with it); a plain strand does not care.
+TEST_F(Washing, ABubbleOnAnExtensionPieceIsReportedToIt) {
+  struct Piece : C_Hair {
+    std::vector<C_Buble*> got;
+    void f_AddBubble(C_Buble* _bubble) override { got.push_back(_bubble); }
+  };
+  GameObject& pivot = h->scene().CreateObject("TailPivot");
+  Piece& piece = h->scene().CreateObject("TailPiece", &pivot.transform()).AddComponent<Piece>();
+  C_BubleController& pool = *wash.bubbles;
+  const size_t entry = static_cast<size_t>(pool.m_countBuble);
+  pool.f_ActivBuble(pivot.transform(), {0.2f, 0.1f});
+  ASSERT_EQ(piece.got.size(), 1u);
+  EXPECT_EQ(piece.got[0], pool.c_buble[entry]);
+  EXPECT_EQ(pool.c_buble[entry]->transform().parent(), &pivot.transform());
+}
+
 TEST_F(Washing, BubblesLeaveAndComeBackFree) {
   C_BubleController& pool = *wash.bubbles;
   struct Case {
