@@ -43,7 +43,7 @@ def shampoo():
     line = 0.75
     # Drawn upright around (0, 0), cap up; the nozzle tip is at (0, -23).
     body = rounded_polygon([(-11, -8), (11, -8), (12.5, 17), (-12.5, 17)], 5)
-    shoulder = rounded_polygon([(-7, -13), (7, -13), (11, -6), (-11, -6)], 3)
+    shoulder = rounded_polygon([(-7, -13), (7, -13), (9.5, -6), (-9.5, -6)], 3)
     cap = rect(-5, -19, 10, 7, 1.8)
     nozzle = rounded_polygon([(-1.8, -23), (1.8, -23), (2.6, -18.5), (-2.6, -18.5)], 0.8)
     parts = [("path", {"d": body}, PINK), ("path", {"d": shoulder}, PINK),
@@ -103,19 +103,36 @@ def shower_hose():
 
 
 def towel():
-    w, h, line = 40.0, 32.0, 0.6
-    cloth = rounded_polygon([(3, 4), (37, 2.5), (38, 26), (2, 27.5)], 6)
-    fold = rounded_polygon([(3, 4), (37, 2.5), (37.4, 11), (2.6, 12.5)], 4)
-    shapes = outlined([("path", {"d": cloth}, LAVENDER), ("path", {"d": fold}, tint(LAVENDER, 0.25))], line)
-    stripes = [path("M3.4 18.5Q20 17.2 37.6 16.4", **line_style(2.2, WARM_WHITE)),
-               path("M3.6 22.3Q20 21 37.7 20.2", **line_style(1.2, PINK))]
-    fringe = [circle(4 + 4.2 * k, 27.6 - 0.17 * 4.2 * k, 1.7, **filled(tint(LAVENDER, 0.25), 0.45))
-              for k in range(9)]
-    shine = [path("M7 6.5Q16 5.6 24 5.6", **line_style(1.4, WARM_WHITE), opacity=0.8),
-             path("M6 14.5Q6.3 20 7 24", **line_style(1.0, WARM_WHITE), opacity=0.45)]
-    heart_mark = path(heart(30.5, 7.3, 2.2), **filled(PINK, 0.4))
-    return svg_doc(w, h, "\n".join(fringe + shapes + stripes + shine + [heart_mark]),
-                   "folded towel, 0.4 x 0.32 scene units")
+    """A soft bath towel folded over once: a flap on top, the cloth below with a wavy hem, a stripe band
+    near the hem and a fringe of tassels, with terry loops in a lighter tint."""
+    w, h, line = 42.0, 34.0, 0.55
+    cloth_colour, flap_colour = LAVENDER, tint(LAVENDER, 0.3)
+    tassels = [rounded_polygon([(5.4 + 3.9 * k, 27.5), (7.6 + 3.9 * k, 27.5), (7.9 + 3.9 * k, 31.6),
+                                (5.1 + 3.9 * k, 31.6)], 1.3) for k in range(9)]
+    cloth = ("M4 9Q4 5 8 5L34 5Q38 5 38 9L38.6 26Q38.8 29.4 35.4 29.2Q31 28.4 27 29.4Q22 30.6 17 29.4"
+             "Q12 28.3 7.6 29.4Q3.6 30.2 3.5 26.4Z")
+    flap = "M3.2 8.4Q3 3.4 8 3.2L34 2.6Q39 2.5 39 7.5L39.2 12.6Q36 14.2 31 13.6Q21 12.4 11 13.6Q6 14.2 3.3 12.8Z"
+    shapes = outlined([("path", {"d": t}, flap_colour) for t in tassels] +
+                      [("path", {"d": cloth}, cloth_colour), ("path", {"d": flap}, flap_colour)], line)
+    # The shadow the flap throws on the cloth, and the cloth's shaded right side.
+    shadow = path("M4.4 13.2Q7 14.8 11 14.4Q21 13.2 31 14.4Q35.8 15 38.4 13.6L38.5 16.4Q35 17.6 31 17"
+                  "Q21 16 11 17Q6.6 17.4 4.2 16Z", fill=shade(LAVENDER, 0.14))
+    side = path("M35 16Q37.6 16 37.7 18L38.2 26Q38.3 28.2 35.8 28.3Q35.3 22 35 16Z", fill=shade(LAVENDER, 0.14))
+    stripes = [path("M4.2 21.6Q12 20.6 21 21.6Q30 22.6 38.2 21.4", **line_style(2.2, WARM_WHITE)),
+               path("M4.3 24.8Q12 23.8 21 24.8Q30 25.8 38.3 24.6", **line_style(1.1, PINK))]
+    # Terry loops: little arcs in rows, a lighter tint, so the cloth reads as soft.
+    loops = []
+    for row, y in enumerate((7.2, 10.2, 18.8)):
+        for k in range(7):
+            x = 8 + 4.4 * k + (2.2 if row % 2 else 0)
+            if x < 37 and not (y < 12 and x > 28):  # the heart's place stays clear
+                loops.append(path(f"M{num(x - 0.9)} {num(y + 0.4)}Q{num(x)} {num(y - 0.9)} {num(x + 0.9)} "
+                                  f"{num(y + 0.4)}", **line_style(0.45, tint(LAVENDER, 0.65))))
+    shine = [path("M7.5 5.6Q16 4.8 25 4.8", **line_style(1.3, WARM_WHITE), opacity=0.85),
+             path("M6.2 16.8Q6.4 21 6.8 26", **line_style(0.9, WARM_WHITE), opacity=0.45)]
+    heart_mark = path(heart(32.5, 8.2, 2.3), **filled(PINK, 0.4))
+    return svg_doc(w, h, "\n".join(shapes + [shadow, side] + loops + stripes + shine + [heart_mark]),
+                   "folded bath towel, 0.42 x 0.34 scene units")
 
 
 # ---- bubbles and particles ------------------------------------------------------------------------------
@@ -163,8 +180,9 @@ def drop():
 
 
 def steam():
-    shapes = [circle(7, 10, 5, fill="#ffffff", opacity=0.55), circle(12.5, 8, 5.5, fill="#ffffff", opacity=0.55),
-              circle(10, 12, 4.5, fill="#ffffff", opacity=0.5), circle(9.5, 8.5, 3, fill="#ffffff", opacity=0.4)]
+    # White with a faint cool underside, so a tint still reads as a puff with depth.
+    shapes = [circle(7, 10, 5, fill="#eef6fc", opacity=0.55), circle(12.5, 8, 5.5, fill="#ffffff", opacity=0.55),
+              circle(10, 12, 4.5, fill="#e6f1fa", opacity=0.5), circle(9.5, 8.5, 3, fill="#ffffff", opacity=0.4)]
     return svg_doc(20, 18, "\n".join(shapes), "steam puff particle, soft and white")
 
 
