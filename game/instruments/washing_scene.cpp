@@ -222,6 +222,10 @@ C_Towel& BuildTowel(engine::Scene& scene, const json& data, engine::Transform* p
   auto& towel = root.AddComponent<C_Towel>();
   towel.e_dge = &edge;
   towel.mt_trans = &cloth.transform();
+  // The fluff falls from the towel's hem.
+  GameObject& trail = Child(scene, "Trail", &cloth.transform(), {0, -0.12f, 0});
+  towel.mp_trail = &AddParticleEffect(trail, d.Object("trail"), layer.c_str());
+  towel.mp_trail->settings().emission = false;
   towel.f_Activ(false);
   return towel;
 }

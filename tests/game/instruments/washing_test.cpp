@@ -353,7 +353,9 @@ TEST_F(Washing, TheTowelDriesAndPullsEachStrandItTouchesOnce) {
   }
   EXPECT_GT(pulled, 0);
   EXPECT_LE(wash.towel->e_dge->pointCount(), 11);
+  EXPECT_GT(wash.towel->mp_trail->particleCount(), 0) << "the wipe leaves a trail";
   Lift(1, path.back());
+  EXPECT_FALSE(wash.towel->mp_trail->settings().emission);
   EXPECT_TRUE(wash.towel->l_hairList.empty());
   EXPECT_FALSE(wash.towel->e_dge->enabled());
   for (size_t i = 0; i < Count(); ++i) EXPECT_FALSE(Strand(i).m_used) << i;
