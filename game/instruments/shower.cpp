@@ -28,7 +28,9 @@ void C_Shower::f_SetMuve(float _x, float _y, float _distanceOffset) {
   if (mt_showerHose) mt_showerHose->SetPosition({head.x, kHoseTop, head.z + 0.1f});
   if (mt_shower) mt_shower->SetPosition({head.x, head.y - kOutletDrop, head.z});
   if (!ms_spriteRenderer) return;
-  if (f_Head().localPosition().y > kHoseHideHeight) {
+  // Hidden far above the screen, and whenever the head is at or above the hose's upper end (a finger at
+  // the very top): a hose hanging below the head would show there.
+  if (f_Head().localPosition().y > kHoseHideHeight || head.y >= kHoseTop) {
     ms_spriteRenderer->SetVisible(false);
     return;
   }

@@ -322,6 +322,10 @@ TEST_F(Washing, TheShowerComesInGoesAwayAndHidesItsHoseOffScreen) {
               1e-4f);
   EXPECT_NEAR(shower.mt_shower->position().y, shower.transform().position().y - 0.2f, 1e-5f);
   EXPECT_FLOAT_EQ(shower.mt_showerScale->localScale().x, 1.0f) << "the bounce is over";
+  shower.f_SetMuve(0.3f, C_Shower::kHoseTop + 0.05f, 0.2f);  // a finger at the top edge
+  EXPECT_FALSE(shower.ms_spriteRenderer->visible()) << "no hose hanging below the head";
+  shower.f_SetMuve(0.3f, 0.5f, 0.2f);
+  EXPECT_TRUE(shower.ms_spriteRenderer->visible());
 
   Choose(*wash.towel);  // any other choice sends it away
   EXPECT_FALSE(shower.m_used);
