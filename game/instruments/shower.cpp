@@ -144,6 +144,16 @@ void C_ShowerMuve::f_UpInstrument() {
 
 // --- the water ---
 
+void C_ShowerDetect::OnTriggerStay2D(engine::Collider2D& _other) {
+  // A strand held under the running water stays wet: once its wet look has dried it is rinsed again.
+  if (!_other.CompareTag("Hair")) return;
+  C_Hair* hair = _other.GetComponent<C_Hair>();
+  if (hair && !hair->f_Wet()) {
+    const Vec3 p = transform().position();
+    hair->f_Shower({p.x, p.y});
+  }
+}
+
 void C_ShowerDetect::OnTriggerEnter2D(engine::Collider2D& _other) {
   if (_other.CompareTag("Hair")) {
     if (C_Hair* hair = _other.GetComponent<C_Hair>()) {

@@ -311,6 +311,21 @@ TEST_F(Washing, TheShowerRinsesStraightensAndWashesTheBubblesOff) {
   EXPECT_NEAR(head.y, start.y, 1e-4f);
 }
 
+TEST_F(Washing, HairHeldUnderTheRunningWaterStaysWet) {
+  Choose(*wash.showerMuve);
+  const std::vector<Vec2> path = Across(0.15f);
+  Drag(1, {path.begin(), path.begin() + 8});  // the finger stops over the left hair
+  h->Step(30);  // rinsed strands hang straight: some leave the water, some stay under it
+  const Physics2DSystem& physics = *h->engine().GetSystem<Physics2DSystem>();
+  std::vector<size_t> under;
+  for (size_t i = 0; i < Count(); ++i)
+    if (physics.IsTouching(*Strand(i).mc_collider, *wash.shower->mc_collider2D)) under.push_back(i);
+  ASSERT_FALSE(under.empty());
+  h->Step(60 * 7);  // longer than a wet look lasts
+  for (size_t i : under) EXPECT_TRUE(Strand(i).f_Wet()) << i;
+  Lift(1, path[7]);
+}
+
 TEST_F(Washing, TheShowerComesInGoesAwayAndHidesItsHoseOffScreen) {
   C_Shower& shower = *wash.shower;
   EXPECT_FALSE(shower.m_used);
