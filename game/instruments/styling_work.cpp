@@ -1,0 +1,41 @@
+#include "game/instruments/styling_work.h"
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "game/characters/hairs_controller.h"
+#include "game/shell/game_random.h"
+#include "game/shell/game_state.h"
+#include "game/shell/sound.h"
+#include "game/shell/touch_controller.h"
+
+void S_StylingWork::f_Begin(int _sound, E_Instrument _anim) {
+  if (C_Sound::mc_this) C_Sound::mc_this->f_Instrument(_sound);
+  if (C_Character* c = mc_client.get(); c && _anim != E_Instrument::empty) c->f_SetWorkInstrument(true, _anim);
+}
+
+void S_StylingWork::f_Work() {
+  if (C_Character* c = mc_client.get()) c->f_WorkInstrument();
+}
+
+void S_StylingWork::f_End(E_Instrument _anim) {
+  if (C_Sound::mc_this) C_Sound::mc_this->f_StopInstrument();
+  if (C_Character* c = mc_client.get(); c && _anim != E_Instrument::empty) c->f_SetWorkInstrument(false, _anim);
+  if (C_HairsController::mc_this) C_HairsController::mc_this->f_DoneWorkInstrument();
+  if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::game, 1);
+}
+
+std::optional<engine::Vec3> S_StylingWork::f_PointerWorld() {
+  if (!engine::Input::pointerHeld() && !engine::Input::pointerReleased()) return std::nullopt;
+  engine::Vec3 w = C_TouchController::ScreenToWorld(engine::Input::pointerPosition());
+  return engine::Vec3(w.x, w.y, 0);
+}
+
+engine::Vec2 S_StylingWork::f_Nudge(engine::Vec2 _p) {
+  return {_p.x + GameRandom::Range(-0.05f, 0.05f), _p.y + GameRandom::Range(-0.05f, 0.05f)};
+}
+
+engine::EdgeCollider2D* S_StylingWork::f_TakeEdge(engine::Component& _host, engine::Ref<engine::EdgeCollider2D>& _edge) {
+  if (!_edge) _edge = _host.GetComponent<engine::EdgeCollider2D>();
+  if (!_edge) _edge = &_host.gameObject().AddComponent<engine::EdgeCollider2D>();
+  return _edge.get();
+}
