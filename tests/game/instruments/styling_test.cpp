@@ -400,6 +400,73 @@ TEST_F(Styling, TheSavedLookKeepsEveryInstrumentsWorkAfterARestart) {
   }
 }
 
+// A cut stroke whose finger never lifts inside the window is still committed: the file read on the
+// next run holds the cut.
+TEST_F(Styling, AStrokeCutShortStillSavesItsWork) {
+  struct Case {
+    const char* name;
+    std::function<void()> cut;
+  };
+  const std::vector<Case> cases = {
+      {"lifted outside the window", [] { Input::InjectTouch(1, TouchAction::Up, {-40, 600}); }},
+      {"focus lost", [] { Input::InjectFocus(false); }},
+      {"another instrument picked", [this] { Pick(*tools.comb); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOver();
+    const std::vector<S_HairStartPosInfo> before = hair->f_GetRecords();
+    Pick(*tools.scissors);
+    h.Step();
+    Input::InjectTouch(1, TouchAction::Down, Screen(kAcross.front()));
+    h.Step();
+    for (size_t i = 1; i < kAcross.size(); ++i) {
+      Input::InjectTouch(1, TouchAction::Move, Screen(kAcross[i]));
+      h.Step();
+    }
+    h.Step(2);
+    c.cut();
+    h.Step(2);
+    Input::InjectFocus(true);
+    EXPECT_FALSE(tools.scissors->f_Following());
+    EXPECT_FALSE(tools.scissors->mp_particle->settings().emission);
+    const std::vector<S_HairStartPosInfo> cut = hair->f_GetRecords();
+    ASSERT_NE(cut, before);
+    NewRun();
+    EXPECT_EQ(hair->f_GetRecords(), cut);
+  }
+}
+
+// Touches the instrument must not act on: a stroke while touch handling is off (a fade), and a second
+// finger sweeping the hair while the first is held away from it.
+TEST_F(Styling, AStrokeDuringAFadeOrByASecondFingerChangesNoStrand) {
+  const std::vector<StrandState> before = States();
+  touch->m_clik = false;
+  Stroke(*tools.scissors, kAcross);
+  touch->m_clik = true;
+  h.Step(2);
+  EXPECT_EQ(States(), before);
+
+  Pick(*tools.scissors);
+  h.Step();
+  const Vec2 aside{1.5f, 0.7f};
+  Input::InjectTouch(1, TouchAction::Down, Screen(aside));
+  h.Step();
+  Input::InjectTouch(2, TouchAction::Down, Screen(kAcross.front()));
+  h.Step();
+  for (Vec2 p : kAcross) {
+    Input::InjectTouch(2, TouchAction::Move, Screen(p));
+    h.Step();
+  }
+  Input::InjectTouch(2, TouchAction::Up, Screen(kAcross.back()));
+  h.Step(2);
+  EXPECT_TRUE(tools.scissors->f_Following());  // the first finger still holds the scissors
+  EXPECT_EQ(States(), before);
+  Input::InjectTouch(1, TouchAction::Up, Screen(aside));
+  h.Step(2);
+  EXPECT_FALSE(tools.scissors->f_Following());
+}
+
 TEST(StylingData, BadValuesAreLoggedAndTheDefaultsBuildWorkingInstruments) {
   testing_support::Headless h;
   nlohmann::json data = LoadStylingData();
