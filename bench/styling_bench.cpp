@@ -4,49 +4,17 @@
 // strand, so the edge's triggers meet them all and each strand it touches takes the iron's form. A frame
 // is input, instrument, strands, physics, particles and drawing, waited for on the GPU; its wall time over
 // 16.7 ms is the share of a 60 Hz frame it takes.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "engine/core/engine.h"
-#include "engine/input/input.h"
-#include "engine/physics/physics2d.h"
-#include "engine/render/camera.h"
-#include "engine/render/render_system.h"
-#include "game/characters/hairs_scene.h"
 #include "game/instruments/styling_scene.h"
+#include "hair_bench_scene.h"
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-
-struct StylingScene {
-  StylingScene() : engine(std::make_unique<engine::ManualClock>()) {
-    render = &engine.EmplaceSystem<engine::RenderSystem>(
-        engine::RenderOptions{.headless = true, .width = kWidth, .height = kHeight, .title = "bench"});
-    engine.EmplaceSystem<engine::Input>();
-    engine.EmplaceSystem<engine::Physics2DSystem>();
-    engine::GameObject& eye = engine.scene().CreateObject("Main Camera");
-    eye.transform().SetPosition({0, 0, -10});
-    camera = &eye.AddComponent<engine::Camera>();
-    anchor = &engine.scene().CreateObject("HeadAnchor").transform();
-    anchor->SetPosition({0, -0.7f, 0});
-    hair = &BuildHairs(engine.scene(), LoadHairData());
-    size_t most = 0;
-    for (size_t id = 0; id < hair->s_hairStartPosInfos.size(); ++id) {
-      if (hair->s_hairStartPosInfos[id].l_allHair.size() > hair->s_hairStartPosInfos[most].l_allHair.size())
-        most = id;
-    }
-    hair->f_ActivClient(*anchor, static_cast<int>(most), nullptr, nullptr);
+struct StylingScene : HairBenchScene {
+  StylingScene() {
     tools = BuildStylingInstruments(engine.scene(), LoadStylingData());
-    for (int i = 0; i < 3; ++i) Frame();  // pictures rasterised
-  }
-
-  engine::Vec2 Screen(engine::Vec2 world) const {
-    engine::Vec3 s = camera->WorldToScreen({world.x, world.y, 0}, {kWidth, kHeight});
-    return {s.x, s.y};
+    Frame();
   }
 
   // Picks `tool` and puts a finger down at `at`.
@@ -57,18 +25,6 @@ struct StylingScene {
     Frame();
   }
 
-  void Frame() {
-    engine.Step(1.0 / 60);
-    SDL_Rect one{0, 0, 1, 1};
-    uint32_t px = 0;
-    SDL_RenderReadPixels(render->renderer(), &one, SDL_PIXELFORMAT_RGBA32, &px, 4);  // wait for the GPU
-  }
-
-  engine::Engine engine;
-  engine::RenderSystem* render = nullptr;
-  engine::Camera* camera = nullptr;
-  engine::Transform* anchor = nullptr;
-  C_HairsController* hair = nullptr;
   S_StylingInstruments tools;
 };
 
