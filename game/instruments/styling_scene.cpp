@@ -236,3 +236,16 @@ S_StylingInstruments BuildStylingInstruments(engine::Scene& scene, const json& d
   all.shampooGrow = &BuildShampooGrow(scene, data, parent);
   return all;
 }
+
+A_Instrument* S_StylingInstruments::f_Get(E_Instrument _kind) const {
+  const int first = static_cast<int>(E_Instrument::hair_iron_0);
+  const int k = static_cast<int>(_kind);
+  if (k >= first && k < first + kHairIronCount) return irons[k - first];
+  switch (_kind) {
+    case E_Instrument::hairdryer: return dryer;
+    case E_Instrument::combo: return comb;
+    case E_Instrument::scissors: return scissors;
+    case E_Instrument::shampoo_grow: return shampooGrow;
+    default: return nullptr;
+  }
+}

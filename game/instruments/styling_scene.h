@@ -5,6 +5,7 @@
 //   const nlohmann::json data = LoadStylingData();
 //   S_StylingInstruments tools = BuildStylingInstruments(scene, data, salonRoot);
 //   tools.dryer->f_Activ(true);
+//   controller.a_instrument[3] = tools.f_Get(E_Instrument::combo);   // the controller's list, by kind
 //
 // The tree of one instrument: "<Name>" (the instrument, its stroke edge; stays put) holding the moving
 // part ("Dryer", "Picture" or "Blades"/"Bottle") with the picture and particles. A missing or mistyped
@@ -27,6 +28,10 @@ struct S_StylingInstruments {
   std::array<C_HairIron*, kHairIronCount> irons{};
   C_Scissor* scissors = nullptr;
   C_ShampooGrow* shampooGrow = nullptr;
+
+  // The instrument of kind `_kind` (hairdryer, combo, scissors, shampoo_grow, hair_iron_0 .. hair_iron_4),
+  // for the instrument controller's list; null for every other kind.
+  A_Instrument* f_Get(E_Instrument _kind) const;
 };
 
 // data/instruments_style.json, or an empty object (logged) when it is missing or broken.

@@ -120,9 +120,8 @@ class Styling : public ::testing::Test {
 
   // Only `tool` is active, as after the instrument controller's choice.
   void Pick(A_Instrument& tool) {
-    std::vector<A_Instrument*> all = {tools.dryer, tools.comb, tools.scissors, tools.shampooGrow};
-    all.insert(all.end(), tools.irons.begin(), tools.irons.end());
-    for (A_Instrument* t : all) t->f_Activ(false);
+    for (int k = 0; k <= kLastInstrument; ++k)
+      if (A_Instrument* t = tools.f_Get(static_cast<E_Instrument>(k))) t->f_Activ(false);
     tool.f_Activ(true);
   }
 
@@ -484,6 +483,15 @@ TEST(StylingData, BadValuesAreLoggedAndTheDefaultsBuildWorkingInstruments) {
   EXPECT_EQ(tools.irons[4]->e_enum, E_Instrument::hair_iron_4);
   ASSERT_NE(tools.comb->e_dge.get(), nullptr);
   EXPECT_FALSE(tools.comb->gameObject().activeSelf());
+
+  // The controller's list is filled by kind: each kind finds its own instrument, the others none.
+  const std::vector<std::pair<E_Instrument, A_Instrument*>> kinds = {
+      {E_Instrument::hairdryer, tools.dryer},     {E_Instrument::combo, tools.comb},
+      {E_Instrument::scissors, tools.scissors},   {E_Instrument::shampoo_grow, tools.shampooGrow},
+      {E_Instrument::hair_iron_0, tools.irons[0]}, {E_Instrument::hair_iron_4, tools.irons[4]},
+      {E_Instrument::shampoo, nullptr},           {E_Instrument::spray, nullptr},
+      {E_Instrument::empty, nullptr}};
+  for (auto [kind, tool] : kinds) EXPECT_EQ(tools.f_Get(kind), tool) << static_cast<int>(kind);
 
   testing_support::LogCapture none;
   BuildStylingInstruments(h.scene(), nlohmann::json("not an object"));
