@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "game/characters/hairs_controller.h"
+#include "game/instruments/instrument_client.h"
 #include "game/shell/game_random.h"
 #include "game/shell/game_state.h"
 #include "game/shell/sound.h"
@@ -10,16 +11,16 @@
 
 void S_StylingWork::f_Begin(int _sound, E_Instrument _anim) {
   if (C_Sound::mc_this) C_Sound::mc_this->f_Instrument(_sound);
-  if (C_Character* c = mc_client.get(); c && _anim != E_Instrument::empty) c->f_SetWorkInstrument(true, _anim);
+  if (_anim != E_Instrument::empty) InstrumentClient::f_SetWorkInstrument(true, _anim);
 }
 
 void S_StylingWork::f_Work() {
-  if (C_Character* c = mc_client.get()) c->f_WorkInstrument();
+  InstrumentClient::f_WorkInstrument();
 }
 
 void S_StylingWork::f_End(E_Instrument _anim) {
   if (C_Sound::mc_this) C_Sound::mc_this->f_StopInstrument();
-  if (C_Character* c = mc_client.get(); c && _anim != E_Instrument::empty) c->f_SetWorkInstrument(false, _anim);
+  if (_anim != E_Instrument::empty) InstrumentClient::f_SetWorkInstrument(false, _anim);
   if (C_HairsController::mc_this) C_HairsController::mc_this->f_DoneWorkInstrument();
   if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::game, 1);
 }

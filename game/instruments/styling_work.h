@@ -2,20 +2,19 @@
 // the instrument's sound loop, the client's work animation, and, when the finger lifts, committing the
 // hair (the roster writes the client's file) and now and then a voice line.
 //
-//   S_StylingWork::mc_client = &salonFigure;            // the client being worked on (may stay null)
+//   InstrumentClient::mc_character = &salonFigure;       // the client being worked on (may stay null)
 //   S_StylingWork::f_Begin(kSoundHairIron, E_Instrument::hair_iron_0);   // finger down
 //   S_StylingWork::f_Work();                             // every drag: the client's eyes follow
 //   S_StylingWork::f_End(E_Instrument::hair_iron_0);     // finger up: sound off, idle, saved
 //
-// Every call does what it can: without a sound player, a client or a hair controller that part is
-// skipped.
+// Every call does what it can: without a sound player, a client (InstrumentClient) or a hair controller
+// that part is skipped.
 #pragma once
 #include <optional>
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collider2d.h"
-#include "game/characters/character.h"
 #include "game/characters/e_instrument.h"
 
 // The instrument loops of the sound player (C_Sound::f_Instrument).
@@ -28,9 +27,6 @@ enum E_InstrumentSound : int {
 };
 
 struct S_StylingWork {
-  // The client in the salon chair: her work animation follows the strokes.
-  static inline engine::Ref<C_Character> mc_client;
-
   // The sound loop `_sound`; the client's work animation for `_anim` unless it is empty.
   static void f_Begin(int _sound, E_Instrument _anim);
   // The client's eyes follow the finger.

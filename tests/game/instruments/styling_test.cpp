@@ -20,6 +20,7 @@
 #include "game/characters/character_controller.h"
 #include "game/characters/client_start_looks.h"
 #include "game/characters/hairs_scene.h"
+#include "game/instruments/instrument_client.h"
 #include "game/instruments/styling_scene.h"
 #include "game/shell/game_random.h"
 #include "game/shell/sound_catalog.h"
@@ -242,7 +243,7 @@ TEST_F(Styling, TheDryerDriesEveryStrandAndTurnsItsNozzleToTheHead) {
   EXPECT_FALSE(tools.dryer->ms_air->enabled());
 }
 
-TEST_F(Styling, AParticleEffectAndTheInstrumentLoopLastExactlyAsLongAsTheStroke) {
+TEST_F(Styling, EffectsTheInstrumentLoopAndTheClientsWorkLastExactlyAsLongAsTheStroke) {
   struct Case {
     const char* name;
     A_Instrument* tool;
@@ -256,9 +257,12 @@ TEST_F(Styling, AParticleEffectAndTheInstrumentLoopLastExactlyAsLongAsTheStroke)
       {"scissors", tools.scissors, [&] { return tools.scissors->mp_particle.get(); }, 5},
       {"growing shampoo", tools.shampooGrow, [&] { return tools.shampooGrow->mp_particle.get(); }, 6},
   };
+  C_Character& client = h.scene().CreateObject("Client").AddComponent<C_Character>();
+  InstrumentClient::mc_character = &client;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Stroke(*c.tool, kAcross, 0, [&] {
+      EXPECT_EQ(client.m_workInstrument, c.tool != tools.comb);  // the comb leaves her be
       EXPECT_TRUE(sound->ma_instrument->isPlaying());
       EXPECT_EQ(sound->ma_instrument->clip(), sound->ma_instrumentClip.at(c.sound));
       if (ParticleSystem* p = c.effect()) {
@@ -267,11 +271,13 @@ TEST_F(Styling, AParticleEffectAndTheInstrumentLoopLastExactlyAsLongAsTheStroke)
       }
     });
     EXPECT_FALSE(sound->ma_instrument->isPlaying());
+    EXPECT_FALSE(client.m_workInstrument);
     if (ParticleSystem* p = c.effect()) {
       EXPECT_FALSE(p->settings().emission);
     }
     c.tool->f_Activ(false);
   }
+  InstrumentClient::mc_character = nullptr;
 }
 
 TEST_F(Styling, SnippetsTakeTheColourOfTheStrandCutLast) {
