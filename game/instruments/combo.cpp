@@ -39,14 +39,14 @@ void C_Combo::f_MovePicture() {
 
 void C_Combo::f_DownInstrument(Vec3 _pos) {
   S_StylingWork::f_Begin(kSoundCombo, E_Instrument::empty);  // the comb leaves the client's animation be
-  m_pos = S_StylingWork::f_PointerWorld().value_or(_pos);
+  m_pos = _pos;
   f_MovePicture();
   m_stroke.Begin({m_pos.x, m_pos.y});
   f_ActivCollider(true);
 }
 
 void C_Combo::f_DragInstrument(Vec3 _pos) {
-  m_pos = S_StylingWork::f_PointerWorld().value_or(_pos);
+  m_pos = _pos;
   f_MovePicture();
   if (!m_stroke.Step({m_pos.x, m_pos.y})) return;
   if (!l_hairList.empty()) {

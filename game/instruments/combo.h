@@ -4,6 +4,9 @@
 // follow the comb (f_ComboPos). The pass ends when a drag finds the edge touching no strand, or when the
 // finger lifts; then every strand's marks are cleared (C_HairsController::f_DoneCombo).
 //
+// The comb follows the finger that picked it up, like every instrument, and not the primary pointer: an
+// earlier finger resting elsewhere on the screen must not drive it.
+//
 // The comb's object stays where it is built (its edge is given world points turned into its own space);
 // only the picture `mt_picture` moves.
 #pragma once
@@ -20,7 +23,7 @@ class C_Combo : public A_Instrument {
   engine::Ref<engine::EdgeCollider2D> e_dge;   // on the comb's own object
   std::vector<engine::Ref<C_Hair>> l_hairList;       // strands the edge touches now
   std::vector<engine::Ref<C_Hair>> l_hairListCombo;  // strands caught in this pass
-  engine::Vec3 m_pos{0, 0, 0};                 // the last pointer point in the world
+  engine::Vec3 m_pos{0, 0, 0};                 // the followed finger's last point in the world
   engine::Transform* mt_picture = nullptr;     // the comb's picture, moved to the pointer
 
   // Takes the edge (a new one on this object when there is none) and switches it off.

@@ -1,13 +1,11 @@
 #include "game/instruments/styling_work.h"
 
 #include "engine/core/game_object.h"
-#include "engine/input/input.h"
 #include "game/characters/hairs_controller.h"
 #include "game/instruments/instrument_client.h"
 #include "game/shell/game_random.h"
 #include "game/shell/game_state.h"
 #include "game/shell/sound.h"
-#include "game/shell/touch_controller.h"
 
 void S_StylingWork::f_Begin(int _sound, E_Instrument _anim) {
   if (C_Sound::mc_this) C_Sound::mc_this->f_Instrument(_sound);
@@ -23,12 +21,6 @@ void S_StylingWork::f_End(E_Instrument _anim) {
   if (_anim != E_Instrument::empty) InstrumentClient::f_SetWorkInstrument(false, _anim);
   if (C_HairsController::mc_this) C_HairsController::mc_this->f_DoneWorkInstrument();
   if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::game, 1);
-}
-
-std::optional<engine::Vec3> S_StylingWork::f_PointerWorld() {
-  if (!engine::Input::pointerHeld() && !engine::Input::pointerReleased()) return std::nullopt;
-  engine::Vec3 w = C_TouchController::ScreenToWorld(engine::Input::pointerPosition());
-  return engine::Vec3(w.x, w.y, 0);
 }
 
 engine::Vec2 S_StylingWork::f_Nudge(engine::Vec2 _p) {

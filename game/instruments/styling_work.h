@@ -10,8 +10,6 @@
 // Every call does what it can: without a sound player, a client (InstrumentClient) or a hair controller
 // that part is skipped.
 #pragma once
-#include <optional>
-
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collider2d.h"
@@ -35,8 +33,6 @@ struct S_StylingWork {
   // and then.
   static void f_End(E_Instrument _anim);
 
-  // The world point under the primary pointer at depth 0 (the comb follows the pointer, not its touch).
-  static std::optional<engine::Vec3> f_PointerWorld();
   // The stroke edge of `_host`: `_edge`, else the edge on its object, else a new one there. Stored in
   // `_edge` and returned.
   static engine::EdgeCollider2D* f_TakeEdge(engine::Component& _host, engine::Ref<engine::EdgeCollider2D>& _edge);

@@ -472,6 +472,29 @@ TEST_F(Styling, AStrokeDuringAFadeOrByASecondFingerChangesNoStrand) {
   EXPECT_FALSE(tools.scissors->f_Following());
 }
 
+// A finger resting below the working band is never followed; the comb picked up by a later finger
+// combs where that finger goes.
+TEST_F(Styling, TheCombFollowsTheFingerThatPickedItUpNotAnEarlierOne) {
+  const std::vector<StrandState> before = States();
+  Pick(*tools.comb);
+  h.Step();
+  const Vec2 resting{1.5f, -0.9f};
+  Input::InjectTouch(1, TouchAction::Down, Screen(resting));
+  h.Step();
+  const Path path = Line({0.05f, 0.3f}, {0.05f, -0.2f}, 15);
+  Input::InjectTouch(2, TouchAction::Down, Screen(path.front()));
+  h.Step();
+  for (Vec2 p : path) {
+    Input::InjectTouch(2, TouchAction::Move, Screen(p));
+    h.Step();
+    EXPECT_NEAR(tools.comb->mt_picture->position().y, p.y, 1e-4f);
+  }
+  EXPECT_NE(States(), before);
+  Input::InjectTouch(2, TouchAction::Up, Screen(path.back()));
+  Input::InjectTouch(1, TouchAction::Up, Screen(resting));
+  h.Step(2);
+}
+
 TEST(StylingData, BadValuesAreLoggedAndTheDefaultsBuildWorkingInstruments) {
   testing_support::Headless h;
   nlohmann::json data = LoadStylingData();
