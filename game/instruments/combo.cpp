@@ -68,7 +68,7 @@ void C_Combo::f_UpInstrument() {
 }
 
 void C_Combo::OnTriggerEnter2D(engine::Collider2D& _other) {
-  if (!_other.CompareTag("Hair")) return;
+  if (S_StylingWork::f_WashBubble(_other) || !_other.CompareTag("Hair")) return;
   C_Hair* s = _other.GetComponent<C_Hair>();
   if (!s) return;
   if (!s->m_used) {

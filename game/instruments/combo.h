@@ -17,6 +17,7 @@
 #include "game/characters/hair.h"
 #include "game/instruments/a_instrument.h"
 #include "game/instruments/stroke_edge.h"
+#include "game/instruments/styling_work.h"
 
 class C_Combo : public A_Instrument {
  public:
@@ -36,6 +37,8 @@ class C_Combo : public A_Instrument {
   void f_ActivCollider(bool _activ);
 
   void OnTriggerEnter2D(engine::Collider2D& _other) override;
+  // Bubbles the comb touches are washed off.
+  void OnTriggerStay2D(engine::Collider2D& _other) override { S_StylingWork::f_WashBubble(_other); }
   void OnTriggerExit2D(engine::Collider2D& _other) override;
 
   const StrokeEdge& f_Stroke() const { return m_stroke; }

@@ -46,6 +46,6 @@ void C_HairIron::f_UpInstrument() {
 }
 
 void C_HairIron::f_Touch(engine::Collider2D& _other) {
-  if (!_other.CompareTag("Hair")) return;
+  if (S_StylingWork::f_WashBubble(_other) || !_other.CompareTag("Hair")) return;
   if (C_Hair* s = _other.GetComponent<C_Hair>()) s->f_SetPlaice(e_enum);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "game/characters/hairs_controller.h"
+#include "game/instruments/buble.h"
 #include "game/instruments/styling_work.h"
 
 using engine::Vec3;
@@ -44,6 +45,8 @@ void C_Hairbray::f_WorkHairbray(Vec3 _pos) {
   float angle = glm::length(v) < 0.00001f ? 0 : std::atan2(-v.x, v.y) * engine::kRadToDeg;
   t.SetRotation(engine::Transform::EulerToQuat({0, 0, angle}));
   if (C_HairsController::mc_this) C_HairsController::mc_this->f_UsedHairdryer(p);
+  // The bubbles fly off away from the dryer itself, wherever it is.
+  if (C_BubleController::mc_this) C_BubleController::mc_this->f_Hairbray(p);
 }
 
 void C_Hairbray::f_UpInstrument() {

@@ -1,7 +1,7 @@
 // The hair dryer (E_Instrument::hairdryer): follows the finger, turned so its nozzle faces the head, and
 // blows on every strand while the finger is down (C_HairsController::f_UsedHairdryer: strands point at
-// the dryer, flip about and dry). The air particles double as the stroke flag: a new down while they
-// are on is ignored.
+// the dryer, flip about and dry) and blows every placed bubble off, away from the dryer. The air
+// particles double as the stroke flag: a new down while they are on is ignored.
 //
 //   C_Hairbray& dryer = BuildHairDryer(scene, data).dryer;   // styling_scene.h
 //   dryer.f_Activ(true);                                     // the instrument controller selects it

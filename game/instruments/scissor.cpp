@@ -58,7 +58,7 @@ void C_Scissor::f_UpInstrument() {
 }
 
 void C_Scissor::f_Touch(engine::Collider2D& _other) {
-  if (!_other.CompareTag("Hair")) return;
+  if (S_StylingWork::f_WashBubble(_other) || !_other.CompareTag("Hair")) return;
   C_Hair* s = _other.GetComponent<C_Hair>();
   if (!s) return;
   Vec3 blades = mt_transParticle ? mt_transParticle->position() : transform().position();

@@ -47,6 +47,6 @@ void C_ShampooGrow::f_UpInstrument() {
 }
 
 void C_ShampooGrow::OnTriggerStay2D(engine::Collider2D& _other) {
-  if (!_other.CompareTag("Hair")) return;
+  if (S_StylingWork::f_WashBubble(_other) || !_other.CompareTag("Hair")) return;
   if (C_Hair* s = _other.GetComponent<C_Hair>()) s->f_HairExtensions();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/characters/hairs_controller.h"
+#include "game/instruments/buble.h"
 #include "game/instruments/instrument_client.h"
 #include "game/shell/game_random.h"
 #include "game/shell/game_state.h"
@@ -31,4 +32,10 @@ engine::EdgeCollider2D* S_StylingWork::f_TakeEdge(engine::Component& _host, engi
   if (!_edge) _edge = _host.GetComponent<engine::EdgeCollider2D>();
   if (!_edge) _edge = &_host.gameObject().AddComponent<engine::EdgeCollider2D>();
   return _edge.get();
+}
+
+bool S_StylingWork::f_WashBubble(engine::Collider2D& _other) {
+  if (!_other.CompareTag("Bubble")) return false;
+  if (C_Buble* bubble = _other.GetComponent<C_Buble>()) bubble->f_Shower();
+  return true;
 }

@@ -22,6 +22,7 @@
 #include "game/characters/hairs_scene.h"
 #include "game/instruments/instrument_client.h"
 #include "game/instruments/styling_scene.h"
+#include "game/instruments/washing_scene.h"
 #include "game/shell/game_random.h"
 #include "game/shell/sound_catalog.h"
 #include "game/shell/touch_controller.h"
@@ -402,6 +403,45 @@ TEST_F(Styling, TheSavedLookKeepsEveryInstrumentsWorkAfterARestart) {
     EXPECT_FALSE(Strand(i).f_Wet()) << i;
     EXPECT_EQ(Strand(i).m_yScaleHair, worked[i].m_startSize) << i;
     EXPECT_EQ(Strand(i).e_hairPlase, worked[i].e_hairForm) << i;
+  }
+}
+
+// Foam left on the hair: every sweeping tool washes off the bubbles its stroke touches, the dryer blows
+// every placed bubble away wherever it is.
+TEST_F(Styling, BubblesTouchedAreWashedOffAndTheDryerBlowsThemAllAway) {
+  C_BubleController& pool = BuildBubbles(h.scene(), LoadWashingData());
+  struct Case {
+    const char* name;
+    A_Instrument* tool;
+    Path path;
+  };
+  // The comb drags the strands, and their bubbles, along: it sweeps back over them higher up.
+  Path combPath = kAcross;
+  for (Vec2 p : Line({0.6f, 0.25f}, {-0.6f, 0.25f}, 40)) combPath.push_back(p);
+  const std::vector<Case> cases = {
+      {"comb, there and back", tools.comb, combPath},
+      {"iron", tools.irons[1], kAcross},
+      {"scissors", tools.scissors, kAcross},
+      {"growing shampoo", tools.shampooGrow, kAcross},
+      {"dryer, far from every bubble", tools.dryer, Line({1.2f, 0.7f}, {1.4f, 0.6f}, 5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOver();
+    // A bubble on every strand that the sweep's line crosses, on that line.
+    for (float x = -0.5f; x <= 0.5f; x += 0.1f) {
+      for (size_t i = 0; i < Count(); ++i) {
+        if (!Near(i, {{x, -0.05f}}, 0)) continue;
+        pool.f_ActivBuble(Strand(i).f_Shampoo(), {x, -0.05f});
+        break;
+      }
+    }
+    h.Step();
+    ASSERT_GE(pool.f_PlacedCount(), 4);
+    Stroke(*c.tool, c.path);
+    EXPECT_EQ(pool.f_PlacedCount(), 0);
+    c.tool->f_Activ(false);
+    pool.f_Init();  // every bubble home before the strands are laid out anew
   }
 }
 
