@@ -1,7 +1,7 @@
 // A hair iron (E_Instrument::hair_iron_0 .. hair_iron_4): follows the finger with steam, and every strand
 // its stroke edge touches takes the iron's form `e_enum` (C_Hair::f_SetPlaice), and bubbles it touches
-// are washed off. Every iron plays the
-// same work animation on the client (hair_iron_0); only the form it gives differs.
+// are washed off. Every iron plays the same work animation on the client (hair_iron_0); only the form it
+// gives differs.
 //
 // The iron's object stays where it is built; `mt_trans` (the picture and the steam) follows the finger.
 #pragma once
