@@ -605,9 +605,13 @@ TEST_F(StylingPictures, BeforeAndAfterEveryInstrumentAndEachAtWork) {
   Stroke(*tools.dryer, Line({-0.5f, 0.55f}, {0.55f, 0.2f}, 30), 0, [&] { Save("dryer_at_work.png"); });
   SaveNow("dried.png");
 
+  // Each iron over her left side only: the right side keeps her own wavy form beside it (straight for
+  // the waving iron, so its work shows too).
   for (int i = 0; i < kHairIronCount; ++i) {
     StartOver();
-    Stroke(*tools.irons[i], Line({-0.6f, 0.1f}, {0.6f, 0.1f}, 40), 0, [&] {
+    if (i == 1)
+      for (size_t k = 0; k < Count(); ++k) Strand(k).f_SetPlaice(E_Instrument::hair_iron_0);
+    Stroke(*tools.irons[i], Line({-0.6f, 0.1f}, {-0.1f, 0.1f}, 20), 0, [&] {
       if (i == 2) Save("iron_2_at_work.png");
     });
     tools.irons[i]->f_Activ(false);
