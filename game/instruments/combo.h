@@ -38,7 +38,7 @@ class C_Combo : public A_Instrument {
 
   void OnTriggerEnter2D(engine::Collider2D& _other) override;
   // Bubbles the comb touches are washed off.
-  void OnTriggerStay2D(engine::Collider2D& _other) override { S_StylingWork::f_WashBubble(_other); }
+  void OnTriggerStay2D(engine::Collider2D& _other) override { StylingWork::f_WashBubble(_other); }
   void OnTriggerExit2D(engine::Collider2D& _other) override;
 
   const StrokeEdge& f_Stroke() const { return m_stroke; }

@@ -26,12 +26,12 @@ void C_Hairbray::f_Activ(bool _activ) {
 
 void C_Hairbray::f_DownInstrument(Vec3 _pos) {
   if (f_Blowing()) return;
-  S_StylingWork::f_Begin(kSoundHairdryer, E_Instrument::hairdryer);
+  StylingWork::f_Begin(kSoundHairdryer, E_Instrument::hairdryer);
   f_WorkHairbray(_pos);
 }
 
 void C_Hairbray::f_DragInstrument(Vec3 _pos) {
-  S_StylingWork::f_Work();
+  StylingWork::f_Work();
   f_WorkHairbray(_pos);
 }
 
@@ -51,5 +51,5 @@ void C_Hairbray::f_WorkHairbray(Vec3 _pos) {
 
 void C_Hairbray::f_UpInstrument() {
   f_SetAir(false);
-  S_StylingWork::f_End(E_Instrument::hairdryer);
+  StylingWork::f_End(E_Instrument::hairdryer);
 }
