@@ -21,11 +21,11 @@
 
 class C_Combo : public A_Instrument {
  public:
-  engine::Ref<engine::EdgeCollider2D> e_dge;   // on the comb's own object
+  engine::Ref<engine::EdgeCollider2D> e_dge;         // on the comb's own object
   std::vector<engine::Ref<C_Hair>> l_hairList;       // strands the edge touches now
   std::vector<engine::Ref<C_Hair>> l_hairListCombo;  // strands caught in this pass
-  engine::Vec3 m_pos{0, 0, 0};                 // the followed finger's last point in the world
-  engine::Transform* mt_picture = nullptr;     // the comb's picture, moved to the pointer
+  engine::Vec3 m_pos{0, 0, 0};                       // the followed finger's last point in the world
+  engine::Transform* mt_picture = nullptr;           // the comb's picture, moved to the pointer
 
   // Takes the edge (a new one on this object when there is none) and switches it off.
   void f_Init();

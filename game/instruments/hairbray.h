@@ -13,10 +13,10 @@
 
 class C_Hairbray : public A_Instrument {
  public:
-  engine::Transform* mt_trans = nullptr;                  // the dryer (moves with the finger)
+  engine::Transform* mt_trans = nullptr;                    // the dryer (moves with the finger)
   engine::Ref<engine::ParticleSystem> mp_particleHairbray;  // the hot air, emitted toward the head
-  engine::Ref<engine::SpriteRenderer> ms_air;             // the air stream, shown while blowing
-  engine::Vec2 m_headPoint{0, 0.1f};                      // the dryer turns away from this world point
+  engine::Ref<engine::SpriteRenderer> ms_air;               // the air stream, shown while blowing
+  engine::Vec2 m_headPoint{0, 0.1f};                        // the dryer turns away from this world point
 
   void f_Activ(bool _activ) override;
   void f_DownInstrument(engine::Vec3 _pos) override;

@@ -64,5 +64,6 @@ void C_Scissor::f_Touch(engine::Collider2D& _other) {
   Vec3 blades = mt_transParticle ? mt_transParticle->position() : transform().position();
   S_ScissorInfo info = s->f_Scissors(blades);
   f_SetSnippets(info.m_work);
-  if (engine::ParticleSystem* p = mp_particle.get()) p->settings().startColor = engine::MinMaxColor(info.mc_color);
+  if (engine::ParticleSystem* p = mp_particle.get())
+    p->settings().startColor = engine::MinMaxColor(info.mc_color);
 }

@@ -28,7 +28,8 @@ engine::Vec2 StylingWork::f_Nudge(engine::Vec2 _p) {
   return {_p.x + GameRandom::Range(-0.05f, 0.05f), _p.y + GameRandom::Range(-0.05f, 0.05f)};
 }
 
-engine::EdgeCollider2D* StylingWork::f_TakeEdge(engine::Component& _host, engine::Ref<engine::EdgeCollider2D>& _edge) {
+engine::EdgeCollider2D* StylingWork::f_TakeEdge(engine::Component& _host,
+                                                engine::Ref<engine::EdgeCollider2D>& _edge) {
   if (!_edge) _edge = _host.GetComponent<engine::EdgeCollider2D>();
   if (!_edge) _edge = &_host.gameObject().AddComponent<engine::EdgeCollider2D>();
   return _edge.get();

@@ -35,7 +35,8 @@ struct StylingWork {
 
   // The stroke edge of `_host`: `_edge`, else the edge on its object, else a new one there. Stored in
   // `_edge` and returned.
-  static engine::EdgeCollider2D* f_TakeEdge(engine::Component& _host, engine::Ref<engine::EdgeCollider2D>& _edge);
+  static engine::EdgeCollider2D* f_TakeEdge(engine::Component& _host,
+                                            engine::Ref<engine::EdgeCollider2D>& _edge);
   // A bubble (tag "Bubble") touched by the instrument is washed off. True when `_other` is a bubble.
   static bool f_WashBubble(engine::Collider2D& _other);
   // `_p` moved by dx, dy each drawn uniformly from [-0.05, 0.05]: a tap's edge then has a length.

@@ -330,7 +330,8 @@ TEST_F(Styling, TheStrokeEdgesRememberElevenPointsAndTheGrowingShampooSix) {
       {"comb", tools.comb, [&]() -> EdgeCollider2D& { return *tools.comb->e_dge; }, 11},
       {"iron", tools.irons[0], [&]() -> EdgeCollider2D& { return *tools.irons[0]->e_dge; }, 11},
       {"scissors", tools.scissors, [&]() -> EdgeCollider2D& { return *tools.scissors->e_dge; }, 11},
-      {"growing shampoo", tools.shampooGrow, [&]() -> EdgeCollider2D& { return *tools.shampooGrow->e_dge; }, 6},
+      {"growing shampoo", tools.shampooGrow, [&]() -> EdgeCollider2D& { return *tools.shampooGrow->e_dge; },
+       6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -453,7 +454,10 @@ TEST_F(Styling, AStrokeCutShortStillSavesItsWork) {
     std::function<void()> cut;
   };
   const std::vector<Case> cases = {
-      {"lifted outside the window", [] { Input::InjectTouch(1, TouchAction::Up, {-40, 600}); }},
+      {"lifted outside the window",
+       [] {
+         Input::InjectTouch(1, TouchAction::Up, {-40, 600});
+       }},
       {"focus lost", [] { Input::InjectFocus(false); }},
       {"another instrument picked", [this] { Pick(*tools.comb); }},
   };
@@ -555,10 +559,14 @@ TEST(StylingData, BadValuesAreLoggedAndTheDefaultsBuildWorkingInstruments) {
 
   // The controller's list is filled by kind: each kind finds its own instrument, the others none.
   const std::vector<std::pair<E_Instrument, A_Instrument*>> kinds = {
-      {E_Instrument::hairdryer, tools.dryer},     {E_Instrument::combo, tools.comb},
-      {E_Instrument::scissors, tools.scissors},   {E_Instrument::shampoo_grow, tools.shampooGrow},
-      {E_Instrument::hair_iron_0, tools.irons[0]}, {E_Instrument::hair_iron_4, tools.irons[4]},
-      {E_Instrument::shampoo, nullptr},           {E_Instrument::spray, nullptr},
+      {E_Instrument::hairdryer, tools.dryer},
+      {E_Instrument::combo, tools.comb},
+      {E_Instrument::scissors, tools.scissors},
+      {E_Instrument::shampoo_grow, tools.shampooGrow},
+      {E_Instrument::hair_iron_0, tools.irons[0]},
+      {E_Instrument::hair_iron_4, tools.irons[4]},
+      {E_Instrument::shampoo, nullptr},
+      {E_Instrument::spray, nullptr},
       {E_Instrument::empty, nullptr}};
   for (auto [kind, tool] : kinds) EXPECT_EQ(tools.f_Get(kind), tool) << static_cast<int>(kind);
 
