@@ -23,6 +23,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/resources.h"
 #include "framework/core/desktop_plugin.h"
+#include "framework/net/build_config.h"
 #include "game/shell/game_random.h"
 
 std::filesystem::path DemoScratchDir() {
@@ -68,6 +69,8 @@ std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
     engine::LogWarning("--language '", o.language, "' is not a language code; using the device's");
   }
   e->EmplaceSystem<engine::DispatcherSystem>();
+  // The framework's servers: the flag wins over the local store and the build default.
+  if (!o.server.empty()) Zelk::SDK::Net::BuildConfig::SetServerOverride(o.server);
   // The device side of the framework: client id, install referrer, simulated ads.
   e->EmplaceSystem<Zelk::SDK::Platforms::DesktopPlugin>();
   if (o.demo) {

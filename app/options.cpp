@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/net/http_url.h"
+
 namespace {
 
 template <class T>
@@ -35,6 +37,7 @@ const char* AppUsage() {
          "  --screenshots DIR     with --demo: a PNG at every step, named after it\n"
          "  --monkey N            N random touches, drags, keys, resizes and focus losses\n"
          "  --seed S              the random seed of --monkey (printed when not given)\n"
+         "  --server URL          the framework's servers (e.g. http://127.0.0.1:47180, see tools/devserver)\n"
          "  --help                this text\n";
 }
 
@@ -76,6 +79,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       if (!value(o.dataDir)) return fail("--data-dir needs a folder");
     } else if (a == "--size") {
       if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WxH, e.g. 1280x720");
+    } else if (a == "--server") {
+      // A plain base address: a query or fragment would end up inside every request URL.
+      if (!value(o.server) || !engine::ParseHttpUrl(o.server) || o.server.find_first_of("?#") != std::string::npos)
+        return fail("--server needs an http:// or https:// address, e.g. http://127.0.0.1:47180");
     } else if (a == "--language") {
       if (!value(o.language)) return fail("--language needs a code, e.g. en");
     } else {

@@ -14,6 +14,7 @@ struct AppOptions {
   int height = 720;
   bool portrait = false;
   std::string language;        // overrides the device language
+  std::string server;          // --server URL: base address of the framework's servers
   bool demo = false;           // --demo: the scripted makeover plays by itself
   std::string screenshotsDir;  // --screenshots DIR: with --demo, a picture at each step
   int64_t monkeyEvents = 0;    // --monkey N: N random events, then exit

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/render/resources.h"
 #include "framework/ads/duvorev.h"
@@ -13,6 +14,7 @@
 #include "framework/core/dev_info.h"
 #include "framework/core/engine_services.h"
 #include "framework/core/platform.h"
+#include "framework/core/sdk_config.h"
 #include "framework/core/thread_timer.h"
 #include "framework/core/zelk_templates.h"
 #include "framework/net/net_request.h"
@@ -136,7 +138,11 @@ void ZelkCenter::OnDuvorevInitFirst() {
     engine::Ref<ZelkCenter> self = this;
     NetRequest::mi_this->SetEventsUID(
         [self](bool isActive) {
-          if (ZelkCenter* c = self.get()) c->m_isEventsActive = isActive;
+          ZelkCenter* c = self.get();
+          if (!c) return;
+          c->m_isEventsActive = isActive;
+          // The stream's first event: how long the framework took to get ready.
+          c->AddEvents("ZelkCenter", "Ready", SDK::SdkConfig::SDK_VERSION_FULL, engine::Time::unscaledTime());
         },
         m_eventsUID);
   }

@@ -1,59 +1,144 @@
-// The framework's way to its servers, as far as start-up needs it today. The transport is not built
-// yet: every configuration request ends the way it ends offline (the request fails, its fall-back to
-// the static mirror fails too, and the caller gets an empty answer on a later frame); reports and
-// analytics events are logged and dropped. `SendDuvorevInit` is the one place where the "/init" request
-// and its mirror fall-back go once the transport lands.
+// The framework's one way to its servers: configuration requests ("/init" with its static mirror, "/gs"),
+// reports (session time, install, ad events, rate answer, crash reports), analytics events in batches,
+// and image downloads for the studio's own ads. Built on NetBase, which runs every request as a routine
+// on the host (the facade) and owns the report queue and the event stream.
 //
 //   NetRequest::Create(facade, "?id=" + account + "&token=" + token);
 //   NetRequest::mi_this->DuvorevInit([](const std::string& json, int adType) { ... }, -2, "0,1", true);
+//   NetRequest::mi_this->SendEventShowing(3, 0, 2, ruleId, "");
 //
-// Main thread only. Requests run as routines on the host (the facade) and die with it.
+// Every form starts with the common fields (package name, client id, client type, store type); a field
+// whose value is empty is never sent. Ids and tokens never reach a log line: URLs are logged without
+// their query and form values are not logged. Main thread only.
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
+#include "engine/core/math.h"
+#include "framework/net/net_base.h"
+
+namespace engine {
+class Texture;
+class Sprite;
+}  // namespace engine
 
 namespace Zelk::SDK::Net {
 
-// The answer text (empty after a failure) and the ad type the request was made for.
-using DL_OnReceive = std::function<void(const std::string& _json, int _adType)>;
-using DL_OnEvents = std::function<void(bool _isActive)>;
+using DL_OnLoadTexture = std::function<void(std::shared_ptr<engine::Texture> _texture)>;
+using DL_OnLoadSprite = std::function<void(std::shared_ptr<engine::Sprite> _sprite)>;
 
-class NetRequest {
+class INetRequest {
+ public:
+  virtual ~INetRequest() = default;
+  virtual void DuvorevInit(DL_OnReceive onReceive, int eAdUnitType, const std::string& eAdUnitTypeList,
+                           bool isQueueReset) = 0;
+  virtual void DuvorevScenarioGet(DL_OnReceive onReceive, int eAdUnitType, bool isQueueReset) = 0;
+  virtual void OnInstallRefferer(const std::string& installRefferer) = 0;
+  virtual void SendSessionTime(int sessionTime) = 0;
+  virtual void SendEventLoaded(int network, int adType, int price, const std::string& zelkAdId) = 0;
+  virtual void SendEventLoadFailed(int network, int adType, int price, const std::string& zelkAdId,
+                                   int errorCode) = 0;
+  virtual void SendEventShowing(int network, int adType, int price, int ruleId, const std::string& zelkAdId) = 0;
+  virtual void SendEventShowingError(int network, int price, const std::string& zelkAdId, int adType,
+                                     const std::string& messageError) = 0;
+  virtual void SendEventClick(int network, int adType, int price, int ruleId, const std::string& zelkAdId) = 0;
+  virtual void SendEventRewarded(DL_OnReceive onReceive, int network, int price, int ruleId,
+                                 const std::string& zelkAdId, bool isIgnore) = 0;
+  virtual void SendRateAppResult(DL_OnReceive onReceive, int rateResult) = 0;
+  virtual void CrashError(const std::string& className, const std::string& methodName, const std::string& code,
+                          const std::string& message) = 0;
+  virtual void CrashWarn(const std::string& className, const std::string& methodName, const std::string& code,
+                         const std::string& message) = 0;
+  virtual void SendCrashReport(const std::string& crashDetails, const std::string& error) = 0;
+  virtual void SetEventsUID(DL_OnEvents onEvents, const std::string& uId) = 0;
+  virtual void AddEvents(const std::string& name, const std::string& subName, const std::string& extra,
+                         float value) = 0;
+};
+
+class INetRequestLoadSprite {
+ public:
+  virtual ~INetRequestLoadSprite() = default;
+  // GETs a PNG or JPEG image; the callback gets null on any failure (network, HTTP, not an image).
+  virtual void LoadTexture(const std::string& url, DL_OnLoadTexture onLoadTexture) = 0;
+  // The same, wrapped whole in a sprite with the pivot at the centre.
+  virtual void LoadSprite(const std::string& url, float pixelsPerUnit, DL_OnLoadSprite onLoadSprite) = 0;
+  virtual void LoadSprite(const std::string& url, float pixelsPerUnit, engine::Vec2 pivot,
+                          DL_OnLoadSprite onLoadSprite) = 0;
+};
+
+class NetRequest final : public NetBase, public INetRequest, public INetRequestLoadSprite {
  public:
   static inline NetRequest* mi_this = nullptr;
 
-  // Makes the instance once; later calls change nothing. `authToken` holds an access token: it is
-  // kept for the requests and never logged.
+  // Cap on one downloaded image: own-ad pictures are a few hundred kilobytes.
+  static constexpr std::size_t kMaxImageBytes = 4u << 20;
+
+  // Makes the instance once (later calls change nothing) and routes the framework's error reports
+  // (CrashReports) to the crash-report server. `authToken` holds an access token: it is kept in
+  // NetBase::AUTH_TOKEN for the request URLs and never logged.
   static void Create(engine::Component& host, std::string authToken);
   // Forgets the instance (a framework started again on a new engine).
   static void Reset();
 
   NetRequest(engine::Component& host, std::string authToken);
 
-  // The first configuration request ("/init", falling back to the static mirror). `onReceive` is
-  // called exactly once, on a later frame.
+  // INetRequest. The configuration requests answer exactly once, on a later frame; "/init" falls back
+  // once to the static mirror. `eAdUnitType` is attached to the answer.
   void DuvorevInit(DL_OnReceive onReceive, int eAdUnitType, const std::string& eAdUnitTypeList,
-                   bool isQueueReset);
-  void OnInstallRefferer(const std::string& installRefferer);
-  void SendSessionTime(int sessionTime);
-  void SendCrashReport(const std::string& crashDetails, const std::string& error);
-  // Starts the analytics event stream once; `onEvents` gets whether events are accepted.
-  void SetEventsUID(DL_OnEvents onEvents, const std::string& uId);
-  void AddEvents(const std::string& name, const std::string& subName, const std::string& extra, float value);
+                   bool isQueueReset) override;
+  void DuvorevScenarioGet(DL_OnReceive onReceive, int eAdUnitType, bool isQueueReset) override;
+  void OnInstallRefferer(const std::string& installRefferer) override;
+  void SendSessionTime(int sessionTime) override;
+  void SendEventLoaded(int network, int adType, int price, const std::string& zelkAdId) override;
+  void SendEventLoadFailed(int network, int adType, int price, const std::string& zelkAdId,
+                           int errorCode) override;
+  void SendEventShowing(int network, int adType, int price, int ruleId, const std::string& zelkAdId) override;
+  void SendEventShowingError(int network, int price, const std::string& zelkAdId, int adType,
+                             const std::string& messageError) override;
+  void SendEventClick(int network, int adType, int price, int ruleId, const std::string& zelkAdId) override;
+  // The answer (a TDuvorev_Reward, empty after a failure) goes to `onReceive` with ad type 2.
+  void SendEventRewarded(DL_OnReceive onReceive, int network, int price, int ruleId, const std::string& zelkAdId,
+                         bool isIgnore) override;
+  // `rateResult` is the dialog's EButtonResponse. A non-empty answer is read as TRate (its statics set)
+  // before it goes to `onReceive`.
+  void SendRateAppResult(DL_OnReceive onReceive, int rateResult) override;
+  // "U_SDK: class: method: ???" (error) or "!!!" (warning) with "code: message"; nothing at all when
+  // the report queue is full.
+  void CrashError(const std::string& className, const std::string& methodName, const std::string& code,
+                  const std::string& message) override;
+  void CrashWarn(const std::string& className, const std::string& methodName, const std::string& code,
+                 const std::string& message) override;
+  void SendCrashReport(const std::string& crashDetails, const std::string& error) override;
+  // Starts the analytics stream once (later calls do nothing); `onEvents(true)` when it runs.
+  void SetEventsUID(DL_OnEvents onEvents, const std::string& uId) override;
+  void AddEvents(const std::string& name, const std::string& subName, const std::string& extra,
+                 float value) override;
 
-  bool hasAuthToken() const { return !m_authToken.empty(); }
+  // INetRequestLoadSprite
+  void LoadTexture(const std::string& url, DL_OnLoadTexture onLoadTexture) override;
+  void LoadSprite(const std::string& url, float pixelsPerUnit, DL_OnLoadSprite onLoadSprite) override;
+  void LoadSprite(const std::string& url, float pixelsPerUnit, engine::Vec2 pivot,
+                  DL_OnLoadSprite onLoadSprite) override;
+
+  bool hasAuthToken() const { return !AUTH_TOKEN.empty(); }
   int configurationRequests() const { return m_configurationRequests; }
+
+  // "T": the running time in seconds (single precision) times 1 000 000, truncated.
+  static long long RunningTimeMicros();
+  // One analytics event as the server reads it: {"U0":..,"U1":..,"U2":..,"U3":"value","T":ms}.
+  static std::string EventJson(const std::string& name, const std::string& subName, const std::string& extra,
+                               float value, long long unixMillis);
 
  private:
   static std::unique_ptr<NetRequest>& Instance();
-  engine::Routine IESendDuvorevInit(DL_OnReceive onReceive, int eAdUnitType);
+  FormFields ConfigurationFields(int eAdUnitType, bool isQueueReset) const;
+  void SendAdEvent(Commands::E command, int network, int adType, int price, const std::string& zelkAdId,
+                   const char* ownKey = nullptr, std::string ownValue = {},
+                   const char* ownKey2 = nullptr, std::string ownValue2 = {}, DL_OnReceive onReceive = nullptr);
+  void SendCrashText(const std::string& className, const std::string& methodName, const char* mark,
+                     const std::string& code, const std::string& message);
+  engine::Routine IELoadTexture(std::string url, DL_OnLoadTexture onLoadTexture);
 
-  engine::Ref<engine::Component> mc_host;
-  std::string m_authToken;
   int m_configurationRequests = 0;
 };
 

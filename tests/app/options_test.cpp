@@ -9,7 +9,8 @@ namespace {
 
 TEST(AppOptions, ReadsEveryFlag) {
   ParseResult r = ParseAppOptions({"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir",
-                                   "/tmp/d", "--size", "800x600", "--language", "de"});
+                                   "/tmp/d", "--size", "800x600", "--language", "de",
+                                   "--server", "http://127.0.0.1:47180"});
   ASSERT_TRUE(r.options) << r.error;
   const AppOptions& o = *r.options;
   EXPECT_TRUE(o.headless);
@@ -19,6 +20,7 @@ TEST(AppOptions, ReadsEveryFlag) {
   EXPECT_EQ(o.width, 800);
   EXPECT_EQ(o.height, 600);
   EXPECT_EQ(o.language, "de");
+  EXPECT_EQ(o.server, "http://127.0.0.1:47180");
 }
 
 TEST(AppOptions, ReadsTheDemoAndMonkeyModes) {
@@ -48,6 +50,8 @@ TEST(AppOptions, RefusesBadCommandLines) {
       {"--size", "axb"},      {"--screenshot"},
       {"--language", ""},     {"--demo", "--monkey", "5"},
       {"--screenshots", "d"}, {"--monkey", "0"},
+      {"--server"},           {"--server", "ftp://127.0.0.1"},
+      {"--server", "127.0.0.1:47180"}, {"--server", "http://127.0.0.1:1/?token=x"},
   };
   for (const auto& args : bad) {
     ParseResult r = ParseAppOptions(args);
