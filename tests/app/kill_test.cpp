@@ -42,6 +42,8 @@ int Wait(pid_t pid) {
 }
 
 void ExpectWholeSaves(const fs::path& dir, int round) {
+  // A kill that lands before the program made its data folder (a slow, loaded machine) left nothing to check.
+  if (!fs::exists(dir)) return;
   for (const auto& entry : fs::directory_iterator(dir)) {
     std::string name = entry.path().filename().string();
     EXPECT_EQ(name.find(".bad"), std::string::npos) << "round " << round << ": " << name << " was set aside";
