@@ -5,6 +5,7 @@
 
 #include "app/engine_setup.h"
 #include "app/options.h"
+#include "app/overlay_showcase_scene.h"
 #include "app/scenes.h"
 #include "app/showcase_scene.h"
 
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
   auto engine = MakeEngine(options);
   if (options.showcase) {
     engine->scenes().Register(0, "Showcase", BuildShowcaseScene);
+  } else if (options.overlays) {
+    engine->scenes().Register(0, "OverlayShowcase", BuildOverlayShowcaseScene);
   } else {
     RegisterAppScenes(*engine);
   }

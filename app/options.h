@@ -20,7 +20,8 @@ struct AppOptions {
   int64_t monkeyEvents = 0;    // --monkey N: N random events, then exit
   uint64_t seed = 0;
   bool seedGiven = false;
-  bool showcase = false;  // the engine showcase scene instead of the game
+  bool showcase = false;         // the engine showcase scene instead of the game
+  bool overlays = false;         // --overlays: the framework's overlay showcase
   bool help = false;
 };
 

@@ -55,6 +55,32 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string svgText, std::string name, V
   return s;
 }
 
+std::shared_ptr<Sprite> Sprite::Derive(const Sprite& source, Vec2 pivot, float pixelsPerUnit, Vec4 border) {
+  if (!(pixelsPerUnit > 0)) {
+    LogError("Sprite::Derive: ", source.name_, " needs pixelsPerUnit > 0 (got ", pixelsPerUnit, ")");
+    return nullptr;
+  }
+  std::shared_ptr<Sprite> s(new Sprite());
+  s->name_ = source.name_;
+  s->texture_ = source.texture_;
+  s->svg_ = source.svg_;
+  s->rect_ = source.rect_;
+  s->pivot_ = pivot;
+  s->pixelsPerUnit_ = pixelsPerUnit;
+  // Margins cannot be negative nor overlap: each pair is cut to fit the rect.
+  border = glm::max(border, Vec4(0));
+  auto fit = [](float& a, float& b, float room) {
+    if (a + b > room && a + b > 0) {
+      const float k = room / (a + b);
+      a *= k, b *= k;
+    }
+  };
+  fit(border.x, border.z, s->rect_.width);
+  fit(border.y, border.w, s->rect_.height);
+  s->border_ = border;
+  return s;
+}
+
 int Sprite::SizeBucket(float pixelHeight) {
   float h = std::isfinite(pixelHeight) ? std::clamp(pixelHeight, 1.0f, float(kMaxRasterSide)) : 1.0f;
   return static_cast<int>(std::ceil(4.0 * std::log2(double(h)) - 1e-6));

@@ -34,12 +34,20 @@ class Sprite {
   // A vector sprite from SVG text: its size is the declared viewBox (100 units = 1 scene unit). Null
   // (logged, naming `name`) when the text declares no size.
   static std::shared_ptr<Sprite> FromSvg(std::string svgText, std::string name, Vec2 pivot = {0.5f, 0.5f});
+  // The same picture (bitmap or vector, whole rect) with another pivot, scale and nine-slice border.
+  // `border` is left, bottom, right, top in rect units (texture pixels, or SVG units); a Sliced
+  // SpriteRenderer keeps those margins unstretched. Null (logged) for pixelsPerUnit <= 0.
+  static std::shared_ptr<Sprite> Derive(const Sprite& source, Vec2 pivot, float pixelsPerUnit,
+                                        Vec4 border = {0, 0, 0, 0});
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   RectF rect() const { return rect_; }  // texture pixels, or SVG units for a vector sprite
   Vec2 pivot() const { return pivot_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
+  // Nine-slice margins: left, bottom, right, top in rect units; all zero for a plain sprite.
+  Vec4 border() const { return border_; }
+  bool hasBorder() const { return border_ != Vec4(0, 0, 0, 0); }
   Vec2 size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }  // scene units
   bool isVector() const { return !svg_.empty(); }
   // Bitmap sprites only (null for vector sprites).
@@ -66,6 +74,7 @@ class Sprite {
   RectF rect_;
   Vec2 pivot_{0.5f, 0.5f};
   float pixelsPerUnit_ = 100;
+  Vec4 border_{0, 0, 0, 0};
   std::string svg_;
   mutable std::map<int, std::weak_ptr<Texture>> rasters_;
   mutable int rasterCount_ = 0;

@@ -14,7 +14,9 @@ namespace engine {
 
 enum class SpriteDrawMode {
   Simple,  // the sprite's own size (rect / pixelsPerUnit)
-  Sliced,  // stretched to size() scene units; the pivot stays where it is on the sprite
+  Sliced,  // stretched to size() scene units; the pivot stays where it is on the sprite. A sprite with
+           // a nine-slice border keeps its margins at their own size (shrunk together when the size
+           // is smaller than both) and stretches the middle.
 };
 
 class SpriteRenderer : public Renderer {
@@ -47,6 +49,9 @@ class SpriteRenderer : public Renderer {
   void Draw(RenderContext& context) override;
 
  private:
+  Sprite::Source NineSliceSource(RenderContext& context);
+  void DrawNineSlice(RenderContext& context, Vec2 size);
+
   SpritePtr sprite_;
   Color color_ = Color::White();
   bool flipX_ = false;

@@ -5,10 +5,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "engine/render/camera.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/raycast.h"
 #include "engine/render/image.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/texture.h"
+#include "framework/ui/camera_follow.h"
 
 namespace Zelk::SDK::UI {
 
@@ -28,6 +30,10 @@ void Fader::Init() {
     mh_sprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
     mh_sprite->SetSize({100, 100});  // far past the edges of any screen 2 units high
     mh_sprite->SetSortingLayer(kSortingLayer);
+    mh_boxCollider = &gameObject().AddComponent<engine::BoxCollider2D>();
+    mh_boxCollider->SetSize({100, 100});
+    mh_boxCollider3D = &gameObject().AddComponent<engine::BoxCollider3D>();
+    mh_boxCollider3D->SetSize({100, 100, kThickness});
   }
   mi_this = this;
   SetBackZero();
@@ -48,13 +54,29 @@ void Fader::SetBackZero() {
   gameObject().SetActive(false);
 }
 
+void Fader::Set(engine::SpritePtr sprite, engine::Vec2 size) {
+  if (!mh_sprite || !sprite) return;
+  mh_sprite->SetSprite(std::move(sprite));
+  mh_sprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  SetOrientation(size);
+}
+
+void Fader::SetOrientation(engine::Vec2 size) {
+  if (!mh_sprite) return;
+  // A little past the edges, so no seam shows at any rounding of the screen.
+  const engine::Vec2 covered = size + engine::Vec2(0.02f, 0.02f);
+  mh_sprite->SetSize(covered);
+  mh_boxCollider->SetSize(covered);
+  mh_boxCollider3D->SetSize({covered.x, covered.y, kThickness});
+}
+
 bool Fader::Begin(Run run, OnFader onFader50, OnFader onFader100) {
   if (me_run != Run::None) return false;  // busy: the request is dropped with its callbacks
   me_run = run;
   m_onFader50 = std::move(onFader50);
   m_onFader100 = std::move(onFader100);
   m_time = run == Run::From50 ? 1.0f : 0.0f;
-  SetAlpha(m_time);
+  SetAlpha(m_time);  // exactly 0 or 1 at the start, whatever the curve reads there
   gameObject().SetActive(true);
   FollowCamera();
   return true;
@@ -84,7 +106,7 @@ void Fader::Update() {
   if (me_run == Run::To50 || me_run == Run::To100) {
     m_time += step;
     if (m_time < 1) {
-      SetAlpha(m_time);
+      SetAlpha(mac_color.Evaluate(m_time));
       return;
     }
     m_time = 1;
@@ -101,7 +123,7 @@ void Fader::Update() {
   }
   m_time -= step;
   if (m_time > 0) {
-    SetAlpha(m_time);
+    SetAlpha(mac_color.Evaluate(m_time));
     return;
   }
   OnFader at100 = std::move(m_onFader100);
@@ -114,10 +136,7 @@ void Fader::LateUpdate() {
 }
 
 void Fader::FollowCamera() {
-  engine::Camera* cam = engine::Camera::main();
-  if (!cam) return;
-  const engine::Vec3 c = cam->transform().position();
-  transform().SetPosition({c.x, c.y, 0});
+  FollowMainCamera(transform(), kDepth);
 }
 
 }  // namespace Zelk::SDK::UI

@@ -159,4 +159,53 @@ TEST(RenderSprite, ConsecutiveQuadsOfOneTextureGoInOneCall) {
   EXPECT_EQ(h.Pixel(100, 50), kBlue);
 }
 
+
+// A 24 x 24 picture: a red frame 8 px wide around a green middle, cut with an 8 px nine-slice border
+// at 24 px per unit (margins of 1/3 unit).
+engine::SpritePtr FramedSprite(engine::Vec2 pivot = {0.5f, 0.5f}) {
+  engine::Image img(24, 24, {255, 0, 0, 255});
+  for (int y = 8; y < 16; ++y)
+    for (int x = 8; x < 16; ++x) img.Set(x, y, {0, 255, 0, 255});
+  auto plain = engine::Sprite::Create(engine::Texture::FromImage(img), std::nullopt, {0.5f, 0.5f}, 24);
+  return engine::Sprite::Derive(*plain, pivot, 24, {8, 8, 8, 8});
+}
+
+TEST(RenderNineSlice, SlicedDrawKeepsTheMarginsAndStretchesTheMiddle) {
+  Headless h(200, 100);  // 50 px per unit, origin at (100, 50)
+  auto& sr = h.scene().CreateObject("panel").AddComponent<SpriteRenderer>(FramedSprite());
+  sr.SetDrawMode(engine::SpriteDrawMode::Sliced);
+  sr.SetSize({3, 1.6f});  // x from 25 to 175, y from 10 to 90; margins about 17 px
+  h.Step();
+  const Rgba8 kGreen{0, 255, 0, 255};
+  EXPECT_EQ(h.Pixel(30, 50), kRed);    // inside the left margin
+  EXPECT_EQ(h.Pixel(60, 50), kGreen);  // a plain stretch would still be red here (margin 50 px wide)
+  EXPECT_EQ(h.Pixel(140, 50), kGreen);
+  EXPECT_EQ(h.Pixel(170, 50), kRed);
+  EXPECT_EQ(h.Pixel(100, 14), kRed);   // top margin
+  EXPECT_EQ(h.Pixel(100, 40), kGreen);
+  EXPECT_EQ(h.Pixel(100, 86), kRed);   // bottom margin
+  EXPECT_EQ(h.Pixel(20, 50), kBlack);  // outside
+
+  // Smaller than both margins: they shrink together and no middle is left.
+  sr.SetSize({0.4f, 0.4f});
+  h.Step();
+  EXPECT_EQ(h.Pixel(94, 50), kRed);
+  EXPECT_EQ(h.Pixel(106, 50), kRed);
+  EXPECT_EQ(h.Pixel(112, 50), kBlack);
+}
+
+TEST(RenderNineSlice, DeriveFitsTheBorderAndKeepsThePivot) {
+  auto topLeft = FramedSprite({0, 1});
+  ASSERT_NE(topLeft, nullptr);
+  EXPECT_EQ(topLeft->pivot(), engine::Vec2(0, 1));
+  EXPECT_TRUE(topLeft->hasBorder());
+  auto plain = engine::Sprite::Create(engine::Texture::FromImage(engine::Image(10, 20)), std::nullopt);
+  // Margins wider than the picture shrink in proportion; negative ones count as none.
+  auto fitted = engine::Sprite::Derive(*plain, {0.5f, 0.5f}, 20, {15, -3, 5, 10});
+  ASSERT_NE(fitted, nullptr);
+  EXPECT_EQ(fitted->border(), engine::Vec4(7.5f, 0, 2.5f, 10));
+  EXPECT_EQ(fitted->size(), engine::Vec2(0.5f, 1));
+  EXPECT_EQ(engine::Sprite::Derive(*plain, {0.5f, 0.5f}, 0), nullptr);
+}
+
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "framework/ui/layouts.h"
-#include "framework_env.h"
+#include "overlay_env.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -16,18 +16,15 @@ using Zelk::SDK::UI::Fader;
 class FaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    framework_test::EnvOptions options;
-    options.render = true;
-    options.plugin = false;
-    env = std::make_unique<framework_test::FrameworkEnv>(dir.Path(), options);
+    overlay = std::make_unique<framework_test::OverlayEnv>(dir.Path());
+    env = &overlay->env();
     env->headless().AddQuad("white", {1, 1, 1, 1}, {10, 10});
-    auto& root = env->engine().scene().CreateObject("Layouts").AddComponent<Zelk::SDK::UI::Layouts>();
-    root.Layouts_Init();
-    fader = root.fader();
+    fader = overlay->root().fader();
   }
 
   testing_support::TempDir dir;
-  std::unique_ptr<framework_test::FrameworkEnv> env;
+  std::unique_ptr<framework_test::OverlayEnv> overlay;
+  framework_test::FrameworkEnv* env = nullptr;
   Fader* fader = nullptr;
 };
 
@@ -62,6 +59,60 @@ TEST_F(FaderTest, BlackToTransparentCallsAtOnceWhenClearAndFadesWhenBlack) {
   env->Step(50);
   EXPECT_EQ(calls, 2);
   EXPECT_FALSE(fader->isFaderBlack());
+}
+
+// Each kind of start, from clear: what is called, and how the cover is left, once it has run out.
+struct FadeCase {
+  const char* name;
+  void (*start)(Fader&, std::vector<std::string>&);
+  std::vector<std::string> calls;
+  bool black, active;
+  float alpha;
+};
+
+class FaderRuns : public FaderTest, public testing::WithParamInterface<FadeCase> {};
+
+TEST_P(FaderRuns, EachStartEndsInItsState) {
+  const FadeCase& c = GetParam();
+  std::vector<std::string> seen;
+  c.start(*fader, seen);
+  EXPECT_TRUE(fader->gameObject().activeSelf());  // every start raises the cover and its blocker
+  env->Step(100);
+  EXPECT_EQ(seen, c.calls);
+  EXPECT_TRUE(fader->CheckFader());
+  EXPECT_EQ(fader->isFaderBlack(), c.black);
+  EXPECT_EQ(fader->gameObject().activeSelf(), c.active);
+  EXPECT_EQ(fader->alpha(), c.alpha);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FaderRuns,
+    testing::Values(
+        FadeCase{"To50", [](Fader& f, auto& seen) { f.StartingTo50([&] { seen.push_back("50"); }); }, {"50"},
+                 true, true, 1},
+        FadeCase{"From50", [](Fader& f, auto& seen) { f.StartingFrom50([&] { seen.push_back("100"); }); },
+                 {"100"}, false, false, 0},
+        FadeCase{"To100",
+                 [](Fader& f, auto& seen) {
+                   f.StartingTo100([&] { seen.push_back("50"); }, [&] { seen.push_back("100"); });
+                 },
+                 {"50", "100"}, false, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FaderTest, TheAlphaFollowsTheCurveAndSetBackZeroDropsTheRun) {
+  fader->mac_color = engine::AnimationCurve::Line(0, 0, 0.5f, 1);  // black at half time
+  bool called = false;
+  fader->StartingTo50([&] { called = true; });
+  env->Step(23);  // t about 0.51
+  EXPECT_EQ(fader->alpha(), 1);
+  EXPECT_FALSE(called);  // the run still lasts until its time reaches 1
+  fader->SetBackZero();
+  env->Step(60);
+  EXPECT_FALSE(called);
+  EXPECT_TRUE(fader->CheckFader());
+  EXPECT_FALSE(fader->isFaderBlack());
+  EXPECT_FALSE(fader->gameObject().activeSelf());
+  EXPECT_EQ(fader->alpha(), 0);
 }
 
 }  // namespace

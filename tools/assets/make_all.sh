@@ -4,7 +4,8 @@
 #   art       assets/Sprite/{UI/Buttons,UI/Pick,Intro,Background}/*.svg, the clients: assets/Sprite/Character/,
 #             the styling instruments and their particles: assets/Sprite/{Instrument,FX}/,
 #             the language flags: assets/Zelk/Setting/iconFlag/, the washing instruments:
-#             assets/Sprite/Instrument/Wash/, the devserver's campaign pictures: assets/devserver/art/
+#             assets/Sprite/Instrument/Wash/, the devserver's campaign pictures: assets/devserver/art/,
+#             the overlay pictures: assets/Zelk/UI/
 #   data      assets/data/sound_catalog.json (voice lines are read from assets/data/voice_lines.json),
 #             assets/data/clients.json
 # Deterministic: a second run rewrites byte-identical files. Review PNGs land in out/asset_check/.
@@ -36,5 +37,6 @@ python3 "$tools/make_clients.py" assets
 python3 "$tools/make_catalog.py" assets
 python3 "$tools/make_flags.py" assets
 python3 "$tools/make_campaigns.py" assets
+python3 "$tools/make_zelk_ui.py" assets
 python3 "$tools/check_assets.py" assets out/asset_check
 python3 "$tools/check_clients.py" assets

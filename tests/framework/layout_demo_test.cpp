@@ -1,0 +1,119 @@
+// The demonstration overlay driven like a user: open, tap the switches, drag the legal text, rotate,
+// change the language, close.
+#include "framework/ui/layout_demo.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics2d.h"
+#include "engine/text/text_mesh.h"
+#include "framework/ui/collider_for_main_camera_games.h"
+#include "framework/ui/layouts.h"
+#include "framework/ui/locales.h"
+#include "framework/ui/scroll.h"
+#include "overlay_env.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using engine::Vec2;
+using Zelk::SDK::UI::Layouts;
+using Zelk::SDK::UI::LayoutDemo;
+
+class LayoutDemoTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    overlay = std::make_unique<framework_test::OverlayEnv>(dir.Path());
+    env = &overlay->env();
+    root = &overlay->root();
+    demo = LayoutDemo::Create();
+    ASSERT_NE(demo, nullptr);
+  }
+
+  Vec2 PixelOf(const engine::Component& c) const {
+    const engine::Vec3 s = env->headless().camera().WorldToScreen(c.transform().position());
+    return {s.x, s.y};
+  }
+  void Tap(const engine::Component& c) {
+    env->Tap(PixelOf(c));
+    env->Step(20);
+  }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<framework_test::OverlayEnv> overlay;
+  framework_test::FrameworkEnv* env = nullptr;
+  Layouts* root = nullptr;
+  LayoutDemo* demo = nullptr;
+};
+
+TEST_F(LayoutDemoTest, OpensTogglesAndClosesWithTheBackdropAndBlockers) {
+  EXPECT_FALSE(demo->gameObject().activeSelf());  // made hidden
+  EXPECT_EQ(root->views(), std::vector<Zelk::SDK::UI::AView*>{demo});
+  demo->Show();
+  env->Step();
+  EXPECT_TRUE(root->fullDarkScreen());
+  auto* blockers = static_cast<Zelk::SDK::UI::ColliderForMainCameraGames*>(
+      Zelk::SDK::UI::ColliderForMainCameraGames::mi_this);
+  EXPECT_TRUE(blockers->mh_colliderFullScreen_2D->gameObject().activeSelf());
+
+  ASSERT_TRUE(demo->music());
+  Tap(*demo->musicButton());
+  EXPECT_FALSE(demo->music());
+  EXPECT_TRUE(demo->sound());
+  Tap(*demo->musicButton());
+  EXPECT_TRUE(demo->music());
+
+  Tap(*demo->exitButton());
+  EXPECT_FALSE(demo->gameObject().activeSelf());
+  EXPECT_FALSE(root->fullDarkScreen());
+  EXPECT_FALSE(blockers->mh_colliderFullScreen_2D->gameObject().activeSelf());
+}
+
+TEST_F(LayoutDemoTest, DraggingTheLegalTextScrollsItUpAndBackToItsTop) {
+  demo->Show();
+  env->Step();
+  engine::Transform* content = demo->scrollContent();
+  ASSERT_NE(content, nullptr);
+  ASSERT_EQ(content->localPosition().y, 2);
+  const Vec2 start = PixelOf(*demo->scroll());
+  auto drag = [&](float dy) {
+    engine::Input::InjectTouch(0, engine::TouchAction::Down, start);
+    env->Step();
+    for (int i = 1; i <= 10; ++i) {
+      engine::Input::InjectTouch(0, engine::TouchAction::Move, start + Vec2(0, dy * i / 10));
+      env->Step();
+    }
+    engine::Input::InjectTouch(0, engine::TouchAction::Up, start + Vec2(0, dy));
+    env->Step();
+  };
+  drag(-40);  // finger up the screen: the text follows
+  EXPECT_GT(content->localPosition().y, 2.2f);
+  drag(200);  // far down: back to the top, not past it
+  EXPECT_FLOAT_EQ(content->localPosition().y, 2);
+  EXPECT_TRUE(demo->music());  // a drag is not a tap on a switch
+}
+
+TEST_F(LayoutDemoTest, FollowsLanguageAndOrientation) {
+  demo->Show();
+  auto* title = demo->gameObject().GetComponentInChildren<engine::TextMesh>();
+  ASSERT_NE(title, nullptr);
+  const std::string before = title->text();
+  const int other = Zelk::SDK::UI::Locales::mi_this->GetLanguage() == 10 ? 14 : 10;
+  ASSERT_EQ(Zelk::SDK::UI::Locales::mi_this->SetLanguageActive(other), other);
+  root->SetLanguage(other);
+  EXPECT_NE(title->text(), before);
+  EXPECT_EQ(title->language(), other);
+
+  // The panel is wide in landscape and tall in portrait.
+  auto panelSize = [&] {
+    for (auto* sr : demo->gameObject().GetComponentsInChildren<engine::SpriteRenderer>())
+      if (sr->gameObject().name() == "Panel") return sr->size();
+    return Vec2(0, 0);
+  };
+  EXPECT_GT(panelSize().x, panelSize().y);
+  root->ChangeOrientation(1);
+  EXPECT_LT(panelSize().x, panelSize().y);
+}
+
+}  // namespace
