@@ -12,6 +12,7 @@
 #include "framework/core/test_ad_view.h"
 #include "framework/ui/layout_interstitial.h"
 #include "framework/ui/layouts.h"
+#include "game/characters/character_controller.h"
 #include "game/shell/game_manager.h"
 
 using engine::TouchAction;
@@ -135,6 +136,11 @@ void DemoSystem::BeginFrame() {
     started_ = true;
     waitUntil_ = now;
     nextCloseTap_ = now;
+  }
+  // The looks of an earlier visit, once the saved looks have been read (the intro has ended).
+  if (!visits_.empty() && C_GameMananger::mc_this->a_usedLevel && C_CharcaterController::mc_this) {
+    for (const DemoLook& look : visits_) GiveEarlierVisit(*C_CharcaterController::mc_this, look);
+    visits_.clear();
   }
   const bool held = HoldForFullScreenAd(now);
   if (!held && pending_.empty() && !shotPending_ && index_ < steps_.size() && now >= waitUntil_)

@@ -7,6 +7,8 @@
 //              {"name": "02_album", "tap": "Button_galary", "wait": 3.5, "shot": true}, ...]}
 //
 // A step whose object is not on the screen is logged and skipped; the demo always reaches its end.
+// The script may also list looks from "an earlier visit" (demo_looks.h), given once the roster has loaded
+// and before the first step that follows the intro.
 // A full-screen ad holds the script: the demo closes it like a player once its close button is offered,
 // and writes a picture of it ("<step>_ad.png") while it counts down.
 #pragma once
@@ -19,6 +21,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/system.h"
+#include "app/demo_looks.h"
 
 class DemoSystem : public engine::System {
  public:
@@ -34,6 +37,7 @@ class DemoSystem : public engine::System {
   // `screenshots` empty: no pictures.
   DemoSystem(std::vector<Step> steps, std::filesystem::path screenshots);
   static std::vector<Step> ParseScript(const nlohmann::json& script);
+  void SetEarlierVisits(std::vector<DemoLook> looks) { visits_ = std::move(looks); }
 
   int Order() const override { return -10; }
   void Attach(engine::Engine& engine) override { engine_ = &engine; }
@@ -72,6 +76,7 @@ class DemoSystem : public engine::System {
   bool shotPending_ = false;
   std::string shotName_;
   std::vector<Touch> pending_;
+  std::vector<DemoLook> visits_;  // given once, then cleared
   int skipped_ = 0;
   std::vector<std::string> written_;
 };

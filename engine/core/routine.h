@@ -110,6 +110,10 @@ struct WaitRealSeconds {
 };
 
 // Resumes in the first routine pass where the condition holds (checked once per frame).
+// Name the awaiter when its lambda captures anything with a destructor (a shared_ptr, a string):
+//   WaitUntil arrived([answer] { return answer->has_value(); });
+//   co_await arrived;
+// GCC 12 destroys the temporaries of a `co_await WaitUntil([captures] {...})` expression twice.
 struct WaitUntil {
   std::function<bool()> condition;
   explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}

@@ -42,7 +42,7 @@ int Wait(pid_t pid) {
 }
 
 void ExpectWholeSaves(const fs::path& dir, int round) {
-  // A kill before the program made its data folder (a slow start on a busy machine) left nothing.
+  // A kill that lands before the program made its data folder (a slow, loaded machine) left nothing to check.
   if (!fs::exists(dir)) return;
   for (const auto& entry : fs::directory_iterator(dir)) {
     std::string name = entry.path().filename().string();
