@@ -88,7 +88,8 @@ void LayoutBanner::Init() {
 
 void LayoutBanner::SetOrientation() {
   // The strip is 6.4 h wide: on a narrow (portrait) screen it is made lower so that it fits.
-  const float h = std::min(HeightUnits(), -2 * LeftEdge() / 6.4f);
+  const float full = HeightUnits();
+  const float h = std::min(full, -2 * LeftEdge() / 6.4f);
   m_bannerHeight = h;
   m_iconHeightUnit = m_bannerSize.m_iconHeight / h;
   m_screenHeightUnit = m_bannerSize.m_screenHeight / h;
@@ -117,7 +118,7 @@ void LayoutBanner::SetOrientation() {
   mh_spRenScreen->transform().SetLocalPosition({-3.2f * h, 0, 0});
   mh_spRenIcon->transform().SetLocalPosition({3.2f * h - 1.01f * h, 0, 0});
 
-  if (LayoutBannerFon::mi_this) LayoutBannerFon::mi_this->SetHeight(HeightUnits());
+  if (LayoutBannerFon::mi_this) LayoutBannerFon::mi_this->SetHeight(full);
   SetGravity(FacadeGravity());
 }
 
