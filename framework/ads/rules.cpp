@@ -42,6 +42,10 @@ int ShowTime(const json& entry) {
     engine::LogWarning("ad scenario: show time ", s, " s cut to ", kMaxShowTimeSeconds, " s");
     return kMaxShowTimeSeconds;
   }
+  if (s < 0) {
+    engine::LogWarning("ad scenario: show time ", s, " s read as 0");
+    return 0;
+  }
   return s;
 }
 

@@ -131,6 +131,7 @@ TEST(AdRules, AbsurdValuesAreMadeSafe) {
   EXPECT_EQ(rules[1]->m_countShowingLimit, -1);
   EXPECT_EQ(rules[1]->m_countShowingValue, 0);
   EXPECT_EQ(rules[1]->me_adUnitPrice, EAdUnitPrice::_LOW);
+  EXPECT_EQ(rules[1]->m_showTime, 0);
   EXPECT_TRUE(rules[1]->IsHaveSomethingToShow());
   EXPECT_GE(log.Count("ad scenario"), 5);
 }
