@@ -54,7 +54,8 @@ class LayoutAdUnits : public ALayout {
   // The built-in click base: the local development server.
   static inline std::string m_domenUrlClick = "http://127.0.0.1:47180/click/";
   static inline AdUnitSize m_bannerSizeIO, m_bannerSize, m_interSize;
-  // Opens a checked address; the device's OpenUrl unless a test put its own here.
+  // Opens a checked address; the device's OpenUrl unless another opener is put here: tests, and the
+  // grown-up path (a parental gate asks first, then opens).
   static inline std::function<bool(std::string_view)> mDL_openUrl;
 
   static void SetUrlDomins(const std::string& domenUrlClick);
