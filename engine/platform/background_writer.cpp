@@ -95,7 +95,7 @@ void BackgroundWriter::Work(std::shared_ptr<State> state) {
       // Newer bytes already queued supersede these; otherwise keep them for reads and the next flush.
       state->failed[path] = bytes;
       LogError("background writer: ", path.string(), " could not be written (", bytes->size(),
-               " bytes); they are kept in memory and tried again at the next flush");
+               " bytes); they are kept in memory and tried again with the next write");
     }
     state->busyPath.reset();
     state->busyBytes.reset();
@@ -144,7 +144,10 @@ bool BackgroundWriter::Forget(const std::filesystem::path& path) {
   if (state_->queued.erase(path) > 0) {
     std::erase(state_->order, path);
   }
-  if (state_->WaitFor(lock, [&] { return !state_->busyPath || *state_->busyPath != path; })) return true;
+  if (state_->WaitFor(lock, [&] { return !state_->busyPath || *state_->busyPath != path; })) {
+    state_->failed.erase(path);  // a write that failed meanwhile must not be tried again
+    return true;
+  }
   LogError("background writer: ", path.string(), " is still being written after ",
            state_->flushWait.count(), " ms; the disk may be stuck");
   return false;
