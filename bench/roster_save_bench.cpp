@@ -1,8 +1,11 @@
 // Cost of saving one client's look after a change, as the salon does after every stroke or pick: the
-// roster turns the record into its JSON line and writes the file atomically (with the fsync of the file
-// and its folder, so the figure depends on the disk under the temp folder). The line alone and reading
-// it back are measured too. The look is a full makeover: 28 strands (the largest start layout), a
-// five-piece extension and items in every category.
+// roster turns the record into its JSON line and hands the file to the storage's background writer.
+// BM_RosterWriteOneClient is what the main thread pays for that; BM_WriteOneClientOnTheMainThread is the
+// same save written atomically in place (with the fsync of the file and its folder, as every save did
+// before the writer, so the figure depends on the disk under the temp folder); BM_RosterSaveUntilOnDisk
+// is a save followed by a wait until it is on disk (the quit / focus-loss path). The line alone and
+// reading it back are measured too. The look is a full makeover: 28 strands (the largest start layout),
+// a five-piece extension and items in every category.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -50,25 +53,60 @@ S_UsedCharacterInfo MakeoverLook() {
   return look;
 }
 
-void BM_RosterWriteOneClient(benchmark::State& state) {
+// An engine with the storage and a roster of three clients whose client 1 wears the makeover.
+struct Salon {
   ScratchDir dir;
-  engine::Engine game(std::make_unique<engine::ManualClock>());
-  game.EmplaceSystem<engine::StorageSystem>(dir.Path());
-  auto& roster = game.scene().CreateObject("roster").AddComponent<C_CharcaterController>();
-  S_UsedCharacterInfo look = MakeoverLook();
-  roster.f_SetStartLooks({look, look, look});
-  roster.f_Init();
-  roster.m_idCharacter = 1;
-  roster.s_usedCharacterInfo[1] = look;
+  engine::Engine game{std::make_unique<engine::ManualClock>()};
+  engine::StorageSystem& storage = game.EmplaceSystem<engine::StorageSystem>(dir.Path());
+  C_CharcaterController& roster = game.scene().CreateObject("roster").AddComponent<C_CharcaterController>();
   int round = 0;
-  for (auto _ : state) {
-    // A lipstick pick: the record changes and the whole file is written.
+
+  Salon() {
+    S_UsedCharacterInfo look = MakeoverLook();
+    roster.f_SetStartLooks({look, look, look});
+    roster.f_Init();
+    roster.m_idCharacter = 1;
+    roster.s_usedCharacterInfo[1] = look;
+  }
+  // A lipstick pick: the record changes and the whole file is saved.
+  void Pick() {
     roster.f_SettItem(E_ScrollChoiseCategory::lipstick,
                       engine::Color(0.5f, 0.001f * static_cast<float>(++round % 1000), 0.5f, 1));
   }
-  state.counters["bytes"] = static_cast<double>(LookToLine(roster.f_GetUsedCharacterInfo()).size());
+  double Bytes() const { return static_cast<double>(LookToLine(roster.f_GetUsedCharacterInfo()).size()); }
+};
+
+void BM_RosterWriteOneClient(benchmark::State& state) {
+  Salon salon;
+  for (auto _ : state) salon.Pick();
+  // After the timed loop: what was handed over must still reach the disk.
+  if (!salon.storage.Flush()) state.SkipWithError("the saves did not reach the disk");
+  state.counters["bytes"] = salon.Bytes();
 }
 BENCHMARK(BM_RosterWriteOneClient)->Unit(benchmark::kMicrosecond);
+
+void BM_RosterSaveUntilOnDisk(benchmark::State& state) {
+  Salon salon;
+  for (auto _ : state) {
+    salon.Pick();
+    if (!salon.storage.writer().Flush()) state.SkipWithError("the save did not reach the disk");
+  }
+  state.counters["bytes"] = salon.Bytes();
+}
+BENCHMARK(BM_RosterSaveUntilOnDisk)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_WriteOneClientOnTheMainThread(benchmark::State& state) {
+  ScratchDir dir;
+  engine::DataFolder files(dir.Path());  // no background writer: every write is on disk when it returns
+  S_UsedCharacterInfo look = MakeoverLook();
+  int round = 0;
+  for (auto _ : state) {
+    look.m_colorLipstick = engine::Color(0.5f, 0.001f * static_cast<float>(++round % 1000), 0.5f, 1);
+    if (!files.WriteFile(LookFileName(1), LookToLine(look))) state.SkipWithError("the write failed");
+  }
+  state.counters["bytes"] = static_cast<double>(LookToLine(look).size());
+}
+BENCHMARK(BM_WriteOneClientOnTheMainThread)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_LookToLine(benchmark::State& state) {
   const S_UsedCharacterInfo look = MakeoverLook();

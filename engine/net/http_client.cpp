@@ -103,8 +103,10 @@ void LogFailure(HttpMethod method, const std::string& log_url, const HttpRespons
     LogDebug("http: ", MethodName(method), " ", log_url, " cancelled");
     return;
   }
-  LogWarning("http: ", MethodName(method), " ", log_url, " failed: ", HttpErrorName(response.error), " (",
-             response.reason, ")");
+  // The request's owner reports the failure in its own words (and knows whether it repeats), so the
+  // engine keeps its line for a debugging session: offline, every report would otherwise be warned twice.
+  LogDebug("http: ", MethodName(method), " ", log_url, " failed: ", HttpErrorName(response.error), " (",
+           response.reason, ")");
 }
 
 }  // namespace

@@ -30,13 +30,20 @@ std::filesystem::path DefaultDataDir(const EnvLookup& env) {
   return home / ".local" / "share" / "salon";
 }
 
-DataFolder::DataFolder(std::filesystem::path root) : root_(std::move(root)) {
+DataFolder::DataFolder(std::filesystem::path root, BackgroundWriter* writer)
+    : root_(std::move(root)), writer_(writer) {
   std::error_code error;
   std::filesystem::create_directories(root_, error);
   if (error) LogError("could not create data folder ", root_.string(), ": ", error.message());
 }
 
 std::optional<std::filesystem::path> DataFolder::PathOf(std::string_view name) const {
+  auto path = Resolve(name);
+  if (path && writer_) writer_->FlushFile(*path);
+  return path;
+}
+
+std::optional<std::filesystem::path> DataFolder::Resolve(std::string_view name) const {
   if (!IsValidDataName(name)) {
     LogWarning("data folder: refused file name \"", Printable(name), "\"");
     return std::nullopt;
@@ -45,16 +52,22 @@ std::optional<std::filesystem::path> DataFolder::PathOf(std::string_view name) c
 }
 
 std::optional<std::string> DataFolder::ReadFile(std::string_view name) const {
-  auto path = PathOf(name);
+  auto path = Resolve(name);
   if (!path) return std::nullopt;
+  if (writer_) {
+    if (auto pending = writer_->Pending(*path)) return pending;
+  }
   FileRead read = ReadWholeFile(*path);
   if (read.status != ReadStatus::Ok) return std::nullopt;
   return std::move(read.bytes);
 }
 
 bool DataFolder::WriteFile(std::string_view name, std::string_view bytes) {
-  auto path = PathOf(name);
-  return path && WriteFileAtomic(*path, bytes);
+  auto path = Resolve(name);
+  if (!path) return false;
+  if (!writer_) return WriteFileAtomic(*path, bytes);
+  writer_->Write(*path, std::string(bytes));
+  return true;
 }
 
 bool DataFolder::WriteFile(std::string_view name, std::span<const std::uint8_t> bytes) {
@@ -62,7 +75,8 @@ bool DataFolder::WriteFile(std::string_view name, std::span<const std::uint8_t> 
 }
 
 bool DataFolder::Exists(std::string_view name) const {
-  auto path = PathOf(name);
+  auto path = Resolve(name);
+  if (path && writer_ && writer_->HasPending(*path)) return true;
   struct stat info {};
   return path && ::stat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
@@ -79,15 +93,26 @@ std::vector<std::string> DataFolder::List() const {
     if (!IsAtomicTempName(name)) names.push_back(std::move(name));
   }
   if (error) LogError("could not list data folder ", root_.string(), ": ", error.message());
+  if (writer_) {
+    const std::filesystem::path folder = (root_ / "x").parent_path();  // root_ without a trailing '/'
+    for (const std::filesystem::path& pending : writer_->PendingFiles()) {
+      if (pending.parent_path() == folder) names.push_back(pending.filename().string());
+    }
+  }
   std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
 }
 
 bool DataFolder::Delete(std::string_view name) {
-  auto path = PathOf(name);
+  auto path = Resolve(name);
   if (!path) return false;
+  // A write still queued must not bring the file back after it is gone.
+  bool pending = writer_ && writer_->HasPending(*path);
+  if (writer_) writer_->Forget(*path);
   if (::unlink(path->c_str()) == 0) return true;
-  if (errno != ENOENT) LogError("could not delete ", path->string(), ": ", std::strerror(errno));
+  if (errno == ENOENT) return pending;
+  LogError("could not delete ", path->string(), ": ", std::strerror(errno));
   return false;
 }
 

@@ -7,6 +7,9 @@
 //   if (auto bytes = data.ReadFile("GiftInfo.json")) ...
 //   data.SetAside("GiftInfo.json");                 // unreadable: keep it as "GiftInfo.json.bad"
 //
+// Given a BackgroundWriter, writes are handed to it and return at once; reads, Exists and List then see
+// the bytes written last even before they reach the disk, and PathOf, Delete and SetAside settle the
+// file's pending writes first. Without one, every write is on disk when WriteFile returns.
 // Main thread only.
 #pragma once
 #include <cstdint>
@@ -17,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/background_writer.h"
 #include "engine/platform/environment.h"
 
 namespace engine {
@@ -31,17 +35,20 @@ std::filesystem::path DefaultDataDir(const EnvLookup& env = RealEnv);
 class DataFolder {
  public:
   // Creates `root` (and its parents) when missing; a failure is logged and later calls fail.
-  explicit DataFolder(std::filesystem::path root);
+  // `writer`, when given, must outlive the folder.
+  explicit DataFolder(std::filesystem::path root, BackgroundWriter* writer = nullptr);
 
   const std::filesystem::path& Root() const { return root_; }
 
   // The full path of a file, for code that hands it on (the share sheet); nullopt for a refused name.
+  // Pending writes of the file are on disk (or have failed, logged) when it returns.
   std::optional<std::filesystem::path> PathOf(std::string_view name) const;
 
   // The whole file; nullopt when the name is refused, the file is missing or it cannot be read.
   std::optional<std::string> ReadFile(std::string_view name) const;
 
-  // Replaces the file atomically. False when the name is refused or the write failed.
+  // Replaces the file atomically. False when the name is refused or the write failed; with a background
+  // writer, true means the bytes were taken (a later failure is the writer's to log and retry).
   bool WriteFile(std::string_view name, std::string_view bytes);
   bool WriteFile(std::string_view name, std::span<const std::uint8_t> bytes);
 
@@ -58,7 +65,10 @@ class DataFolder {
   bool SetAside(std::string_view name);
 
  private:
+  std::optional<std::filesystem::path> Resolve(std::string_view name) const;
+
   std::filesystem::path root_;
+  BackgroundWriter* writer_ = nullptr;
 };
 
 }  // namespace engine

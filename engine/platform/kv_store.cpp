@@ -86,7 +86,8 @@ bool ParseEntry(const json& entry, Value& out) {
 
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
+KeyValueStore::KeyValueStore(std::filesystem::path file, BackgroundWriter* writer)
+    : file_(std::move(file)), writer_(writer) {
   Load();
 }
 
@@ -95,7 +96,12 @@ KeyValueStore::~KeyValueStore() {
 }
 
 void KeyValueStore::Load() {
-  FileRead read = ReadWholeFile(file_);
+  FileRead read;
+  if (auto pending = writer_ ? writer_->Pending(file_) : std::nullopt) {
+    read = {ReadStatus::Ok, std::move(*pending)};
+  } else {
+    read = ReadWholeFile(file_);
+  }
   if (read.status == ReadStatus::Missing) return;
 
   std::string problem;
@@ -124,6 +130,7 @@ void KeyValueStore::Load() {
 
   // Starting empty must not cost the old contents: they stay on disk beside the new file.
   values_.clear();
+  if (writer_) writer_->FlushFile(file_);  // what is set aside is what was read
   auto aside = SetFileAside(file_);
   LogError("key-value store ", file_.string(), ": ", problem, "; starting empty",
            aside ? Cat(", old file kept as ", aside->string()) : std::string(", and it could not be moved"));
@@ -235,7 +242,11 @@ bool KeyValueStore::Save() {
     LogError("key-value store: could not create folder for ", file_.string(), ": ", error.message());
     return false;
   }
-  if (!WriteFileAtomic(file_, text)) return false;
+  if (writer_) {
+    writer_->Write(file_, std::move(text));
+  } else if (!WriteFileAtomic(file_, text)) {
+    return false;
+  }
   dirty_ = false;
   return true;
 }

@@ -9,7 +9,8 @@
 // Each key keeps the type it was last set with; reading it as another type gives the fallback (and a log
 // line). Values read back exactly: floats bit for bit, strings byte for byte. Set only changes memory;
 // Save writes the file atomically, and the destructor saves what is still unsaved. A file that cannot be
-// read as a store is renamed aside (".bad") and the store starts empty. Main thread only.
+// read as a store is renamed aside (".bad") and the store starts empty. Given a BackgroundWriter, Save
+// hands the file's bytes to it and returns at once. Main thread only.
 #pragma once
 #include <cstddef>
 #include <filesystem>
@@ -18,12 +19,15 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/platform/background_writer.h"
+
 namespace engine {
 
 class KeyValueStore {
  public:
-  // Loads `file` when it exists; its folder is created by the first Save that writes.
-  explicit KeyValueStore(std::filesystem::path file);
+  // Loads `file` when it exists; its folder is created by the first Save that writes. `writer`, when
+  // given, must outlive the store.
+  explicit KeyValueStore(std::filesystem::path file, BackgroundWriter* writer = nullptr);
   ~KeyValueStore();
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -44,7 +48,8 @@ class KeyValueStore {
   std::size_t Size() const { return values_.size(); }
 
   // Writes the file when anything changed since the last save. False (logged) when the write failed;
-  // the changes stay in memory and the next Save tries again.
+  // the changes stay in memory and the next Save tries again. With a background writer, true means the
+  // bytes were handed over; the writer keeps and retries them if the disk refuses them.
   bool Save();
   bool Dirty() const { return dirty_; }
 
@@ -58,6 +63,7 @@ class KeyValueStore {
   const Value* Find(std::string_view key, std::size_t wantedType) const;
 
   std::filesystem::path file_;
+  BackgroundWriter* writer_ = nullptr;
   std::map<std::string, Value, std::less<>> values_;
   bool dirty_ = false;
 };

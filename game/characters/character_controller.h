@@ -7,12 +7,14 @@
 //   roster.f_SetInit();                               // every client's file read whole
 //   roster.m_idCharacter = 2;                         // the client in use
 //   if (roster.f_NewCaracterReturn(2)) roster.f_SetNewCharacterInfo();
-//   roster.f_SettItem(E_ScrollChoiseCategory::lipstick, colour);   // stored, file written at once
+//   roster.f_SettItem(E_ScrollChoiseCategory::lipstick, colour);   // stored, file saved at once
 //
-// Every change is written at once, whole and atomically. A file that cannot be read or holds no sound
-// record (not JSON, empty, wrong types, a strand count other than the client's start layout) is kept
-// aside as ".bad" with one log line naming the file and the field; that client starts fresh and the
-// others load as usual. A write that fails is logged and tried again with the next write.
+// Every change is saved at once, whole and atomically: the file's bytes go to the storage's background
+// writer, so the main thread never waits for the disk, and reads of the file see them at once. A file
+// that cannot be read or holds no sound record (not JSON, empty, wrong types, a strand count other than
+// the client's start layout) is kept aside as ".bad" with one log line naming the file and the field;
+// that client starts fresh and the others load as usual. A write that fails is logged and tried again
+// with the next write.
 //
 // This class keeps the records and their files, and moves the salon figures (c_character, by client id)
 // between their placements: 0 in the salon, 1 inside the start stage's right choice frame

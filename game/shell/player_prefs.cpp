@@ -124,5 +124,7 @@ std::string C_PlayerPrefs::ColorToHex(const engine::Color& c) {
 std::string C_Path::f_GetPath(const std::string& _path) {
   engine::StorageSystem* s = GameStorage();
   if (!s) return _path;
+  // A file's own name: its pending writes are put on disk first, since whoever asks reads the path.
+  if (engine::IsValidDataName(_path)) return s->files().PathOf(_path)->string();
   return (s->files().Root() / _path).string();
 }

@@ -47,6 +47,7 @@ class C_PlayerPrefs : public engine::Component {
 
 class C_Path {
  public:
-  // The persistent data folder joined with `_path`.
+  // The persistent data folder joined with `_path`. When `_path` is a file's name, the file's pending
+  // writes are on disk by the time the path is returned.
   static std::string f_GetPath(const std::string& _path);
 };

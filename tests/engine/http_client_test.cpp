@@ -500,12 +500,15 @@ TEST_F(HttpClientTest, FailureLogsLeaveOutQueriesAndFormValues) {
   std::vector<std::string> lines;
   const int sink = AddLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
   SetLogToStderr(false);
+  const LogLevel level = GetLogLevel();
+  SetLogLevel(LogLevel::Debug);  // the engine logs a failed request at debug level; its owner warns
   HttpClient http;
   Fetch(http, "/missing?id=SECRET_ID&token=SECRET_TOKEN#frag");
   Fetch(http, HttpRequest::PostForm(Url("/fail"), {HttpFormField::Text("GAID", "SECRET_GAID")}));
   HttpRequest timed = HttpRequest::Get(Url("/slow?token=SECRET_SLOW"));
   timed.timeout_ms = 200;
   Fetch(http, timed);
+  SetLogLevel(level);
   SetLogToStderr(true);
   RemoveLogSink(sink);
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
+#include "engine/input/input.h"
+#include "engine/platform/atomic_file.h"
 #include "support/temp_dir.h"
 
 using namespace engine;
@@ -19,6 +23,7 @@ TEST(StorageSystem, ChangedKeysReachTheDiskWithinAFewFramesAndSurviveARestart) {
     storage.prefs().SetString("Giv_version1", "12/23/2026 07:40:00");
     for (int i = 0; i < 30; ++i) engine.Step(1.0 / 60);  // half a second: the throttle has let it through
     EXPECT_FALSE(storage.prefs().Dirty());
+    ASSERT_TRUE(storage.writer().Flush());  // the handed-over bytes, not a new save
     // A second store on the same file sees both keys without the first one shutting down.
     KeyValueStore peek(dir.Path() / StorageSystem::kPrefsFile);
     EXPECT_EQ(peek.GetInt("Help"), 2);
@@ -28,6 +33,50 @@ TEST(StorageSystem, ChangedKeysReachTheDiskWithinAFewFramesAndSurviveARestart) {
   Engine engine(std::make_unique<ManualClock>());
   auto& storage = engine.EmplaceSystem<StorageSystem>(dir.Path());
   EXPECT_EQ(storage.prefs().GetInt("Help"), 3);
+}
+
+// A disk slow enough that a file written in a frame is not on it by the frame's end unless the storage
+// waits for it.
+bool SlowWrite(const std::filesystem::path& path, std::string_view bytes) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  return WriteFileAtomic(path, bytes);
+}
+
+struct FlushCase {
+  const char* name;
+  void (*trigger)(Engine&);
+};
+
+class StorageFlush : public testing::TestWithParam<FlushCase> {};
+
+TEST_P(StorageFlush, EverythingPendingIsOnDiskAtTheEndOfTheFrame) {
+  testing_support::TempDir dir;
+  Engine engine(std::make_unique<ManualClock>());
+  engine.EmplaceSystem<Input>();
+  auto& storage = engine.EmplaceSystem<StorageSystem>(dir.Path(), SlowWrite);
+  engine.Step(1.0 / 60);
+  storage.files().WriteFile("Section_1.json", std::string_view("{\"m_used\":true}"));
+  storage.prefs().SetInt("Help", 1);  // within the throttle: only a flush saves it this frame
+  GetParam().trigger(engine);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(ReadWholeFile(dir / "Section_1.json").bytes, "{\"m_used\":true}");
+  EXPECT_EQ(KeyValueStore(dir / StorageSystem::kPrefsFile).GetInt("Help"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Triggers, StorageFlush,
+    testing::Values(FlushCase{"FocusLoss", [](Engine&) { Input::InjectFocus(false); }},
+                    FlushCase{"Quit", [](Engine& e) { e.RequestQuit(); }}),
+    [](const testing::TestParamInfo<FlushCase>& info) { return std::string(info.param.name); });
+
+TEST(StorageSystem, AFileWrittenJustBeforeShutdownIsOnDiskAfterIt) {
+  testing_support::TempDir dir;
+  {
+    Engine engine(std::make_unique<ManualClock>());
+    auto& storage = engine.EmplaceSystem<StorageSystem>(dir.Path(), SlowWrite);
+    storage.files().WriteFile("GiftInfo.json", std::string_view("gifts"));
+  }
+  EXPECT_EQ(ReadWholeFile(dir / "GiftInfo.json").bytes, "gifts");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "engine/platform/storage_system.h"
 #include "framework_env.h"
+#include "support/flush_storage.h"
 #include "support/temp_dir.h"
 
 using Zelk::SDK::Ads::dbLocal;
@@ -23,7 +24,10 @@ struct DbLocalTest : ::testing::Test {
   IdbLocal& db() { return *dbLocal::mi_this; }
 
   // The store as another run would read it from the file right now.
-  engine::KeyValueStore OnDisk() { return engine::KeyValueStore(dir / engine::StorageSystem::kPrefsFile); }
+  engine::KeyValueStore OnDisk() {
+    testing_support::FlushStorage();
+    return engine::KeyValueStore(dir / engine::StorageSystem::kPrefsFile);
+  }
 };
 
 TEST_F(DbLocalTest, FirstCreateWritesTheDefaultsOnceAndToTheFile) {

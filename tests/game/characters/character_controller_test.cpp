@@ -10,9 +10,11 @@
 #include <sstream>
 
 #include "engine/core/engine.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/storage_system.h"
 #include "game/characters/look_file.h"
 #include "look_samples.h"
+#include "support/flush_storage.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -22,11 +24,17 @@ using E = E_ScrollChoiseCategory;
 namespace {
 
 std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
+  testing_support::FlushStorage();
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+bool ExistsOnDisk(const std::filesystem::path& path) {
+  testing_support::FlushStorage();
+  return std::filesystem::exists(path);
 }
 
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
@@ -134,7 +142,7 @@ TEST_F(RosterTest, AMakeoverSurvivesARestartExactly) {
   EXPECT_EQ(ReadBytes(File(1)), LookToLine(before));  // one line, the whole record
   EXPECT_EQ(Record(0), Fresh(0));
   EXPECT_EQ(Record(2), Fresh(2));
-  EXPECT_FALSE(std::filesystem::exists(File(0)));
+  EXPECT_FALSE(ExistsOnDisk(File(0)));
 }
 
 TEST_F(RosterTest, FreshClientsStartAgainUntilWorkedOnAndResetOverwritesTheSavedLook) {
@@ -364,7 +372,7 @@ TEST_F(RosterTest, ADamagedFileIsSetAsideAndOnlyThatClientStartsFresh) {
     Restart();
     EXPECT_EQ(Record(1), Fresh(1));
     EXPECT_TRUE(roster->f_NewCaracterReturn(1));
-    EXPECT_FALSE(std::filesystem::exists(File(1)));
+    EXPECT_FALSE(ExistsOnDisk(File(1)));
     EXPECT_EQ(ReadBytes(dir / "Section_1.json.bad"), damaged);
     EXPECT_EQ(Record(0), Saved(0));
     EXPECT_EQ(Record(2), Saved(2));
@@ -386,7 +394,7 @@ TEST_F(RosterTest, UnknownFieldsFromANewerSaveStillLoad) {
   testing_support::LogCapture log;
   Restart();
   EXPECT_EQ(Record(1), looks::WorkedLook(6, 9));
-  EXPECT_TRUE(std::filesystem::exists(File(1)));
+  EXPECT_TRUE(ExistsOnDisk(File(1)));
   EXPECT_EQ(log.Count(""), 0);
 }
 
@@ -421,10 +429,12 @@ TEST_F(RosterTest, WritesAreAtomicAndAFailedWriteKeepsTheOldFileAndIsRetried) {
   {
     FileSizeLimit limit;
     roster->f_SettItem(E::lipstick, Color(1, 0, 0, 1));
+    // The file is written off the main thread: wait for it while the disk is still "full".
+    EXPECT_FALSE(game->GetSystem<engine::StorageSystem>()->writer().Flush());
   }
-  EXPECT_EQ(ReadBytes(File(0)), oldBytes);
+  EXPECT_EQ(engine::ReadWholeFile(File(0)).bytes, *oldBytes);  // read as is: a flush would retry the write
   EXPECT_EQ(Record(0).m_colorLipstick, Color(1, 0, 0, 1));
-  EXPECT_EQ(log.Count("was not saved", engine::LogLevel::Error), 1);
+  EXPECT_GE(log.Count(LookFileName(0) + " could not be written", engine::LogLevel::Error), 1);
   for (const std::string& name : FolderNames()) EXPECT_FALSE(name.ends_with(".tmp")) << name;
 
   // The next save of any client also writes the look that was not saved.
@@ -448,7 +458,7 @@ TEST_F(RosterTest, StrandsOfTheWrongCountAreNotSavedButTheRestOfTheStrokeIs) {
   EXPECT_EQ(Record(0).l_allHair, start[0].l_allHair);
   EXPECT_EQ(Record(0).s_tail, worked.s_tail);
   EXPECT_TRUE(Record(0).m_used);
-  EXPECT_FALSE(std::filesystem::exists(dir / "Section_0.json.bad"));
+  EXPECT_FALSE(ExistsOnDisk(dir / "Section_0.json.bad"));
 }
 
 TEST_F(RosterTest, AClientInUseOutsideTheRosterChangesNothing) {

@@ -30,6 +30,7 @@
 #include "game/shell/touch_controller.h"
 #include "game/shell/ui.h"
 #include "support/fake_zelk.h"
+#include "support/flush_storage.h"
 #include "support/headless.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -122,6 +123,7 @@ class RosterFlow : public ::testing::Test {
 
   // Client `id`'s file as read back, or empty when there is none.
   std::optional<S_UsedCharacterInfo> File(int id) {
+    testing_support::FlushStorage();
     std::ifstream in(dir / LookFileName(id));
     if (!in) return std::nullopt;
     std::stringstream text;
@@ -333,6 +335,7 @@ TEST_F(RosterFlow, ADamagedFileMakesThatClientFreshAndLeavesTheOthers) {
   auto game = Start();
   Game& g = *game;
   EXPECT_GE(log.Count(LookFileName(4)), 1);
+  testing_support::FlushStorage();
   EXPECT_TRUE(std::filesystem::exists(dir / (LookFileName(4) + ".bad")));
   // Client 4 starts fresh: straight to the salon with her start look.
   g.Pick(4);

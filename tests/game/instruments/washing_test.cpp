@@ -27,6 +27,7 @@
 #include "game/instruments/washing_scene.h"
 #include "game/shell/game_random.h"
 #include "game/shell/touch_controller.h"
+#include "support/flush_storage.h"
 #include "support/headless.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -134,6 +135,7 @@ class Washing : public ::testing::Test {
   }
 
   std::string SavedText() {
+    testing_support::FlushStorage();
     std::ifstream in(dir / LookFileName(kClient));
     std::stringstream s;
     s << in.rdbuf();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/storage_system.h"
 #include "support/temp_dir.h"
 
@@ -80,6 +81,12 @@ TEST_F(PlayerPrefsTest, ClearOnStartErasesKeysButNotFiles) {
   EXPECT_FALSE(prefs().Has("Help"));
   EXPECT_TRUE(storage->files().Exists("Section_0.json"));
   EXPECT_EQ(C_Path::f_GetPath("Image_3"), (dir.Path() / "Image_3").string());
+}
+
+TEST_F(PlayerPrefsTest, APathAskedForNamesAFileAlreadyOnDisk) {
+  // The album hands picture paths on; a picture saved a moment ago must be there to read.
+  storage->files().WriteFile("Image_0", std::string(200000, 'p'));
+  EXPECT_EQ(ReadWholeFile(C_Path::f_GetPath("Image_0")).bytes, std::string(200000, 'p'));
 }
 
 }  // namespace
