@@ -53,7 +53,9 @@ std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
   auto e = std::make_unique<engine::Engine>(std::move(clock));
   e->EmplaceSystem<engine::Input>();
   e->EmplaceSystem<engine::Physics2DSystem>();
-  e->EmplaceSystem<engine::HttpSystem>();
+  engine::HttpClientOptions http;
+  http.finish_transfers_at_exit_ms = 1000;  // the last session report and event batch reach the server
+  e->EmplaceSystem<engine::HttpSystem>(std::move(http));
   e->EmplaceSystem<engine::AudioSystem>();
   engine::RenderOptions ro;
   ro.headless = o.headless;
