@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -18,10 +19,12 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device_system.h"
 #include "engine/platform/dispatcher.h"
+#include "engine/platform/process_memory.h"
 #include "engine/platform/storage_system.h"
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
 #include "engine/render/resources.h"
+#include "engine/render/texture.h"
 #include "framework/core/desktop_plugin.h"
 #include "framework/net/build_config.h"
 #include "game/shell/game_random.h"
@@ -39,6 +42,29 @@ std::filesystem::path DataDirOf(const AppOptions& o) {
   return scratch;
 }
 
+namespace {
+
+constexpr int64_t kMonkeyReportEvery = 1000;
+
+int64_t Megabytes(int64_t bytes) {
+  return bytes >> 20;
+}
+
+// A line per thousand events (SALON_LOG=info shows them): a long run that slows down or keeps taking
+// memory shows it here, with the renderer's texture figures beside the process's.
+void ReportMonkeyProgress(int64_t events, double seconds, double lastSeconds) {
+  engine::Texture::Counts textures = engine::Texture::counts();
+  std::optional<engine::ProcessMemory> memory = engine::ReadProcessMemory();
+  engine::LogInfo("monkey: ", events, " events, ",
+                  lastSeconds > 0 ? static_cast<int64_t>(kMonkeyReportEvery / lastSeconds) : 0,
+                  " events/s over the last ", kMonkeyReportEvery, ", ", static_cast<int64_t>(seconds),
+                  " s in all; memory ", memory ? Megabytes(memory->residentBytes) : -1, " MB (peak ",
+                  memory ? Megabytes(memory->peakResidentBytes) : -1, " MB); textures ", textures.live,
+                  " live (", Megabytes(textures.liveBytes), " MB), ", textures.made, " made");
+}
+
+}  // namespace
+
 std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
   if (o.headless) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -53,7 +79,9 @@ std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
   auto e = std::make_unique<engine::Engine>(std::move(clock));
   e->EmplaceSystem<engine::Input>();
   e->EmplaceSystem<engine::Physics2DSystem>();
-  e->EmplaceSystem<engine::HttpSystem>();
+  engine::HttpClientOptions http;
+  http.finish_transfers_at_exit_ms = 1000;  // the last session report and event batch reach the server
+  e->EmplaceSystem<engine::HttpSystem>(std::move(http));
   e->EmplaceSystem<engine::AudioSystem>();
   engine::RenderOptions ro;
   ro.headless = o.headless;
@@ -95,7 +123,15 @@ int RunFrames(engine::Engine& e, const AppOptions& o) {
   int64_t quits = 0;
   auto started = std::chrono::steady_clock::now();
   int64_t frame = 0;
+  int64_t reported = 0;
+  double reportedAt = 0;
   for (; o.frames < 0 || frame < o.frames; ++frame) {
+    if (monkey && monkey->eventsStarted() >= reported + kMonkeyReportEvery) {
+      reported = monkey->eventsStarted() / kMonkeyReportEvery * kMonkeyReportEvery;
+      double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      ReportMonkeyProgress(reported, now, now - reportedAt);
+      reportedAt = now;
+    }
     if (e.quitRequested()) {
       if (!monkey) break;
       ++quits;  // a child would start the game again; the monkey goes on
@@ -111,10 +147,13 @@ int RunFrames(engine::Engine& e, const AppOptions& o) {
   }
   if (monkey) {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("monkey: seed %llu, %lld events in %lld frames (%.0f events/s), %lld quit requests\n",
-                static_cast<unsigned long long>(monkey->seed()),
-                static_cast<long long>(monkey->eventsStarted()), static_cast<long long>(frame),
-                seconds > 0 ? monkey->eventsStarted() / seconds : 0.0, static_cast<long long>(quits));
+    std::optional<engine::ProcessMemory> memory = engine::ReadProcessMemory();
+    std::printf(
+        "monkey: seed %llu, %lld events in %lld frames (%.0f events/s), %lld quit requests, peak memory %lld "
+        "MB\n",
+        static_cast<unsigned long long>(monkey->seed()), static_cast<long long>(monkey->eventsStarted()),
+        static_cast<long long>(frame), seconds > 0 ? monkey->eventsStarted() / seconds : 0.0,
+        static_cast<long long>(quits), static_cast<long long>(memory ? Megabytes(memory->peakResidentBytes) : -1));
   }
   if (demo) {
     std::printf("demo: %zu screenshots written%s, %d steps skipped\n", demo->written().size(),

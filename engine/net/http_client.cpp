@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <exception>
 #include <limits>
 #include <mutex>
@@ -263,6 +264,7 @@ HttpClient::HttpClient(HttpClientOptions options) : options_(std::move(options))
 }
 
 HttpClient::~HttpClient() {
+  if (options_.finish_transfers_at_exit_ms > 0) LetTransfersFinish(options_.finish_transfers_at_exit_ms);
   Shutdown();
   if (multi_ != nullptr) curl_multi_cleanup(multi_);
 }
@@ -482,6 +484,18 @@ bool HttpClient::Cancel(HttpRequestId id) {
   response.reason = "cancelled";
   Finish(id, std::move(response));
   return true;
+}
+
+void HttpClient::LetTransfersFinish(int budget_ms) {
+  if (multi_ == nullptr || closed_) return;
+  StartWaiting();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(budget_ms);
+  int still_running = running_;
+  while (still_running > 0 && std::chrono::steady_clock::now() < end) {
+    if (curl_multi_perform(multi_, &still_running) != CURLM_OK) break;
+    if (still_running > 0) curl_multi_poll(multi_, nullptr, 0, 10, nullptr);
+  }
+  if (still_running > 0) LogInfo("http: ", still_running, " transfer(s) still running at exit are cancelled");
 }
 
 void HttpClient::Shutdown() {

@@ -32,12 +32,17 @@ struct HttpClientOptions {
   std::size_t max_queued = 512;  // waiting requests beyond this fail at once with HttpError::Other
   int max_redirects = 3;
   std::string user_agent = "SalonEngine/1.0";
+  // At destruction, transfers already under way (and waiting ones that fit) get up to this long to reach
+  // the server before everything is cancelled, so a report sent on the way out arrives. 0 = cancel at once.
+  int finish_transfers_at_exit_ms = 0;
 };
 
 class HttpClient {
  public:
   explicit HttpClient(HttpClientOptions options = {});
   // Shuts down: pending callbacks run from here, so they must not reach objects already destroyed.
+  // With finish_transfers_at_exit_ms set, the transfers on the wire are first given that long to end;
+  // their callbacks still run as cancelled (nothing of the program is called while it shuts down).
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
@@ -68,6 +73,7 @@ class HttpClient {
 
  private:
   struct Transfer;
+  void LetTransfersFinish(int budget_ms);
   struct Completion {
     HttpCallback callback;
     HttpResponse response;

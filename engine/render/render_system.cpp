@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/device_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/recent_rasters.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ RenderSystem::~RenderSystem() {
   // Our own textures go while the renderer lives; everyone else's see the device end and let go quietly.
   frame_.reset();
   pass_ = ScenePass();
+  RecentRasters::Clear();
+  pacer_.reset();
   if (device_) device_->End();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -93,6 +96,7 @@ bool RenderSystem::Start() {
   RenderDevice::SetCurrent(device_);
   LogInfo("RenderSystem: ", info.name, " renderer, ", w, "x", h, options_.headless ? " headless" : "");
 
+  if (options_.headless) pacer_ = std::make_unique<FramePacer>(renderer_);
   if (!options_.headless) SDL_GetRendererOutputSize(renderer_, &w, &h);
   ApplySize(w, h);
   return frame_ != nullptr;
@@ -142,6 +146,7 @@ void RenderSystem::Render() {
   DrawFrame();
   if (options_.headless) {
     SDL_RenderFlush(renderer_);
+    if (pacer_) pacer_->EndFrame();
     return;
   }
   SDL_SetRenderTarget(renderer_, nullptr);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/core/system.h"
+#include "engine/render/frame_pacer.h"
 #include "engine/render/image.h"
 #include "engine/render/render_device.h"
 #include "engine/render/scene_pass.h"
@@ -61,6 +62,8 @@ class RenderSystem : public System {
   bool RenderToTexture(const Camera& camera, Texture& target);
 
   const RenderStats& lastStats() const { return stats_; }
+  // Null in a window, where presenting paces the driver.
+  const FramePacer* pacer() const { return pacer_.get(); }
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   const std::shared_ptr<RenderDevice>& device() const { return device_; }
@@ -83,6 +86,7 @@ class RenderSystem : public System {
   bool frameDrawn_ = false;
   ScenePass pass_;
   RenderStats stats_;
+  std::unique_ptr<FramePacer> pacer_;  // headless only: there is no present to pace the driver
   bool reportedNoCamera_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/recent_rasters.h"
 #include "engine/render/svg_size.h"
 
 namespace engine {
@@ -102,6 +103,7 @@ Sprite::Source Sprite::Resolve(float pixelHeight) const {
     raster = Rasterise(BucketHeight(bucket));
     slot = raster;
   }
+  RecentRasters::Keep(raster);
   return {raster, {0, 0, 1, 1}};
 }
 

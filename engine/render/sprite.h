@@ -1,6 +1,7 @@
 // A Sprite is a picture to draw: a rectangle of a texture with a pivot and a pixels-per-unit scale, so
 // its size in the scene is known. Vector sprites (SVG) have no fixed texture: they are rasterised at the
-// size they are drawn on screen, one raster per size bucket, shared while anything draws at that size.
+// size they are drawn on screen, one raster per size bucket, shared while anything draws at that size and
+// kept a while after that among the recent rasters (recent_rasters.h).
 //
 //   auto s = Sprite::Create(texture);                        // whole texture, pivot at the centre, 100
 //   px/unit auto v = Sprite::FromSvg(svgText, "Sprite/Chair");       // 100 SVG units = 1 scene unit

@@ -22,6 +22,9 @@ bool FitsDevice(const RenderDevice* device, int w, int h, const char* what) {
   return true;
 }
 
+// Main thread only, like every renderer call.
+Texture::Counts g_counts;
+
 void ApplyDefaults(SDL_Texture* t, bool smooth) {
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
@@ -85,11 +88,10 @@ std::shared_ptr<Texture> Texture::CreateTarget(int width, int height) {
   SDL_SetRenderTarget(r, previous);
 
   std::shared_ptr<Texture> t(new Texture());
-  t->device_ = device;
-  t->texture_ = sdl;
   t->width_ = width;
   t->height_ = height;
   t->target_ = true;
+  t->Own(device, sdl);
   return t;
 }
 
@@ -102,17 +104,31 @@ std::shared_ptr<Texture> Texture::Adopt(SDL_Texture* texture) {
     return nullptr;
   }
   std::shared_ptr<Texture> t(new Texture());
-  t->device_ = device;
-  t->texture_ = texture;
   t->width_ = w;
   t->height_ = h;
   t->target_ = access == SDL_TEXTUREACCESS_TARGET;
+  t->Own(device, texture);
   return t;
 }
 
 Texture::~Texture() {
+  if (!texture_) return;
+  --g_counts.live;
+  g_counts.liveBytes -= int64_t(width_) * height_ * 4;
   // A renderer that has shut down already freed its textures.
-  if (texture_ && device_ && device_->alive()) SDL_DestroyTexture(texture_);
+  if (device_ && device_->alive()) SDL_DestroyTexture(texture_);
+}
+
+void Texture::Own(const std::shared_ptr<RenderDevice>& device, SDL_Texture* sdl) const {
+  device_ = device;
+  texture_ = sdl;
+  ++g_counts.live;
+  ++g_counts.made;
+  g_counts.liveBytes += int64_t(width_) * height_ * 4;
+}
+
+Texture::Counts Texture::counts() {
+  return g_counts;
 }
 
 void Texture::Upload(const std::shared_ptr<RenderDevice>& device) const {
@@ -125,8 +141,7 @@ void Texture::Upload(const std::shared_ptr<RenderDevice>& device) const {
     return;
   }
   ApplyDefaults(sdl, smooth_);
-  device_ = device;
-  texture_ = sdl;
+  Own(device, sdl);
   pending_.reset();
 }
 

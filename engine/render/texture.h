@@ -9,6 +9,7 @@
 #pragma once
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,15 @@ class Texture {
   // Smooth (linear, the default) or pixelated (nearest) sampling when scaled.
   void SetSmooth(bool smooth);
 
+  // Textures holding a renderer object right now, their pixel bytes, and how many were ever made: the
+  // figures that show a cache or a per-frame path that keeps making textures.
+  struct Counts {
+    int64_t live = 0;
+    int64_t liveBytes = 0;
+    int64_t made = 0;
+  };
+  static Counts counts();
+
   // Render targets only: the pixels of `rect` (default: all), rows from the top. nullopt (logged)
   // for other textures or when the renderer is gone.
   std::optional<Image> ReadPixels(std::optional<SDL_Rect> rect = std::nullopt) const;
@@ -52,6 +62,8 @@ class Texture {
  private:
   Texture() = default;
   void Upload(const std::shared_ptr<RenderDevice>& device) const;
+  // Takes `sdl` as this texture's renderer object and counts it.
+  void Own(const std::shared_ptr<RenderDevice>& device, SDL_Texture* sdl) const;
 
   mutable std::shared_ptr<RenderDevice> device_;
   mutable SDL_Texture* texture_ = nullptr;

@@ -496,6 +496,23 @@ TEST_F(HttpClientTest, ConcurrentTransfersStayWithinTheLimit) {
   EXPECT_LE(max_active_, 2);
 }
 
+TEST_F(HttpClientTest, TransfersUnderWayAtExitGetTheirBudgetToReachTheServer) {
+  std::vector<HttpError> errors;
+  const auto started = std::chrono::steady_clock::now();
+  {
+    HttpClientOptions options;
+    options.finish_transfers_at_exit_ms = 300;
+    HttpClient http(options);
+    for (int i = 0; i < 2; ++i) http.Get(Url("/count"), [&](const HttpResponse& r) { errors.push_back(r.error); });
+    http.Get(Url("/slow"), [&](const HttpResponse& r) { errors.push_back(r.error); });
+  }  // never polled: the requests go out from the destructor
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(hits_, 2) << "both requests reached the server before the client went away";
+  EXPECT_LT(took, 1500ms) << "a server that answers in 2 s holds the exit only for the budget";
+  ASSERT_EQ(errors.size(), 3u);
+  for (HttpError e : errors) EXPECT_EQ(e, HttpError::Cancelled) << "nothing of the program is called back";
+}
+
 TEST_F(HttpClientTest, FailureLogsLeaveOutQueriesAndFormValues) {
   std::vector<std::string> lines;
   const int sink = AddLogSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });

@@ -60,17 +60,17 @@ TEST_F(RenderResources, SvgIsPreferredAndRasterisedAtItsOnScreenSize) {
     EXPECT_LT(large.texture->height(), 90);
     EXPECT_NEAR(large.texture->width(), 2 * large.texture->height(), 2);
     EXPECT_EQ(flag->Resolve(25).texture, small.texture);  // same bucket: the same raster
-  }                                                       // nothing holds those rasters now
+  }
 
-  // Small changes of scale reuse the raster; tripling the scale rasterises again.
+  // Small changes of scale reuse the raster; four times the scale, a size not drawn before, rasterises again.
   int before = flag->rasterCount();
   sr.transform().SetLocalScale(1.05f);
   h.Step();
   EXPECT_EQ(flag->rasterCount(), before);
-  sr.transform().SetLocalScale(3);
+  sr.transform().SetLocalScale(4);
   h.Step();
   EXPECT_EQ(flag->rasterCount(), before + 1);
-  EXPECT_EQ(h.Pixel(30, 50), (Rgba8{255, 0, 0, 255}));  // 1.5 units wide on each side now
+  EXPECT_EQ(h.Pixel(30, 50), (Rgba8{255, 0, 0, 255}));  // 2 units wide on each side now
 }
 
 TEST_F(RenderResources, PngLoadsWhenThereIsNoSvg) {
