@@ -32,7 +32,10 @@ Client::~Client() {
 
 bool Client::Usable(const char* call) const {
   if (m_isQuit) {
-    engine::LogWarning("Client: ", call, " after AppQuit; ignored");
+    // Layouts keep asking (the banner's height on every resize) until the engine stops: say it once a call.
+    if (m_callsAfterQuit.insert(call).second) {
+      engine::LogWarning("Client: ", call, " after AppQuit; ignored (said once)");
+    }
     return false;
   }
   return mc_sdkAds != nullptr;

@@ -10,7 +10,9 @@
 // before the engine is.
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "framework/core/bridge_gate.h"
 #include "framework/core/center_interfaces.h"
@@ -60,6 +62,7 @@ class Client final : public IClientAds, public IOnClient {
   int m_askedInstallRefferer = 0;
   int m_askedOrientation = 0;
   bool m_isQuit = false;
+  mutable std::set<std::string_view> m_callsAfterQuit;  // the calls already warned about
 };
 
 }  // namespace Zelk::SDK::Platforms
