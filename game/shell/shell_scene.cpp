@@ -11,6 +11,7 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "game/shell/back_key.h"
 #include "game/shell/button_menu.h"
 #include "game/shell/click_particle.h"
 #include "game/shell/fader.h"
@@ -199,6 +200,7 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
   // Button layer.
   GameObject& uiObj = scene.CreateObject("UI");
   auto& ui = uiObj.AddComponent<C_UI>();
+  uiObj.AddComponent<C_BackKey>();
   ui.mt_leftAnchor = &scene.CreateObject("LeftAnchor", &uiObj.transform()).transform();
   ui.mt_rightAnchor = &scene.CreateObject("RightAnchor", &uiObj.transform()).transform();
   ui.PlaceAnchors();

@@ -1,5 +1,6 @@
 // The game shell as a player meets it: the intro, the start stage and its buttons, stage switches through
 // the fader and the interstitial step, the menu, and taps that must be ignored.
+#include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_system.h"
@@ -322,3 +323,23 @@ TEST_F(ShellFlow, ButtonsStayOnTheScreenEdgesWhenTheScreenTurns) {
 }
 
 }  // namespace
+
+TEST_F(ShellFlow, TheBackKeyPressesHomeWhereItIsShownAndQuitAtTheStart) {
+  PastIntro();
+  // At the start stage back is the quit button: the framework is asked, the game does not quit itself.
+  Input::InjectKey(SDLK_ESCAPE);
+  Seconds(0.6);
+  EXPECT_EQ(zelk.Count("AppQuitTry"), 1);
+  zelk.pendingQuitAnswer = nullptr;
+  C_TouchController::mc_this->f_DoneTouch(true);
+  // In the album back is its home button; a second back during the switch is ignored.
+  Tap(ButtonAt(13));
+  Seconds(3.5);
+  ASSERT_EQ(manager->a_usedLevel, manager->a_levels[1]);
+  Input::InjectKey(SDLK_ESCAPE);
+  h.Step(3);
+  Input::InjectKey(SDLK_ESCAPE);
+  Seconds(3.5);
+  EXPECT_EQ(manager->a_usedLevel, manager->a_levels[0]);
+  EXPECT_EQ(zelk.Count("AppQuitTry"), 1);
+}

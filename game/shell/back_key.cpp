@@ -1,0 +1,36 @@
+#include "game/shell/back_key.h"
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "game/shell/button.h"
+#include "game/shell/game_manager.h"
+#include "game/shell/touch_controller.h"
+#include "game/shell/ui.h"
+
+namespace {
+// Fully shown and not busy: a button still popping in (or pressed already) is not pressed again.
+bool Idle(const C_Button& b) {
+  return b.gameObject().activeInHierarchy() && !b.IsRoutineRunning("IEActiv") && !b.IsRoutineRunning("IEClik");
+}
+}  // namespace
+
+C_Button* C_BackKey::f_Target() {
+  if (!C_UI::mc_this) return nullptr;
+  for (E_Buttons wanted : {E_Buttons::home, E_Buttons::quit}) {
+    for (C_Button* b : C_UI::mc_this->c_buttons)
+      if (b && b->e_enum == wanted && Idle(*b)) return b;
+  }
+  return nullptr;
+}
+
+void C_BackKey::Update() {
+  if (!engine::Input::backPressed()) return;
+  if (!C_TouchController::mc_this || !C_TouchController::mc_this->m_clik) return;
+  if (C_GameMananger::mc_this && C_GameMananger::mc_this->switching()) return;
+  C_Button* target = f_Target();
+  if (!target) {
+    engine::LogInfo("back key: no home or quit button on screen; ignored");
+    return;
+  }
+  target->StartRoutine("IEClik", target->IEClik());
+}

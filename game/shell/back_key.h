@@ -1,0 +1,18 @@
+// The system back key (Escape on the desktop, the back key on a phone) presses the on-screen button a
+// player would reach for: home when it is shown (salon, album), otherwise quit (start stage). The press
+// is the button's own — squash, click sound, then its action — so back behaves exactly like a tap and
+// the grown-up checks behind those buttons still apply. Ignored while input is off (fades, animations)
+// and during a stage switch.
+#pragma once
+#include "engine/core/component.h"
+
+class C_Button;
+
+class C_BackKey : public engine::Component {
+ public:
+  // The shown, idle button the back key would press now, or null.
+  static C_Button* f_Target();
+
+ protected:
+  void Update() override;
+};
