@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
+#include "game/characters/character_controller.h"
 #include "game/shell/game_manager.h"
 
 using engine::TouchAction;
@@ -96,6 +97,11 @@ void DemoSystem::BeginFrame() {
     if (!C_GameMananger::mc_this) return;
     started_ = true;
     waitUntil_ = now;
+  }
+  // The looks of an earlier visit, once the saved looks have been read (the intro has ended).
+  if (!visits_.empty() && C_GameMananger::mc_this->a_usedLevel && C_CharcaterController::mc_this) {
+    for (const DemoLook& look : visits_) GiveEarlierVisit(*C_CharcaterController::mc_this, look);
+    visits_.clear();
   }
   if (pending_.empty() && !shotPending_ && index_ < steps_.size() && now >= waitUntil_)
     Begin(steps_[index_++]);

@@ -7,6 +7,8 @@
 //              {"name": "02_album", "tap": "Button_galary", "wait": 3.5, "shot": true}, ...]}
 //
 // A step whose object is not on the screen is logged and skipped; the demo always reaches its end.
+// The script may also list looks from "an earlier visit" (demo_looks.h), given once the roster has loaded
+// and before the first step that follows the intro.
 #pragma once
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -15,6 +17,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/system.h"
+#include "app/demo_looks.h"
 
 class DemoSystem : public engine::System {
  public:
@@ -30,6 +33,7 @@ class DemoSystem : public engine::System {
   // `screenshots` empty: no pictures.
   DemoSystem(std::vector<Step> steps, std::filesystem::path screenshots);
   static std::vector<Step> ParseScript(const nlohmann::json& script);
+  void SetEarlierVisits(std::vector<DemoLook> looks) { visits_ = std::move(looks); }
 
   int Order() const override { return -10; }
   void Attach(engine::Engine& engine) override { engine_ = &engine; }
@@ -59,6 +63,7 @@ class DemoSystem : public engine::System {
   bool shotPending_ = false;
   std::string shotName_;
   std::vector<Touch> pending_;
+  std::vector<DemoLook> visits_;  // given once, then cleared
   int skipped_ = 0;
   std::vector<std::string> written_;
 };

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <string>
+#include <unistd.h>
 
 #include "app/demo.h"
 #include "app/monkey.h"
@@ -22,6 +24,19 @@
 #include "engine/render/resources.h"
 #include "framework/core/desktop_plugin.h"
 #include "game/shell/game_random.h"
+
+std::filesystem::path DemoScratchDir() {
+  return std::filesystem::temp_directory_path() / ("salon_demo_" + std::to_string(getpid()));
+}
+
+std::filesystem::path DataDirOf(const AppOptions& o) {
+  if (!o.dataDir.empty()) return o.dataDir;
+  if (!o.demo) return engine::DefaultDataDir();
+  std::filesystem::path scratch = DemoScratchDir();
+  std::error_code ec;
+  std::filesystem::remove_all(scratch, ec);  // a folder left by an earlier process of the same id
+  return scratch;
+}
 
 std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
   if (o.headless) {
@@ -46,8 +61,7 @@ std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
   ro.title = "Salon";
   auto& render = e->EmplaceSystem<engine::RenderSystem>(ro);
   engine::Input::InjectResize(render.width(), render.height());
-  e->EmplaceSystem<engine::StorageSystem>(o.dataDir.empty() ? engine::DefaultDataDir()
-                                                            : std::filesystem::path(o.dataDir));
+  e->EmplaceSystem<engine::StorageSystem>(DataDirOf(o));
   auto& device = e->EmplaceSystem<engine::DeviceSystem>().device();
   device.SetScreenSize(render.width(), render.height());
   if (!o.language.empty() && !device.SetLanguageOverride(o.language)) {
@@ -60,7 +74,8 @@ std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
     std::filesystem::path shots = o.screenshotsDir;
     if (!shots.empty()) std::filesystem::create_directories(shots);
     auto script = engine::Resources::ReadJson("data/demo_script.json");
-    e->EmplaceSystem<DemoSystem>(DemoSystem::ParseScript(script ? *script : nlohmann::json()), shots);
+    auto& demo = e->EmplaceSystem<DemoSystem>(DemoSystem::ParseScript(script ? *script : nlohmann::json()), shots);
+    if (script) demo.SetEarlierVisits(ParseDemoLooks(*script));
   }
   if (o.monkeyEvents > 0) {
     uint64_t seed = o.seedGiven ? o.seed : std::random_device{}();

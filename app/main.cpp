@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,9 @@ int main(int argc, char** argv) {
   engine->scenes().Load(0);
   int code = RunFrames(*engine, options);
   engine.reset();
+  if (options.demo && options.dataDir.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(DemoScratchDir(), ec);
+  }
   return code;
 }

@@ -14,9 +14,10 @@
 // aside as ".bad" with one log line naming the file and the field; that client starts fresh and the
 // others load as usual. A write that fails is logged and tried again with the next write.
 //
-// This class keeps the records and their files. Placing and showing the salon figures, laying out the
-// hair and dressing the item holders are the figure, hair and item parts; they call in here for the
-// records (f_GetPosInfo, f_DoneWorkInstrument, f_SetNewDecorInfo, ...).
+// This class keeps the records and their files, and moves the salon figures (c_character, by client id)
+// between their placements: 0 in the salon, 1 inside the start stage's right choice frame
+// (character_controller_figures.cpp). Laying out the hair and dressing the item holders are the hair
+// and item parts; they call in here for the records (f_GetPosInfo, f_DoneWorkInstrument, ...).
 #pragma once
 #include <span>
 #include <string>
@@ -24,6 +25,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "game/characters/e_scroll_choise_category.h"
 #include "game/characters/s_clothing_and_dress.h"
 #include "game/characters/s_hair_start_pos_info.h"
@@ -36,6 +38,11 @@ struct S_PupilInfo {
   engine::Color mc_color = engine::Color::Clear();
 };
 
+class C_Character;
+namespace engine {
+class Transform;
+}
+
 class C_CharcaterController : public engine::Component {
  public:
   static inline C_CharcaterController* mc_this = nullptr;
@@ -44,6 +51,11 @@ class C_CharcaterController : public engine::Component {
   std::vector<S_UsedCharacterInfo> s_usedCharacterInfo;   // by client id; its length is the roster
   std::vector<S_UsedCharacterInfo> s_startCharacterInfo;  // by client id: the start looks (scene data)
   std::vector<std::string> ms_pathSection;                // by client id: the file's name in the data folder
+  std::vector<engine::Ref<C_Character>> c_character;      // by client id: the salon figures (scene data)
+  engine::Ref<C_Character> c_usedCharacter;               // the salon figure in use (f_ChoiseCharacter)
+  // By client id: the head anchor of her salon figure, the point the hair hangs from (the hair controller
+  // adds its own offset up to the head pivot). Scene data; see f_HeadCharacter.
+  std::vector<engine::Ref<engine::GameObject>> mg_headCharacter;
 
   ~C_CharcaterController() override;
 
@@ -91,6 +103,25 @@ class C_CharcaterController : public engine::Component {
   // Strands are stored only when there is one per strand of the client's start layout (otherwise the
   // file would not load again; logged, the saved strands are kept).
   void f_DoneWorkInstrument(std::span<const S_HairStartPosInfo> _hair, const S_TailInfoUsed& _tail);
+
+  // --- the salon figures (character_controller_figures.cpp) ---
+  // Every salon figure to placement 0 and hidden.
+  void f_InitCharacter();
+  // The figure of m_idCharacter becomes the one in use; returns m_idCharacter.
+  int f_ChoiseCharacter();
+  // Salon figure `_id` into placement 1 (inside the right choice frame, drawn only inside its mask) with
+  // the saved face of the client in use, shown. Her hair is laid out by the start stage after this.
+  void f_SetCharacter(int _id);
+  // The figure in use walks into the salon (start face when she starts fresh, else her saved face), and
+  // her hair is laid out on her head from her record. The salon stage calls it with false.
+  void f_ActivCharacter(bool _shop);
+  // The head anchor of client `_id`'s salon figure; null (logged) when there is none.
+  // The anchor the hair hangs from belongs to the salon's instrument controller (its mt_headCharacter by
+  // client id); until that controller is in the scene the roster's own list mg_headCharacter serves, so
+  // every caller asks here and only this function changes when the controller takes it over.
+  engine::Transform* f_HeadCharacter(int _id) const;
+  // The hair's strands drawn only inside a mask (the choice frame) or everywhere (the salon).
+  static void f_MaskHair(bool _insideMask);
 
   // The strands, the extension and the lens of the client in use.
   const std::vector<S_HairStartPosInfo>& f_GetPosInfo() const { return f_GetUsedCharacterInfo().l_allHair; }

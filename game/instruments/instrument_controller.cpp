@@ -1,8 +1,6 @@
 #include "game/instruments/instrument_controller.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/scene.h"
 #include "engine/render/resources.h"
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
@@ -27,12 +25,8 @@ C_InstrumentController::~C_InstrumentController() {
 }
 
 C_Character* C_InstrumentController::f_UsedCharacter() {
-  engine::Engine* e = engine::Engine::Current();
-  if (!e) return nullptr;
-  // The salon shows one figure at a time: the one in use.
-  for (C_Character* c : e->scene().FindObjectsOfType<C_Character>())
-    if (c->gameObject().activeInHierarchy()) return c;
-  return nullptr;
+  C_CharcaterController* roster = C_CharcaterController::mc_this;
+  return roster ? roster->c_usedCharacter.get() : nullptr;
 }
 
 int C_InstrumentController::f_InstrumentIndex(E_Instrument _instrument, size_t _count) {

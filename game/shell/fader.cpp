@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "framework/core/zelk_interfaces.h"
+#include "game/characters/character_controller.h"
 #include "game/shell/sound.h"
 #include "game/shell/ui.h"
 
@@ -47,7 +48,7 @@ void C_Fader::OnBlack() {
   if (C_Sound::mc_this) C_Sound::mc_this->f_StopAll();
   SetAlpha(1);
   if (C_UI::mc_this) C_UI::mc_this->f_InitButtons();
-  // Salon figures return to their base here once the roster exists.
+  if (C_CharcaterController::mc_this) C_CharcaterController::mc_this->f_InitCharacter();
   waitingForAd_ = true;
   engine::Ref<C_Fader> self = this;
   auto closed = [self](Zelk::EAdUnitStatus) {

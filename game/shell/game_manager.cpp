@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "framework/core/zelk_interfaces.h"
+#include "game/characters/character_controller.h"
+#include "game/characters/hairs_controller.h"
 #include "game/shell/fader.h"
 #include "game/shell/intro.h"
 #include "game/shell/player_prefs.h"
@@ -40,9 +42,13 @@ void C_GameMananger::OnZelkCreate() {
   }
   if (c_playerPrefs) c_playerPrefs->f_Init();
   if (c_sound) c_sound->f_Init();
+  if (c_hairsController) c_hairsController->f_Init();
+  if (c_characterController) c_characterController->f_Init();
   f_InitLevels();
   if (C_Fader::mc_this) C_Fader::mc_this->f_Init();
   if (c_ui) c_ui->f_Init();
+  // The saved looks are read last, once every part they are shown on is ready.
+  if (c_characterController) c_characterController->f_SetInit();
   if (c_intro) {
     c_intro->f_Init();
   } else {

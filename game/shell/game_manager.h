@@ -13,6 +13,8 @@ class C_Sound;
 class C_PlayerPrefs;
 class C_Intro;
 class C_UI;
+class C_HairsController;
+class C_CharcaterController;
 
 class C_GameMananger : public engine::Component {
  public:
@@ -25,6 +27,8 @@ class C_GameMananger : public engine::Component {
   C_PlayerPrefs* c_playerPrefs = nullptr;
   C_Intro* c_intro = nullptr;
   C_UI* c_ui = nullptr;
+  C_HairsController* c_hairsController = nullptr;
+  C_CharcaterController* c_characterController = nullptr;
   A_Level* a_usedLevel = nullptr;  // null until the intro has finished
 
   void f_DoneIntro();

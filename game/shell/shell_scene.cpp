@@ -11,6 +11,7 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "game/characters/roster_scene.h"
 #include "game/shell/back_key.h"
 #include "game/shell/button_menu.h"
 #include "game/shell/click_particle.h"
@@ -58,8 +59,8 @@ Vec3 Triple(const json& v, Vec3 fallback = {0, 0, 0}) {
 // Made per scene, not kept in a static: a texture belongs to the renderer that made it, and a later engine
 // (the next test, a restarted program) has another.
 engine::SpritePtr WhiteSprite() {
-  return engine::Sprite::Create(engine::Texture::FromImage(engine::Image(4, 4, {255, 255, 255, 255})), std::nullopt,
-                                {0.5f, 0.5f}, 4);
+  return engine::Sprite::Create(engine::Texture::FromImage(engine::Image(4, 4, {255, 255, 255, 255})),
+                                std::nullopt, {0.5f, 0.5f}, 4);
 }
 
 // A full-screen black cover on `layer`, transparent until driven.
@@ -278,5 +279,7 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
   }
   introObj.SetActive(false);
   manager.c_intro = &c_intro;
+
+  BuildRosterScene(scene, manager);
   return &manager;
 }

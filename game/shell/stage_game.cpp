@@ -1,5 +1,6 @@
 #include "game/shell/stage_game.h"
 
+#include "game/characters/character_controller.h"
 #include "game/instruments/instrument_controller.h"
 #include "game/instruments/salon_links.h"
 #include "game/scene/bg_muver.h"
@@ -33,6 +34,7 @@ void C_MG_Game::f_Init() {
 A_Level* C_MG_Game::f_Activ() {
   if (C_TouchController::mc_this) C_TouchController::mc_this->m_clik = false;
   if (c_bgMuver) c_bgMuver->f_Init();
+  if (C_CharcaterController::mc_this) C_CharcaterController::mc_this->f_ChoiseCharacter();
   if (c_instrumentController) c_instrumentController->f_ActivAccesories(false);
   if (C_Sky::mc_this) {
     C_Sky::mc_this->f_Init();
@@ -44,7 +46,10 @@ A_Level* C_MG_Game::f_Activ() {
 
 engine::Routine C_MG_Game::IEActiv() {
   if (C_Sound::mc_this) C_Sound::mc_this->f_SetBG();
-  const bool walksIn = false;
+  // The client walks in with her hair; the end of her walk switches touch back on.
+  C_CharcaterController* roster = C_CharcaterController::mc_this;
+  const bool walksIn = roster && roster->c_usedCharacter;
+  if (walksIn) roster->f_ActivCharacter(false);
   if (SalonLinks().f_activMaskCharacter) SalonLinks().f_activMaskCharacter(false);
   if (c_radio) c_radio->f_Init();
   co_await engine::WaitSeconds(0.2);

@@ -1,5 +1,11 @@
 #include "game/shell/stage_start.h"
 
+#include "engine/core/log.h"
+#include "game/characters/character.h"
+#include "game/characters/character_controller.h"
+#include "game/characters/choise_character.h"
+#include "game/characters/frame_reset_character.h"
+#include "game/characters/hairs_controller.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/game_state.h"
 #include "game/shell/sound.h"
@@ -13,10 +19,18 @@ void Touch(bool on) {
 void Button(bool on, int id) {
   if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(on, id);
 }
+C_CharcaterController* Roster() {
+  return C_CharcaterController::mc_this;
+}
 }  // namespace
 
 C_MG_Start::~C_MG_Start() {
   if (mc_this == this) mc_this = nullptr;
+}
+
+void C_MG_Start::f_HideFrames() {
+  for (const auto& frame : c_buttonCharacter)
+    if (frame) frame->f_Init();
 }
 
 void C_MG_Start::f_Init() {
@@ -25,11 +39,18 @@ void C_MG_Start::f_Init() {
     if (!mc_this) mc_this = this;
     m_openGift = false;
   }
+  for (const auto& figure : a_characterAnim)
+    if (figure) figure->f_Init(false);
+  f_HideFrames();
+  if (Roster()) Roster()->f_InitCharacter();
   if (mg_chcracterScroll) mg_chcracterScroll->SetActive(false);
   A_Level::f_Init();
 }
 
 A_Level* C_MG_Start::f_Activ() {
+  for (const auto& pick : c_character)
+    if (pick) pick->f_Init();
+  f_HideFrames();
   Button(false, 11);
   if (mg_chcracterScroll) mg_chcracterScroll->SetActive(true);
   return A_Level::f_Activ();
@@ -38,8 +59,15 @@ A_Level* C_MG_Start::f_Activ() {
 engine::Routine C_MG_Start::IEActiv() {
   Touch(false);
   if (C_Sound::mc_this) C_Sound::mc_this->f_SetBG();
+  for (const auto& pick : c_character)
+    if (pick) pick->f_ActivCharacter(true, 0);
   co_await engine::WaitSeconds(0.1);
   StartRoutine("IEActivButton", IEActivButton());
+  for (const auto& pick : c_character) {
+    if (!pick) continue;
+    pick->f_Activ();
+    co_await engine::WaitSeconds(0.05);
+  }
   // No daily gift is waiting until the gifts part of the game is in the scene.
   Touch(true);
   if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::start, 2);
@@ -52,17 +80,61 @@ engine::Routine C_MG_Start::IEActivButton() {
   co_await engine::WaitSeconds(0.1);
 }
 
-void C_MG_Start::f_ReactClik(int /*_idClik*/) {
+void C_MG_Start::f_ReactClik(int _idClik) {
   StopRoutine("IEActiv");
-  // Until the roster keeps saved looks, every client starts with her start look.
-  f_ChoiseNewCharacter(true);
+  C_CharcaterController* roster = Roster();
+  if (roster) roster->m_idCharacter = _idClik;
+  if (!roster || roster->f_NewCaracterReturn(_idClik)) {
+    f_ChoiseNewCharacter(true);
+    return;
+  }
+  Button(false, 0);
+  Button(false, 13);
+  Button(false, 14);
+  f_ActivChoseNew(true);
 }
 
 void C_MG_Start::f_ActivChoseNew(bool _activ) {
-  if (!_activ) f_Activ();
+  if (Roster()) Roster()->f_InitCharacter();
+  if (!_activ) {
+    f_Activ();
+    return;
+  }
+  StartRoutine("IEActivChoiseNew", IEActivChoiseNew(Roster() ? Roster()->m_idCharacter : 0));
 }
 
-void C_MG_Start::f_ChoiseNewCharacter(bool /*_new*/) {
+engine::Routine C_MG_Start::IEActivChoiseNew(int _idCharacter) {
+  C_CharcaterController* roster = Roster();
+  for (const auto& pick : c_character)
+    if (pick) pick->f_ActivCharacter(false, 0);
+  if (mg_chcracterScroll) mg_chcracterScroll->SetActive(false);
+  const size_t id = static_cast<size_t>(_idCharacter);
+  C_FrameResetCharacter* left = c_buttonCharacter[0].get();
+  C_FrameResetCharacter* right = c_buttonCharacter[1].get();
+  for (C_FrameResetCharacter* frame : {left, right})
+    if (frame) frame->f_SetUsed();
+  if (left) left->a_character = id < a_characterAnim.size() ? a_characterAnim[id] : nullptr;
+  if (right && roster && id < roster->c_character.size()) right->a_character = roster->c_character[id];
+  if (left) left->f_Activ(true);
+  // The pick button of this client carries her standing figure into the left frame.
+  for (const auto& pick : c_character)
+    if (pick && pick->m_idCharacter == _idCharacter) pick->f_ActivCharacter(true, 1);
+  co_await engine::WaitSeconds(0.1);
+
+  if (right) right->f_Activ(true);
+  if (roster) {
+    roster->f_SetCharacter(_idCharacter);
+    engine::Transform* head = roster->f_HeadCharacter(_idCharacter);
+    if (C_HairsController::mc_this && head) C_HairsController::mc_this->f_Activ(*head);
+  }
+  co_await engine::WaitSeconds(0.1);
+
+  Button(true, 11);
+  Touch(true);
+}
+
+void C_MG_Start::f_ChoiseNewCharacter(bool _new) {
+  if (_new && Roster()) Roster()->f_SetNewCharacterInfo();
   Touch(false);
   if (C_GameMananger::mc_this) C_GameMananger::mc_this->f_ChoiseLevel(2);
 }
@@ -72,5 +144,7 @@ engine::Routine C_MG_Start::IEDiactiv() {
   Button(false, 0);
   Button(false, 13);
   Button(false, 14);
+  for (const auto& frame : c_buttonCharacter)
+    if (frame) frame->f_Activ(false);
   co_await engine::WaitSeconds(0.4);
 }

@@ -6,6 +6,9 @@
 
 #include "app/engine_setup.h"
 #include "app/scenes.h"
+#include "engine/render/resources.h"
+#include "game/characters/character_controller.h"
+#include "game/characters/look_file.h"
 #include "game/shell/game_manager.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -34,6 +37,22 @@ TEST(Demo, PlaysTheShippedScriptToTheEndWithItsScreenshots) {
   for (const std::string& f : demo->written()) EXPECT_TRUE(std::filesystem::exists(f)) << f;
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "shots" / "06_album.png"));
   EXPECT_EQ(manager->a_usedLevel, manager->a_levels[0]);  // the script ends back at the start
+
+  // The script picked a new client (her start look saved, not worked on), then the client of the earlier
+  // visit, whose frames it answered with "continue": her look is kept.
+  C_CharcaterController* roster = C_CharcaterController::mc_this;
+  ASSERT_NE(roster, nullptr);
+  auto script = engine::Resources::ReadJson("data/demo_script.json");
+  ASSERT_TRUE(script);
+  const std::vector<DemoLook> visits = ParseDemoLooks(*script);
+  ASSERT_FALSE(visits.empty());
+  const int seenBefore = visits[0].client;
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / LookFileName(1)));
+  EXPECT_TRUE(roster->f_NewCaracterReturn(1));
+  EXPECT_FALSE(roster->f_NewCaracterReturn(seenBefore));
+  for (const S_HairStartPosInfo& strand : roster->s_usedCharacterInfo[static_cast<size_t>(seenBefore)].l_allHair)
+    EXPECT_EQ(strand.mc_color, visits[0].hair);
+  EXPECT_TRUE(std::filesystem::exists(dir.Path() / "shots" / "11_pick_a_client_seen_before.png"));
 }
 
 TEST(Demo, ABrokenScriptIsReadAsFarAsItGoes) {

@@ -1,5 +1,8 @@
 #include "app/options.h"
 
+#include "app/engine_setup.h"
+#include "engine/platform/data_folder.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +54,20 @@ TEST(AppOptions, RefusesBadCommandLines) {
     EXPECT_FALSE(r.options) << args[0];
     EXPECT_FALSE(r.error.empty()) << args[0];
   }
+}
+
+// A demo plays by itself and may start a client again: without a folder of its own choosing it plays
+// in a fresh scratch folder, never in the player's.
+TEST(AppOptions, ADemoNeverPlaysInThePlayersDataFolder) {
+  AppOptions play, demo, demoInDir;
+  demo.demo = true;
+  demoInDir.demo = true;
+  demoInDir.dataDir = "some/dir";
+  EXPECT_EQ(DataDirOf(play), engine::DefaultDataDir());
+  EXPECT_EQ(DataDirOf(demo), DemoScratchDir());
+  EXPECT_NE(DemoScratchDir(), engine::DefaultDataDir());
+  EXPECT_FALSE(std::filesystem::exists(DemoScratchDir()));  // left by nobody: it starts empty
+  EXPECT_EQ(DataDirOf(demoInDir), std::filesystem::path("some/dir"));
 }
 
 }  // namespace

@@ -1,0 +1,362 @@
+// Picking a client as a player does, through injected touches only: a fresh client goes straight to the
+// salon with her start look; after work on her hair a second pick shows the two choice frames, where
+// "continue" keeps her look and "start again" restores her start look; her file says so each time, a
+// restarted game lays her strands out exactly as saved, and a damaged file of one client leaves the
+// others alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "engine/audio/audio_system.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics2d.h"
+#include "engine/platform/storage_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/characters/character.h"
+#include "game/characters/character_controller.h"
+#include "game/characters/frame_reset_character.h"
+#include "game/characters/hairs_controller.h"
+#include "game/characters/look_file.h"
+#include "game/shell/game_manager.h"
+#include "game/shell/game_random.h"
+#include "game/shell/shell_scene.h"
+#include "game/shell/stage_start.h"
+#include "game/shell/touch_controller.h"
+#include "game/shell/ui.h"
+#include "support/fake_zelk.h"
+#include "support/headless.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kClient = 2;
+
+// One run of the game on a data folder: the shell scene with the roster, stepped at 60 frames a second.
+class Game {
+ public:
+  explicit Game(const std::filesystem::path& data, int width = 320, int height = 180) : h(width, height) {
+    h.engine().EmplaceSystem<Input>();
+    h.engine().EmplaceSystem<AudioSystem>();
+    h.engine().EmplaceSystem<Physics2DSystem>();
+    h.engine().EmplaceSystem<StorageSystem>(data);
+    h.scene().Destroy(h.camera().gameObject());  // the shell brings its own camera
+    h.Step();
+    manager = BuildShellScene(h.scene());
+  }
+
+  // Steps until `done` holds; false when it does not within `seconds`.
+  bool Until(const std::function<bool()>& done, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (done()) return true;
+      h.Step();
+    }
+    return done();
+  }
+  void Seconds(double s) { h.Step(static_cast<int>(s * 60 + 0.5)); }
+
+  // The start stage is open and takes touches.
+  bool AtStart() {
+    return manager->a_usedLevel == manager->a_levels[0] && TouchOn() && !manager->switching();
+  }
+  // The salon is open, the client has walked in and touch is back on.
+  bool InSalon() {
+    return manager->a_usedLevel == manager->a_levels[2] && TouchOn() && !manager->switching();
+  }
+  bool TouchOn() { return C_TouchController::mc_this && C_TouchController::mc_this->m_clik; }
+
+  void Tap(const std::string& path) {
+    GameObject* go = h.scene().Find(path);
+    ASSERT_NE(go, nullptr) << path;
+    ASSERT_TRUE(go->activeInHierarchy()) << path;
+    Vec3 s = Camera::main()->WorldToScreen(go->transform().position());
+    Input::InjectTouch(0, TouchAction::Down, {s.x, s.y});
+    h.Step(2);
+    Input::InjectTouch(0, TouchAction::Up, {s.x, s.y});
+    h.Step(2);
+  }
+  void TapHome() { Tap("UI/LeftAnchor/Button_home"); }
+  void Pick(int id) { Tap("Stage_Start/CharacterScroll/Content/Pick_" + std::to_string(id)); }
+
+  C_CharcaterController& roster() { return *C_CharcaterController::mc_this; }
+  C_HairsController& hair() { return *C_HairsController::mc_this; }
+  C_MG_Start& start() { return *C_MG_Start::mc_this; }
+  // Both frames are up and take taps (their colliders come on when their pop-in ends).
+  bool FramesShown() {
+    for (const auto& frame : start().c_buttonCharacter)
+      if (!frame->gameObject().activeSelf() || !frame->mc_collider->enabled()) return false;
+    return true;
+  }
+
+  testing_support::Headless h;
+  C_GameMananger* manager = nullptr;
+};
+
+class RosterFlow : public ::testing::Test {
+ protected:
+  void SetUp() override { GameRandom::Seed(3); }
+
+  std::unique_ptr<Game> Start(int width = 320, int height = 180) {
+    auto game = std::make_unique<Game>(dir.Path(), width, height);
+    EXPECT_TRUE(game->Until([&] { return game->AtStart(); }, 10));
+    game->Seconds(0.5);  // the pick cards have popped in
+    return game;
+  }
+
+  // Client `id`'s file as read back, or empty when there is none.
+  std::optional<S_UsedCharacterInfo> File(int id) {
+    std::ifstream in(dir / LookFileName(id));
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    LookRead read = LookFromText(text.str());
+    EXPECT_TRUE(read.ok()) << read.Describe();
+    return read.info;
+  }
+
+  // Work on the client's hair as an instrument would: every strand recoloured, the even ones cut short,
+  // then the stroke is committed.
+  static void WorkOnHair(Game& g) {
+    C_HairsController& hair = g.hair();
+    for (size_t i = 0; i < hair.f_StrandCount(); ++i) {
+      C_Hair& s = *hair.c_hair[i];
+      s.f_SetColor(Color::FromHex("#7cc8ff"));
+      if (i % 2 == 0) s.f_Scissors(s.mt_trans->position() + Vec3(0, -0.12f, 0));
+    }
+    hair.f_DoneWorkInstrument();
+  }
+
+  testing_support::TempDir dir;
+  testing_support::FakeZelk zelk;
+};
+
+TEST_F(RosterFlow, PickWorkHomeThenContinueOrStartAgain) {
+  auto game = Start();
+  Game& g = *game;
+  const std::vector<S_HairStartPosInfo> startHair = g.hair().f_GetHairInfo(kClient);
+
+  // First start: a fresh client goes straight to the salon, reset to her start look.
+  EXPECT_FALSE(File(kClient));
+  g.Pick(kClient);
+  ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
+  EXPECT_FALSE(g.FramesShown());
+  ASSERT_TRUE(File(kClient));
+  EXPECT_FALSE(File(kClient)->m_used);
+  EXPECT_EQ(File(kClient)->l_allHair, startHair);
+  C_Character& figure = *g.roster().c_character[kClient];
+  EXPECT_EQ(g.roster().c_usedCharacter.get(), &figure);
+  EXPECT_TRUE(figure.gameObject().activeInHierarchy());
+  EXPECT_EQ(figure.transform().parent(), &g.h.scene().Find("Stage_Salon/ClientSeat")->transform());
+  EXPECT_EQ(g.hair().f_Client(), kClient);
+  EXPECT_EQ(g.hair().f_GetRecords(), startHair);
+  EXPECT_TRUE(g.hair().gameObject().activeInHierarchy());
+  EXPECT_EQ(g.hair().c_hair[0]->ms_hair->maskInteraction(), MaskInteraction::None);
+  // Her hair hangs from her own head.
+  EXPECT_TRUE(g.hair().transform().IsChildOf(figure.transform()));
+  for (int other = 0; other < 6; ++other) {
+    if (other == kClient) continue;
+    EXPECT_FALSE(g.roster().c_character[other]->gameObject().activeInHierarchy()) << other;
+  }
+
+  // She has walked in to her seat and looks at the finger while an instrument works on her.
+  EXPECT_NEAR(figure.transform().localPosition().x, 0, 1e-5f);
+  EXPECT_NEAR(figure.transform().localScale().x, 0.8f, 1e-5f);
+  {
+    const Vec3 head = figure.c_headAndPupil->transform().position();
+    const Vec3 at = Camera::main()->WorldToScreen(head + Vec3(0.6f, 0.4f, 0));
+    Input::InjectTouch(0, TouchAction::Down, {at.x, at.y});
+    figure.f_SetWorkInstrument(true, E_Instrument::combo);
+    for (int f = 0; f < 60; ++f) {
+      g.h.Step();
+      figure.f_WorkInstrument();
+    }
+    const Vec3 look = figure.c_headAndPupil->c_pupil[0]->transform().localPosition();
+    EXPECT_GT(look.x, 0);
+    EXPECT_GT(look.y, 0);
+    Input::InjectTouch(0, TouchAction::Up, {at.x, at.y});
+    figure.f_SetWorkInstrument(false, E_Instrument::combo);
+    g.h.Step(2);
+  }
+
+  WorkOnHair(g);
+  const std::vector<S_HairStartPosInfo> worked = g.hair().f_GetRecords();
+  ASSERT_NE(worked, startHair);
+  ASSERT_TRUE(File(kClient)->m_used);
+
+  // Home, pick her again: the two frames, her saved look (hair included) in the right one, masked.
+  g.TapHome();
+  ASSERT_TRUE(g.Until([&] { return g.AtStart(); }, 8));
+  g.Seconds(0.5);
+  g.Pick(kClient);
+  ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
+  EXPECT_EQ(g.manager->a_usedLevel, g.manager->a_levels[0]);
+  EXPECT_FALSE(g.start().mg_chcracterScroll->activeSelf());
+  Transform* rightSlot = &g.h.scene().Find("Stage_Start/Frame_Last/FigureSlot")->transform();
+  Transform* leftSlot = &g.h.scene().Find("Stage_Start/Frame_New/FigureSlot")->transform();
+  EXPECT_EQ(figure.transform().parent(), rightSlot);
+  EXPECT_TRUE(figure.gameObject().activeInHierarchy());
+  EXPECT_EQ(g.start().a_characterAnim[kClient]->transform().parent(), leftSlot);
+  EXPECT_TRUE(g.start().a_characterAnim[kClient]->gameObject().activeInHierarchy());
+  EXPECT_EQ(g.hair().f_GetRecords(), worked);
+  EXPECT_TRUE(g.hair().transform().IsChildOf(figure.transform()));
+  EXPECT_EQ(g.hair().c_hair[0]->ms_hair->maskInteraction(), MaskInteraction::VisibleInsideMask);
+  GameObject* back = g.h.scene().Find("UI/LeftAnchor/Button_returnChoise");
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->activeSelf());
+
+  // Back to the scroll without choosing: the frames and her figures go, nothing is written.
+  g.Seconds(0.5);  // the button has popped in
+  g.Tap("UI/LeftAnchor/Button_returnChoise");
+  ASSERT_TRUE(g.Until([&] { return g.TouchOn() && g.start().mg_chcracterScroll->activeSelf(); }, 4));
+  g.Seconds(0.5);
+  EXPECT_EQ(g.manager->a_usedLevel, g.manager->a_levels[0]);
+  EXPECT_FALSE(g.FramesShown());
+  EXPECT_FALSE(figure.gameObject().activeInHierarchy());
+  EXPECT_FALSE(back->activeSelf());
+  EXPECT_EQ(File(kClient)->l_allHair, worked);
+  EXPECT_TRUE(File(kClient)->m_used);
+  g.Pick(kClient);
+  ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
+
+  // Continue: her look is kept.
+  g.Tap("Stage_Start/Frame_Last");
+  ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
+  EXPECT_EQ(g.hair().f_GetRecords(), worked);
+  EXPECT_TRUE(File(kClient)->m_used);
+  EXPECT_EQ(File(kClient)->l_allHair, worked);
+  EXPECT_EQ(g.hair().c_hair[0]->ms_hair->maskInteraction(), MaskInteraction::None);
+
+  // Start again: her start look, in the salon and in her file.
+  g.TapHome();
+  ASSERT_TRUE(g.Until([&] { return g.AtStart(); }, 8));
+  g.Seconds(0.5);
+  g.Pick(kClient);
+  ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
+  g.Tap("Stage_Start/Frame_New");
+  ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
+  EXPECT_EQ(g.hair().f_GetRecords(), startHair);
+  EXPECT_FALSE(File(kClient)->m_used);
+  EXPECT_EQ(File(kClient)->l_allHair, startHair);
+
+  // A client reset but not worked on stays fresh: no frames next time.
+  g.TapHome();
+  ASSERT_TRUE(g.Until([&] { return g.AtStart(); }, 8));
+  g.Seconds(0.5);
+  g.Pick(kClient);
+  ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
+  EXPECT_FALSE(g.FramesShown());
+}
+
+TEST_F(RosterFlow, ARestartedGameRestoresTheStrandsExactly) {
+  std::vector<S_HairStartPosInfo> worked;
+  {
+    auto game = Start();
+    game->Pick(kClient);
+    ASSERT_TRUE(game->Until([&] { return game->InSalon(); }, 8));
+    WorkOnHair(*game);
+    worked = game->hair().f_GetRecords();
+  }
+  ASSERT_EQ(File(kClient)->l_allHair, worked);
+
+  auto game = Start();
+  Game& g = *game;
+  g.Pick(kClient);
+  ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
+  EXPECT_EQ(g.hair().f_GetRecords(), worked);
+  g.Tap("Stage_Start/Frame_Last");
+  ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
+  EXPECT_EQ(g.hair().f_GetRecords(), worked);
+  EXPECT_EQ(File(kClient)->l_allHair, worked);
+}
+
+TEST_F(RosterFlow, ADamagedFileMakesThatClientFreshAndLeavesTheOthers) {
+  std::vector<S_HairStartPosInfo> worked;
+  {
+    auto game = Start();
+    game->Pick(kClient);
+    ASSERT_TRUE(game->Until([&] { return game->InSalon(); }, 8));
+    WorkOnHair(*game);
+    worked = game->hair().f_GetRecords();
+  }
+  std::ofstream(dir / LookFileName(4)) << "{\"m_used\":true,\"l_allHair\":[{\"e_hairForm\":";
+
+  testing_support::LogCapture log;
+  auto game = Start();
+  Game& g = *game;
+  EXPECT_GE(log.Count(LookFileName(4)), 1);
+  EXPECT_TRUE(std::filesystem::exists(dir / (LookFileName(4) + ".bad")));
+  // Client 4 starts fresh: straight to the salon with her start look.
+  g.Pick(4);
+  ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
+  EXPECT_FALSE(g.FramesShown());
+  EXPECT_EQ(g.hair().f_GetRecords(), g.hair().f_GetHairInfo(4));
+  EXPECT_FALSE(File(4)->m_used);
+  // Client 2 still has her look.
+  g.TapHome();
+  ASSERT_TRUE(g.Until([&] { return g.AtStart(); }, 8));
+  g.Seconds(0.5);
+  g.Pick(kClient);
+  ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
+  EXPECT_EQ(g.hair().f_GetRecords(), worked);
+}
+
+// The pick cards and the two frames fit the screen and keep clear of each other and of the back button,
+// on landscape and portrait screens from a tablet's shape to a tall phone's.
+TEST_F(RosterFlow, CardsAndFramesFitTheScreenInBothOrientations) {
+  struct Case {
+    int width, height;
+  };
+  for (Case c : {Case{320, 180}, Case{180, 320}, Case{180, 390}, Case{240, 180}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    std::filesystem::remove_all(dir.Path());
+    std::filesystem::create_directories(dir.Path());
+    auto game = Start(c.width, c.height);
+    Game& g = *game;
+    const RectF view = Camera::main()->VisibleWorldRect();
+    auto inView = [&](const RectF& r) {
+      return r.x >= view.x - 1e-4f && r.xMax() <= view.xMax() + 1e-4f && r.y >= view.y - 1e-4f &&
+             r.yMax() <= view.yMax() + 1e-4f;
+    };
+    auto bounds = [&](const std::string& path) {
+      GameObject* go = g.h.scene().Find(path);
+      EXPECT_NE(go, nullptr) << path;
+      auto* sr = go ? go->GetComponent<SpriteRenderer>() : nullptr;
+      return sr ? sr->bounds() : RectF{};
+    };
+    // The first card is whole on the screen, top to bottom.
+    const RectF card = bounds("Stage_Start/CharacterScroll/Content/Pick_0");
+    EXPECT_GT(card.height, 0.5f);
+    EXPECT_TRUE(inView(card));
+
+    // A client with a saved look: her two frames.
+    g.Pick(0);
+    ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
+    WorkOnHair(g);
+    g.TapHome();
+    ASSERT_TRUE(g.Until([&] { return g.AtStart(); }, 8));
+    g.Seconds(0.5);
+    g.Pick(0);
+    ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
+    g.Seconds(0.5);
+    const RectF fresh = bounds("Stage_Start/Frame_New/Border");
+    const RectF last = bounds("Stage_Start/Frame_Last/Border");
+    const RectF back = bounds("UI/LeftAnchor/Button_returnChoise");
+    EXPECT_TRUE(inView(fresh));
+    EXPECT_TRUE(inView(last));
+    EXPECT_FALSE(fresh.Overlaps(last));
+    EXPECT_FALSE(back.Overlaps(fresh));
+    EXPECT_FALSE(back.Overlaps(last));
+    // Her figures stand inside their frames.
+    EXPECT_TRUE(fresh.Contains(Vec2(g.start().a_characterAnim[0]->transform().position())));
+    EXPECT_TRUE(last.Contains(Vec2(g.roster().c_character[0]->transform().position())));
+  }
+}
+
+}  // namespace
