@@ -2,6 +2,7 @@
 # Regenerates every generated asset and checks the result with the game's own libraries:
 #   sounds    assets/Sound/{Click,Instrument,Music,Voice/<lang>}/*.ogg
 #   art       assets/Sprite/{UI/Buttons,UI/Pick,Intro,Background}/*.svg, the clients: assets/Sprite/Character/,
+#             the styling instruments and their particles: assets/Sprite/{Instrument,FX}/,
 #             the language flags: assets/Zelk/Setting/iconFlag/
 #   data      assets/data/sound_catalog.json (voice lines are read from assets/data/voice_lines.json),
 #             assets/data/clients.json
@@ -28,6 +29,7 @@ python3 "$tools/make_intro.py" assets
 python3 "$tools/make_background.py" assets
 python3 "$tools/make_roster.py" assets
 python3 "$tools/make_strands.py" assets
+python3 "$tools/make_instruments_style.py" assets
 python3 "$tools/make_clients.py" assets
 python3 "$tools/make_catalog.py" assets
 python3 "$tools/make_flags.py" assets

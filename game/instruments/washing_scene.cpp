@@ -1,0 +1,233 @@
+#include "game/instruments/washing_scene.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/render/resources.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/shell/particle_data.h"
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kFile = "data/instruments_wash.json";
+
+// Reads section fields with a default; a mistyped field is logged and the default kept.
+class Section {
+ public:
+  Section(const json& root, const char* name) : name_(name) {
+    if (root.is_object() && root.contains(name)) {
+      if (root[name].is_object())
+        data_ = root[name];
+      else
+        engine::LogWarning(kFile, ": '", name, "' should be an object");
+    }
+  }
+  float Number(const char* key, float fallback) const {
+    if (!data_.contains(key)) return fallback;
+    if (data_[key].is_number()) return data_[key].get<float>();
+    Bad(key, "a number");
+    return fallback;
+  }
+  Vec2 Point(const char* key, Vec2 fallback) const {
+    if (!data_.contains(key)) return fallback;
+    const json& v = data_[key];
+    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
+      return {v[0].get<float>(), v[1].get<float>()};
+    Bad(key, "[x, y]");
+    return fallback;
+  }
+  std::string Text(const char* key, const std::string& fallback) const {
+    if (!data_.contains(key)) return fallback;
+    if (data_[key].is_string()) return data_[key].get<std::string>();
+    Bad(key, "a string");
+    return fallback;
+  }
+  std::vector<std::string> Texts(const char* key, std::vector<std::string> fallback) const {
+    if (!data_.contains(key)) return fallback;
+    const json& v = data_[key];
+    std::vector<std::string> out;
+    if (v.is_array())
+      for (const json& s : v)
+        if (s.is_string()) out.push_back(s.get<std::string>());
+    if (out.empty() || out.size() != v.size()) {
+      Bad(key, "a list of strings");
+      return fallback;
+    }
+    return out;
+  }
+  const json& Object(const char* key) const {
+    static const json empty = json::object();
+    if (data_.contains(key) && data_[key].is_object()) return data_[key];
+    if (data_.contains(key)) Bad(key, "an object");
+    return empty;
+  }
+
+ private:
+  void Bad(const char* key, const char* what) const {
+    engine::LogWarning(kFile, ": '", name_, ".", key, "' should be ", what, "; the default is used");
+  }
+  const char* name_;
+  json data_ = json::object();
+};
+
+// A vector picture with its pivot at `pivot` (0..1 from the bottom-left); the placeholder when missing.
+engine::SpritePtr Picture(const std::string& path, Vec2 pivot) {
+  if (std::optional<std::string> svg = engine::Resources::ReadText(path + ".svg"))
+    if (engine::SpritePtr s = engine::Sprite::FromSvg(*svg, path, pivot)) return s;
+  engine::LogWarning(kFile, ": no picture '", path, "'");
+  return engine::Resources::Placeholder();
+}
+
+// The sorting layer every washing picture and effect draws on.
+std::string LayerOf(const json& data) {
+  if (data.is_object() && data.contains("layer")) {
+    if (data["layer"].is_string()) return data["layer"].get<std::string>();
+    engine::LogWarning(kFile, ": 'layer' should be a string; \"Default\" is used");
+  }
+  return "Default";
+}
+
+GameObject& Child(engine::Scene& scene, const char* name, engine::Transform* parent, Vec3 local = {0, 0, 0}) {
+  GameObject& go = scene.CreateObject(name, parent);
+  go.transform().SetLocalPosition(local);
+  return go;
+}
+
+engine::SpriteRenderer& Draw(GameObject& go, engine::SpritePtr sprite, const std::string& layer, int order) {
+  auto& sr = go.AddComponent<engine::SpriteRenderer>(std::move(sprite));
+  sr.SetSortingLayer(layer);
+  sr.SetSortingOrder(order);
+  return sr;
+}
+
+}  // namespace
+
+json LoadWashingData() {
+  std::optional<json> data = engine::Resources::ReadJson(kFile);
+  if (!data || !data->is_object()) {
+    engine::LogWarning(kFile, ": missing or not a JSON object; the washing instruments use their defaults");
+    return json::object();
+  }
+  return *data;
+}
+
+C_BubleController& BuildBubbles(engine::Scene& scene, const json& data, engine::Transform* parent) {
+  const Section d(data, "bubbles");
+  const std::string layer = LayerOf(data);
+  const int count = std::max(1, static_cast<int>(d.Number("pool", 40)));
+  const float radius = d.Number("radius", 0.045f);
+  const int order = static_cast<int>(d.Number("order", 45));
+  GameObject& root = Child(scene, "Bubbles", parent, {0, 0, d.Number("depth", -2)});
+  auto& pool = root.AddComponent<C_BubleController>();
+  for (const std::string& path : d.Texts("sprites", {"Sprite/Instrument/Wash/bubble_0"}))
+    pool.ms_bubleSprite.push_back(Picture(path, {0.5f, 0.5f}));
+  for (int i = 0; i < count; ++i) {
+    GameObject& b = Child(scene, ("Bubble_" + std::to_string(i)).c_str(), &root.transform());
+    b.SetTag("Bubble");
+    pool.ms_bubleSpriteRenderer.push_back(&Draw(b, pool.ms_bubleSprite.front(), layer, order));
+    b.AddComponent<engine::CircleCollider2D>().SetRadius(radius);
+    pool.c_buble.push_back(&b.AddComponent<C_Buble>());
+  }
+  pool.f_Init();
+  return pool;
+}
+
+C_Shampoo& BuildShampoo(engine::Scene& scene, const json& data, C_BubleController& pool, engine::Transform* parent) {
+  const Section d(data, "shampoo");
+  const std::string layer = LayerOf(data);
+  const Vec2 start = d.Point("start", {0.6f, -0.4f});
+  GameObject& bottle = Child(scene, "Shampoo", parent, {start.x, start.y, d.Number("depth", -3)});
+  Draw(bottle, Picture(d.Text("sprite", "Sprite/Instrument/Wash/shampoo"), d.Point("pivot", {0.2f, 0.08f})),
+       layer, static_cast<int>(d.Number("order", 60)));
+  auto& shampoo = bottle.AddComponent<C_Shampoo>();
+  shampoo.c_bubleController = &pool;
+  // The foam pours from the nozzle, which is the bottle's own point: it stays where it fell.
+  GameObject& foam = Child(scene, "Foam", &bottle.transform());
+  pool.mp_particle = &AddParticleEffect(foam, d.Object("foam"), layer.c_str());
+  pool.f_Init();
+  shampoo.f_Activ(false);
+  return shampoo;
+}
+
+C_Shower& BuildShower(engine::Scene& scene, const json& data, C_ShowerMuve** muve, engine::Transform* parent) {
+  const Section d(data, "shower");
+  const std::string layer = LayerOf(data);
+  const float depth = d.Number("depth", -3);
+  const int order = static_cast<int>(d.Number("order", 60));
+  const Vec2 start = d.Point("start", {0.35f, 0.5f});
+  const Vec2 off = d.Point("off", {0.35f, 2.6f});
+
+  GameObject& rig = Child(scene, "Shower", parent);
+  GameObject& head = Child(scene, "ShowerHead", &rig.transform(), {off.x, off.y, depth});
+  GameObject& picture = Child(scene, "Picture", &head.transform());
+  Draw(picture, Picture(d.Text("head", "Sprite/Instrument/Wash/shower_head"), d.Point("head_pivot", {0.5f, 0.5f})),
+       layer, order);
+  GameObject& hoseEnd = Child(scene, "HoseEnd", &rig.transform());
+  auto& hose = Draw(hoseEnd, Picture(d.Text("hose", "Sprite/Instrument/Wash/shower_hose"), {0.5f, 1.0f}), layer,
+                    order - 1);
+  hose.SetDrawMode(engine::SpriteDrawMode::Sliced);
+  GameObject& outlet = Child(scene, "Outlet", &rig.transform());
+  GameObject& waterFx = Child(scene, "Water", &outlet.transform());
+  GameObject& steamFx = Child(scene, "Steam", &outlet.transform());
+  GameObject& water = Child(scene, "WaterTrigger", &outlet.transform());
+  auto& box = water.AddComponent<engine::BoxCollider2D>();
+  const Vec2 size = d.Point("water_box", {0.24f, 0.7f});
+  box.SetSize(size);
+  box.SetOffset({0, -size.y / 2});
+  water.AddComponent<C_ShowerDetect>();
+  GameObject& targetStart = Child(scene, "TargetStart", &rig.transform(), {start.x, start.y, depth});
+  GameObject& targetOff = Child(scene, "TargetOff", &rig.transform(), {off.x, off.y, depth});
+
+  auto& shower = head.AddComponent<C_Shower>();
+  shower.mt_shower = &outlet.transform();
+  shower.mt_showerHose = &hoseEnd.transform();
+  shower.mt_targetStart = &targetStart.transform();
+  shower.mt_targetOff = &targetOff.transform();
+  shower.mt_showerScale = &picture.transform();
+  shower.mc_collider2D = &box;
+  shower.ms_spriteRenderer = &hose;
+  shower.mp_particle = &AddParticleEffect(waterFx, d.Object("water"), layer.c_str());
+  shower.mp_particleSteam = &AddParticleEffect(steamFx, d.Object("steam"), layer.c_str());
+  shower.f_Init();
+
+  GameObject& muveObject = Child(scene, "ShowerMuve", parent);
+  auto& showerMuve = muveObject.AddComponent<C_ShowerMuve>();
+  showerMuve.c_shower = &shower;
+  showerMuve.f_Activ(false);
+  if (muve) *muve = &showerMuve;
+  return shower;
+}
+
+C_Towel& BuildTowel(engine::Scene& scene, const json& data, engine::Transform* parent) {
+  const Section d(data, "towel");
+  const std::string layer = LayerOf(data);
+  const Vec2 start = d.Point("start", {0.6f, -0.4f});
+  GameObject& root = Child(scene, "Towel", parent);
+  auto& edge = root.AddComponent<engine::EdgeCollider2D>();
+  edge.SetEdgeRadius(d.Number("edge_radius", 0.03f));
+  GameObject& cloth = Child(scene, "Cloth", &root.transform(), {start.x, start.y, d.Number("depth", -3)});
+  Draw(cloth, Picture(d.Text("sprite", "Sprite/Instrument/Wash/towel"), d.Point("pivot", {0.5f, 0.5f})), layer,
+       static_cast<int>(d.Number("order", 60)));
+  auto& towel = root.AddComponent<C_Towel>();
+  towel.e_dge = &edge;
+  towel.mt_trans = &cloth.transform();
+  towel.f_Activ(false);
+  return towel;
+}
+
+S_WashingBuild BuildWashing(engine::Scene& scene, const json& data, engine::Transform* parent) {
+  S_WashingBuild b;
+  b.bubbles = &BuildBubbles(scene, data, parent);
+  b.shampoo = &BuildShampoo(scene, data, *b.bubbles, parent);
+  b.shower = &BuildShower(scene, data, &b.showerMuve, parent);
+  b.towel = &BuildTowel(scene, data, parent);
+  return b;
+}
