@@ -5,6 +5,8 @@
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
 #include "game/instruments/a_instrument.h"
+#include "game/instruments/buble.h"
+#include "game/instruments/shower.h"
 #include "game/instruments/salon_links.h"
 #include "game/scene/chair.h"
 #include "game/shell/game_state.h"
@@ -88,7 +90,7 @@ A_Instrument* C_InstrumentController::Instrument(E_Instrument _instrument) {
 
 void C_InstrumentController::f_Init() {
   if (!mc_this) mc_this = this;
-  if (SalonLinks().f_initBubbles) SalonLinks().f_initBubbles();
+  if (c_bubbleController) c_bubbleController->f_Init();
   if (c_chair) c_chair->f_Init();
   mc_usedColorSpray = f_GetColorStart();
   mc_usedidGradient = 1;

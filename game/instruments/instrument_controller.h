@@ -27,6 +27,8 @@
 #include "game/instruments/group_button_instrument.h"
 
 class A_Instrument;
+class C_BubleController;
+class C_Shower;
 class C_Chair;
 class C_Character;
 
@@ -51,7 +53,8 @@ class C_InstrumentController : public engine::Component {
   std::vector<A_ChoisePanel*> c_frame;
   C_Chair* c_chair = nullptr;
   std::vector<A_Instrument*> a_instrument;  // in the order above
-  A_ButtonInstrument* c_schower = nullptr;  // the shower
+  C_BubleController* c_bubbleController = nullptr;
+  C_Shower* c_schower = nullptr;
 
   // The salon figure of the client in use, or null.
   static C_Character* f_UsedCharacter();

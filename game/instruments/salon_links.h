@@ -1,5 +1,5 @@
 // The salon's calls into parts that are assembled beside the instrument controller (item holders and
-// their scaler, the photo panel, the bubble pool, the hair extension, the delete zone, the new-item
+// their scaler, the photo panel, the hair extension, the delete zone, the new-item
 // marks). Each part's scene assembly fills its own entries; an empty entry is skipped, so the salon
 // works with whichever parts are in the scene.
 #pragma once
@@ -12,8 +12,6 @@ struct S_SalonLinks {
   std::function<void()> f_hideItemsScaler;
   // C_ItemsController::f_ActivMaskCharacter(inside).
   std::function<void(bool _inside)> f_activMaskCharacter;
-  // The bubble pool's f_Init.
-  std::function<void()> f_initBubbles;
   // The photo panel: f_Init, f_SetBG(id), its current background id, C_Photo::f_Diactiv(false).
   std::function<void()> f_initPhotoPanel;
   std::function<void(int _idBG)> f_setPhotoBG;

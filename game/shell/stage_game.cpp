@@ -1,6 +1,7 @@
 #include "game/shell/stage_game.h"
 
 #include "game/characters/character_controller.h"
+#include "game/instruments/instrument_client.h"
 #include "game/instruments/instrument_controller.h"
 #include "game/instruments/salon_links.h"
 #include "game/scene/bg_muver.h"
@@ -34,7 +35,10 @@ void C_MG_Game::f_Init() {
 A_Level* C_MG_Game::f_Activ() {
   if (C_TouchController::mc_this) C_TouchController::mc_this->m_clik = false;
   if (c_bgMuver) c_bgMuver->f_Init();
-  if (C_CharcaterController::mc_this) C_CharcaterController::mc_this->f_ChoiseCharacter();
+  if (C_CharcaterController* roster = C_CharcaterController::mc_this) {
+    roster->f_ChoiseCharacter();
+    InstrumentClient::mc_character = roster->c_usedCharacter;
+  }
   if (c_instrumentController) c_instrumentController->f_ActivAccesories(false);
   if (C_Sky::mc_this) {
     C_Sky::mc_this->f_Init();

@@ -30,6 +30,7 @@ python3 "$tools/make_background.py" assets
 python3 "$tools/make_roster.py" assets
 python3 "$tools/make_strands.py" assets
 python3 "$tools/make_instruments_style.py" assets
+python3 "$tools/make_salon.py" assets
 python3 "$tools/make_clients.py" assets
 python3 "$tools/make_catalog.py" assets
 python3 "$tools/make_flags.py" assets
