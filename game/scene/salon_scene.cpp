@@ -253,19 +253,29 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   muver.mt_bg = &BuildBackdrop(b, salon, data, halfWidth, *stage);
   muver.mt_target = muver.mt_bg->Find("Target");
 
-  // The table: one panel per station, each with its buttons in a row on a tray. A screen narrower than
-  // the panels were laid out for shrinks them to fit.
+  // The table: one panel per station, its buttons in rows on a tray, left of the tab column. A narrow
+  // (portrait) screen shrinks the panels, down to a size a child's finger still hits, and wraps the
+  // buttons onto more rows.
   const json& tableData = Section(data, "table");
+  const json& tabData = Section(data, "tabs");
+  const float tabSize = Number(tabData, "size", 0.18f);
+  const float tabEdge = Number(tabData, "edge", 0.14f);
   GameObject& table = b.Child("Table", &salon, {0, Number(tableData, "y", -0.62f), 0});
   stage->mg_panel = &table;
   muver.mt_table = &table.transform();
-  const float designWidth = Number(tableData, "design_width", 3.1f);
-  const float fit = std::min(1.0f, 2 * halfWidth / designWidth);
+  const float trayWidth = Number(tableData, "tray_width", 2.7f);
+  const float available = 2 * halfWidth - tabEdge - tabSize;  // the screen left of the tabs
+  const bool narrow = trayWidth / 2 + tabEdge + tabSize / 2 + 0.05f > halfWidth;  // a centred tray meets the tabs
+  const float fit = narrow ? std::clamp(available / trayWidth, Number(tableData, "min_scale", 0.6f), 1.0f) : 1.0f;
+  // On a narrow screen the panel is centred on the room left of the tabs.
+  const float contentX = narrow ? -(tabEdge + tabSize) / 2 / fit : 0;
+  const float rowWidth = narrow ? available / fit : trayWidth;
   const int trayOrder = static_cast<int>(Number(tableData, "order", 300));
   const json& buttonData = Section(data, "button");
   const float buttonSize = Number(buttonData, "size", 0.27f);
   const float buttonGap = Number(buttonData, "gap", 0.34f);
   const float buttonY = Number(buttonData, "y", 0.05f);
+  const size_t perRow = std::max<size_t>(1, static_cast<size_t>((rowWidth - 0.2f) / buttonGap) + 1);
   const json stations = data.contains("stations") && data["stations"].is_array() ? data["stations"] : json::array();
   if (stations.size() < 8) engine::LogWarning(kFile, ": ", stations.size(), " stations given; the game refers to 8");
   Transform* firstSlot = nullptr;
@@ -274,15 +284,23 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
     GameObject& group = b.Child(engine::Cat("Station_", s), &table.transform());
     group.transform().SetLocalScale({fit, fit, 1});
     muver.mt_instrument.push_back(&group.transform());
-    auto& tray = b.Draw(b.Child("Tray", &group.transform()), Text(tableData, "tray", "tray"), "Default", trayOrder);
-    tray.SetColor(engine::Color::White());
+    const json buttons = st.contains("buttons") && st["buttons"].is_array() ? st["buttons"] : json::array();
+    const size_t rows = std::max<size_t>(1, (buttons.size() + perRow - 1) / perRow);
+    auto& tray = b.Draw(b.Child("Tray", &group.transform(), {contentX, buttonGap * (rows - 1) / 2, 0}),
+                        Text(tableData, "tray", "tray"), "Default", trayOrder);
+    if (narrow || rows > 1) {
+      tray.SetDrawMode(engine::SpriteDrawMode::Sliced);
+      tray.SetSize({rowWidth, tray.drawnSize().y + buttonGap * (rows - 1)});
+    }
     const std::string colour = Text(st, "colour", "pink");
     S_GroupButtonInstrument gbi;
-    const json buttons = st.contains("buttons") && st["buttons"].is_array() ? st["buttons"] : json::array();
-    const float left = -buttonGap * (static_cast<float>(buttons.size()) - 1) / 2;
     for (size_t i = 0; i < buttons.size(); ++i) {
       const json& bt = buttons[i];
-      GameObject& slot = b.Child(engine::Cat("Slot_", i), &group.transform(), {left + buttonGap * i, buttonY, 0});
+      // Rows fill from the bottom; each row is centred.
+      const size_t row = i / perRow, inRow = std::min(perRow, buttons.size() - row * perRow);
+      const float left = contentX - buttonGap * (static_cast<float>(inRow) - 1) / 2;
+      const Vec3 at{left + buttonGap * static_cast<float>(i % perRow), buttonY + buttonGap * static_cast<float>(row), 0};
+      GameObject& slot = b.Child(engine::Cat("Slot_", i), &group.transform(), at);
       if (!firstSlot) firstSlot = &slot.transform();
       GameObject& shadow = b.Child("Shadow", &slot.transform(), {0, -buttonSize * 0.48f, 0});
       b.Draw(shadow, Text(buttonData, "shadow", "button_shadow"), "Default", trayOrder + 1, buttonSize * 0.3f);
@@ -312,10 +330,8 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   }
 
   // The station tabs, a column at the right edge of the screen (they do not move with the strip).
-  const json& tabData = Section(data, "tabs");
-  const float tabSize = Number(tabData, "size", 0.18f);
   const float tabGap = Number(tabData, "gap", 0.2f);
-  GameObject& tabs = b.Child("Tabs", &salon, {halfWidth - Number(tabData, "edge", 0.14f), Number(tabData, "top", 0.55f), 0});
+  GameObject& tabs = b.Child("Tabs", &salon, {halfWidth - tabEdge, Number(tabData, "top", 0.55f), 0});
   const engine::SpritePtr idle = Picture(b.art + Text(tabData, "idle", "tab_idle"));
   const engine::SpritePtr chosen = Picture(b.art + Text(tabData, "chosen", "tab_chosen"));
   for (size_t s = 0; s < stations.size(); ++s) {
