@@ -28,7 +28,9 @@ void C_Shower::f_SetMuve(float _x, float _y, float _distanceOffset) {
   if (mt_showerHose) mt_showerHose->SetPosition({head.x, kHoseTop, head.z + 0.1f});
   if (mt_shower) mt_shower->SetPosition({head.x, head.y - kOutletDrop, head.z});
   if (!ms_spriteRenderer) return;
-  if (f_Head().localPosition().y > kHoseHideHeight) {
+  // Hidden far above the screen, and whenever the head is at or above the hose's upper end (a finger at
+  // the very top): a hose hanging below the head would show there.
+  if (f_Head().localPosition().y > kHoseHideHeight || head.y >= kHoseTop) {
     ms_spriteRenderer->SetVisible(false);
     return;
   }
@@ -141,6 +143,16 @@ void C_ShowerMuve::f_UpInstrument() {
 }
 
 // --- the water ---
+
+void C_ShowerDetect::OnTriggerStay2D(engine::Collider2D& _other) {
+  // A strand held under the running water stays wet: once its wet look has dried it is rinsed again.
+  if (!_other.CompareTag("Hair")) return;
+  C_Hair* hair = _other.GetComponent<C_Hair>();
+  if (hair && !hair->f_Wet()) {
+    const Vec3 p = transform().position();
+    hair->f_Shower({p.x, p.y});
+  }
+}
 
 void C_ShowerDetect::OnTriggerEnter2D(engine::Collider2D& _other) {
   if (_other.CompareTag("Hair")) {

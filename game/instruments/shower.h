@@ -74,8 +74,10 @@ class C_ShowerMuve : public A_Instrument {
   void f_UpInstrument() override;
 };
 
-// On the water's trigger: rinses the strands and washes off the bubbles that the water starts touching.
+// On the water's trigger: rinses the strands and washes off the bubbles that the water starts touching;
+// a strand kept under the water is rinsed again whenever its wet look has dried.
 class C_ShowerDetect : public engine::Component {
  public:
   void OnTriggerEnter2D(engine::Collider2D& _other) override;
+  void OnTriggerStay2D(engine::Collider2D& _other) override;
 };

@@ -18,6 +18,13 @@ void C_Towel::f_Activ(bool _activ) {
   A_Instrument::f_Activ(_activ);
   m_stroke.f_SetEdge(e_dge);
   m_stroke.End();
+  f_Trail(false);
+}
+
+void C_Towel::f_Trail(bool _on) {
+  if (!mp_trail) return;
+  mp_trail->settings().emission = _on;
+  if (_on && !mp_trail->isPlaying()) mp_trail->Play();
 }
 
 void C_Towel::f_Muve(Vec3 _pos) {
@@ -29,6 +36,7 @@ void C_Towel::f_DownInstrument(Vec3 _pos) {
   InstrumentClient::f_SetWorkInstrument(true, E_Instrument::towel);
   f_Muve(_pos);
   m_stroke.Begin({_pos.x, _pos.y});
+  f_Trail(true);
   f_WorkTowel(_pos);  // stops at once: the point is listed
 }
 
@@ -64,6 +72,7 @@ void C_Towel::f_UpInstrument() {
   InstrumentClient::f_SetWorkInstrument(false, E_Instrument::towel);
   l_hairList.clear();
   m_stroke.End();
+  f_Trail(false);
   if (C_HairsController* hairs = C_HairsController::mc_this) {
     hairs->f_DoneTowel();
     hairs->f_DoneWorkInstrument();

@@ -6,10 +6,12 @@
 //   C_Towel& towel = BuildTowel(scene, data);   // washing_scene.h
 //   towel.f_Activ(true);
 //
-// Lifting the finger clears the strands' marks and saves the hair.
+// While the finger is down the towel sheds a soft trail of fluff (mp_trail, world space), so a stroke
+// leaves a visible wipe. Lifting the finger clears the strands' marks and saves the hair.
 #pragma once
 #include <vector>
 
+#include "engine/anim/particle_system.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collider2d.h"
 #include "game/characters/hair.h"
@@ -22,6 +24,7 @@ class C_Towel : public A_Instrument {
 
   engine::EdgeCollider2D* e_dge = nullptr;  // the stroke edge (on this object; found when not set)
   engine::Transform* mt_trans = nullptr;    // the towel's picture, or none
+  engine::ParticleSystem* mp_trail = nullptr;  // the fluff shed while wiping, or none
   std::vector<engine::Ref<C_Hair>> l_hairList;  // strands touched in this stroke
 
   void f_Activ(bool _activ) override;
@@ -41,5 +44,6 @@ class C_Towel : public A_Instrument {
 
  private:
   void f_Muve(engine::Vec3 _pos);
+  void f_Trail(bool _on);
   StrokeEdge m_stroke;
 };

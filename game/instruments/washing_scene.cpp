@@ -123,7 +123,7 @@ C_BubleController& BuildBubbles(engine::Scene& scene, const json& data, engine::
   const Section d(data, "bubbles");
   const std::string layer = LayerOf(data);
   const int count = std::max(1, static_cast<int>(d.Number("pool", 40)));
-  const float radius = d.Number("radius", 0.045f);
+  const float radius = d.Number("radius", 0.06f);
   const int order = static_cast<int>(d.Number("order", 45));
   GameObject& root = Child(scene, "Bubbles", parent, {0, 0, d.Number("depth", -2)});
   auto& pool = root.AddComponent<C_BubleController>();
@@ -145,8 +145,8 @@ C_Shampoo& BuildShampoo(engine::Scene& scene, const json& data, C_BubleControlle
   const std::string layer = LayerOf(data);
   const Vec2 start = d.Point("start", {0.6f, -0.4f});
   GameObject& bottle = Child(scene, "Shampoo", parent, {start.x, start.y, d.Number("depth", -3)});
-  Draw(bottle, Picture(d.Text("sprite", "Sprite/Instrument/Wash/shampoo"), d.Point("pivot", {0.2f, 0.08f})),
-       layer, static_cast<int>(d.Number("order", 60)));
+  Draw(bottle, Picture(d.Text("sprite", "Sprite/Instrument/Wash/shampoo"), d.Point("pivot", {0.88f, 0.08f})),
+       layer, static_cast<int>(d.Number("order", 320)));
   auto& shampoo = bottle.AddComponent<C_Shampoo>();
   shampoo.c_bubleController = &pool;
   // The foam pours from the nozzle, which is the bottle's own point: it stays where it fell.
@@ -161,13 +161,16 @@ C_Shower& BuildShower(engine::Scene& scene, const json& data, C_ShowerMuve** muv
   const Section d(data, "shower");
   const std::string layer = LayerOf(data);
   const float depth = d.Number("depth", -3);
-  const int order = static_cast<int>(d.Number("order", 60));
+  const int order = static_cast<int>(d.Number("order", 320));
   const Vec2 start = d.Point("start", {0.35f, 0.5f});
   const Vec2 off = d.Point("off", {0.35f, 2.6f});
 
   GameObject& rig = Child(scene, "Shower", parent);
   GameObject& head = Child(scene, "ShowerHead", &rig.transform(), {off.x, off.y, depth});
-  GameObject& picture = Child(scene, "Picture", &head.transform());
+  // The picture sits a little below the head's point, so the hose's end hides behind the bell and the
+  // water leaves from the bell's face.
+  const Vec2 pictureAt = d.Point("head_offset", {0, -0.09f});
+  GameObject& picture = Child(scene, "Picture", &head.transform(), {pictureAt.x, pictureAt.y, 0});
   Draw(picture, Picture(d.Text("head", "Sprite/Instrument/Wash/shower_head"), d.Point("head_pivot", {0.5f, 0.5f})),
        layer, order);
   GameObject& hoseEnd = Child(scene, "HoseEnd", &rig.transform());
@@ -215,10 +218,14 @@ C_Towel& BuildTowel(engine::Scene& scene, const json& data, engine::Transform* p
   edge.SetEdgeRadius(d.Number("edge_radius", 0.03f));
   GameObject& cloth = Child(scene, "Cloth", &root.transform(), {start.x, start.y, d.Number("depth", -3)});
   Draw(cloth, Picture(d.Text("sprite", "Sprite/Instrument/Wash/towel"), d.Point("pivot", {0.5f, 0.5f})), layer,
-       static_cast<int>(d.Number("order", 60)));
+       static_cast<int>(d.Number("order", 320)));
   auto& towel = root.AddComponent<C_Towel>();
   towel.e_dge = &edge;
   towel.mt_trans = &cloth.transform();
+  // The fluff falls from the towel's hem.
+  GameObject& trail = Child(scene, "Trail", &cloth.transform(), {0, -0.12f, 0});
+  towel.mp_trail = &AddParticleEffect(trail, d.Object("trail"), layer.c_str());
+  towel.mp_trail->settings().emission = false;
   towel.f_Activ(false);
   return towel;
 }

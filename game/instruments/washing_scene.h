@@ -7,6 +7,13 @@
 //   wash.shampoo->f_Activ(true);                 // what the instrument controller does on a choice
 //   wash.shower->f_Activ(); wash.showerMuve->f_Activ(true);
 //
+// What the instruments work with, all found at the moment they are used, so they may be set in any
+// order: the hair (C_HairsController::mc_this, whose strands carry the tag "Hair" and their trigger
+// boxes), the client who reacts (InstrumentClient::mc_character), the sounds (C_Sound::mc_this), and the
+// fade gate (C_TouchController::mc_this->m_clik). The scene needs the Input and Physics2DSystem systems.
+// The particles (foam, water, steam) live under the instruments, in world space. When another client
+// takes the chair, `bubbles->f_Init()` frees every bubble, since the strands serve every client.
+//
 // Missing or mistyped values keep the built-in defaults, with a log line naming the field.
 #pragma once
 #include <nlohmann/json.hpp>

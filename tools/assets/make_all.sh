@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Regenerates every generated asset and checks the result with the game's own libraries:
 #   sounds    assets/Sound/{Click,Instrument,Music,Voice/<lang>}/*.ogg
-#   art       assets/Sprite/{UI/Buttons,UI/Pick,Intro,Background}/*.svg, the clients: assets/Sprite/Character/,
+#   art       assets/Sprite/{UI/Buttons,UI/Pick,Intro,Background,Salon}/*.svg, the clients: assets/Sprite/Character/,
 #             the styling instruments and their particles: assets/Sprite/{Instrument,FX}/,
+#             the washing instruments: assets/Sprite/Instrument/Wash/,
 #             the language flags: assets/Zelk/Setting/iconFlag/
 #   data      assets/data/sound_catalog.json (voice lines are read from assets/data/voice_lines.json),
 #             assets/data/clients.json
@@ -30,6 +31,7 @@ python3 "$tools/make_background.py" assets
 python3 "$tools/make_roster.py" assets
 python3 "$tools/make_strands.py" assets
 python3 "$tools/make_instruments_style.py" assets
+python3 "$tools/make_wash.py" assets
 python3 "$tools/make_salon.py" assets
 python3 "$tools/make_clients.py" assets
 python3 "$tools/make_catalog.py" assets

@@ -222,6 +222,22 @@ TEST_F(Washing, AFullPoolTakesItsOldestBubbleAgain) {
   EXPECT_EQ(pool.f_PlacedCount(), n);
 }
 
+// An extension piece keeps the bubbles placed on it (so they leave with it); a plain strand does not care.
+TEST_F(Washing, ABubbleOnAnExtensionPieceIsReportedToIt) {
+  struct Piece : C_Hair {
+    std::vector<C_Buble*> got;
+    void f_AddBubble(C_Buble* _bubble) override { got.push_back(_bubble); }
+  };
+  GameObject& pivot = h->scene().CreateObject("TailPivot");
+  Piece& piece = h->scene().CreateObject("TailPiece", &pivot.transform()).AddComponent<Piece>();
+  C_BubleController& pool = *wash.bubbles;
+  const size_t entry = static_cast<size_t>(pool.m_countBuble);
+  pool.f_ActivBuble(pivot.transform(), {0.2f, 0.1f});
+  ASSERT_EQ(piece.got.size(), 1u);
+  EXPECT_EQ(piece.got[0], pool.c_buble[entry]);
+  EXPECT_EQ(pool.c_buble[entry]->transform().parent(), &pivot.transform());
+}
+
 TEST_F(Washing, BubblesLeaveAndComeBackFree) {
   C_BubleController& pool = *wash.bubbles;
   struct Case {
@@ -295,6 +311,21 @@ TEST_F(Washing, TheShowerRinsesStraightensAndWashesTheBubblesOff) {
   EXPECT_NEAR(head.y, start.y, 1e-4f);
 }
 
+TEST_F(Washing, HairHeldUnderTheRunningWaterStaysWet) {
+  Choose(*wash.showerMuve);
+  const std::vector<Vec2> path = Across(0.15f);
+  Drag(1, {path.begin(), path.begin() + 8});  // the finger stops over the left hair
+  h->Step(30);  // rinsed strands hang straight: some leave the water, some stay under it
+  const Physics2DSystem& physics = *h->engine().GetSystem<Physics2DSystem>();
+  std::vector<size_t> under;
+  for (size_t i = 0; i < Count(); ++i)
+    if (physics.IsTouching(*Strand(i).mc_collider, *wash.shower->mc_collider2D)) under.push_back(i);
+  ASSERT_FALSE(under.empty());
+  h->Step(60 * 7);  // longer than a wet look lasts
+  for (size_t i : under) EXPECT_TRUE(Strand(i).f_Wet()) << i;
+  Lift(1, path[7]);
+}
+
 TEST_F(Washing, TheShowerComesInGoesAwayAndHidesItsHoseOffScreen) {
   C_Shower& shower = *wash.shower;
   EXPECT_FALSE(shower.m_used);
@@ -306,6 +337,10 @@ TEST_F(Washing, TheShowerComesInGoesAwayAndHidesItsHoseOffScreen) {
               1e-4f);
   EXPECT_NEAR(shower.mt_shower->position().y, shower.transform().position().y - 0.2f, 1e-5f);
   EXPECT_FLOAT_EQ(shower.mt_showerScale->localScale().x, 1.0f) << "the bounce is over";
+  shower.f_SetMuve(0.3f, C_Shower::kHoseTop + 0.05f, 0.2f);  // a finger at the top edge
+  EXPECT_FALSE(shower.ms_spriteRenderer->visible()) << "no hose hanging below the head";
+  shower.f_SetMuve(0.3f, 0.5f, 0.2f);
+  EXPECT_TRUE(shower.ms_spriteRenderer->visible());
 
   Choose(*wash.towel);  // any other choice sends it away
   EXPECT_FALSE(shower.m_used);
@@ -337,7 +372,9 @@ TEST_F(Washing, TheTowelDriesAndPullsEachStrandItTouchesOnce) {
   }
   EXPECT_GT(pulled, 0);
   EXPECT_LE(wash.towel->e_dge->pointCount(), 11);
+  EXPECT_GT(wash.towel->mp_trail->particleCount(), 0) << "the wipe leaves a trail";
   Lift(1, path.back());
+  EXPECT_FALSE(wash.towel->mp_trail->settings().emission);
   EXPECT_TRUE(wash.towel->l_hairList.empty());
   EXPECT_FALSE(wash.towel->e_dge->enabled());
   for (size_t i = 0; i < Count(); ++i) EXPECT_FALSE(Strand(i).m_used) << i;
@@ -374,6 +411,82 @@ TEST_F(Washing, TheTowelWipesBubblesOff) {
 }
 
 // --- saving ---
+
+// Each instrument's stroke, what it leaves on the strands, and what a restart lays out again: the
+// shampoo's foam is not part of the look; the rinse and the towel are saved on release.
+TEST_F(Washing, EachInstrumentsEffectOnTheStrandsAndWhatARestartKeeps) {
+  struct Case {
+    const char* name;
+    std::function<A_Instrument*()> tool;  // picked after each restart
+    bool wetFirst;
+    std::function<std::vector<Vec2>()> path;
+    std::function<void(const std::vector<float>& natural)> after;  // the strands, finger lifted
+    bool saved;
+  };
+  const Case cases[] = {
+      {"shampoo", [this] { return wash.shampoo; }, false, [this] { return Across(); },
+       [this](const std::vector<float>&) {
+         EXPECT_GT(wash.bubbles->f_PlacedCount(), 3) << "foam on the hair";
+         for (size_t i = 0; i < Count(); ++i) EXPECT_FALSE(Strand(i).f_Wet());
+       },
+       false},
+      {"shower", [this] { return wash.showerMuve; }, false, [this] { return Across(0.15f); },
+       [this](const std::vector<float>& natural) {
+         size_t wet = 0;
+         for (size_t i = 0; i < Count(); ++i) {
+           if (!Strand(i).f_Wet()) continue;
+           ++wet;
+           EXPECT_NEAR(Strand(i).f_Length(), natural[i], 1e-5f);
+           EXPECT_NEAR(std::abs(Strand(i).mt_transParent->localRotation().w), 1.0f, 1e-5f) << "straight";
+         }
+         EXPECT_GE(wet, Count() / 2);
+       },
+       true},
+      {"towel", [this] { return wash.towel; }, true,
+       [this] {
+         // Near the roots on the left, ending over the left hair.
+         std::vector<Vec2> p = Across(HairBox().max.y - 0.1f - HairBox().center().y);
+         p.resize(p.size() / 3);
+         return p;
+       },
+       [this](const std::vector<float>& natural) {
+         size_t pulled = 0, dry = 0;
+         for (size_t i = 0; i < Count(); ++i) {
+           dry += !Strand(i).f_Wet();
+           pulled += Strand(i).f_Length() < natural[i] - 0.05f;
+         }
+         EXPECT_GT(pulled, 0u);
+         EXPECT_GT(dry, 0u) << "the strands it touched are dried";
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start();
+    if (c.wetFirst)
+      for (size_t i = 0; i < Count(); ++i) Strand(i).f_Shower({0, 0});
+    std::vector<float> natural;
+    for (size_t i = 0; i < Count(); ++i) natural.push_back(Strand(i).m_yScaleHair);
+    const std::string before = SavedText();
+    Choose(*c.tool());
+    Stroke(c.path());
+    c.after(natural);
+    EXPECT_EQ(SavedText() != before, c.saved) << "the look file is rewritten on release";
+    const std::vector<S_HairStartPosInfo> worked = hair->f_GetRecords();
+
+    Start();
+    EXPECT_EQ(wash.bubbles->f_PlacedCount(), 0) << "a new run starts without foam";
+    if (!c.saved) continue;
+    const std::vector<S_HairStartPosInfo> restored = hair->f_GetRecords();
+    ASSERT_EQ(restored.size(), worked.size());
+    for (size_t i = 0; i < worked.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(restored[i].m_startSize, worked[i].m_startSize, 1e-5f);
+      EXPECT_NEAR(Strand(i).m_yScaleHair, worked[i].m_startSize, 1e-5f) << "a pulled length is her length now";
+      EXPECT_NEAR(std::abs(glm::dot(restored[i].m_startRotation, worked[i].m_startRotation)), 1.0f, 1e-5f);
+    }
+  }
+}
 
 TEST_F(Washing, EachReleaseIsSavedAndLaidOutAgainAfterARestart) {
   Choose(*wash.showerMuve);
