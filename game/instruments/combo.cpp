@@ -10,7 +10,7 @@
 using engine::Vec3;
 
 void C_Combo::f_Init() {
-  m_stroke.f_SetEdge(S_StylingWork::f_TakeEdge(*this, e_dge));
+  m_stroke.f_SetEdge(StylingWork::f_TakeEdge(*this, e_dge));
   m_stroke.End();
 }
 
@@ -38,7 +38,7 @@ void C_Combo::f_MovePicture() {
 }
 
 void C_Combo::f_DownInstrument(Vec3 _pos) {
-  S_StylingWork::f_Begin(kSoundCombo, E_Instrument::empty);  // the comb leaves the client's animation be
+  StylingWork::f_Begin(kSoundCombo, E_Instrument::empty);  // the comb leaves the client's animation be
   m_pos = _pos;
   f_MovePicture();
   m_stroke.Begin({m_pos.x, m_pos.y});
@@ -64,11 +64,11 @@ void C_Combo::f_DragInstrument(Vec3 _pos) {
 void C_Combo::f_UpInstrument() {
   if (C_HairsController::mc_this) C_HairsController::mc_this->f_DoneCombo();
   f_ActivCollider(false);
-  S_StylingWork::f_End(E_Instrument::empty);
+  StylingWork::f_End(E_Instrument::empty);
 }
 
 void C_Combo::OnTriggerEnter2D(engine::Collider2D& _other) {
-  if (!_other.CompareTag("Hair")) return;
+  if (StylingWork::f_WashBubble(_other) || !_other.CompareTag("Hair")) return;
   C_Hair* s = _other.GetComponent<C_Hair>();
   if (!s) return;
   if (!s->m_used) {

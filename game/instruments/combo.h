@@ -17,14 +17,15 @@
 #include "game/characters/hair.h"
 #include "game/instruments/a_instrument.h"
 #include "game/instruments/stroke_edge.h"
+#include "game/instruments/styling_work.h"
 
 class C_Combo : public A_Instrument {
  public:
-  engine::Ref<engine::EdgeCollider2D> e_dge;   // on the comb's own object
+  engine::Ref<engine::EdgeCollider2D> e_dge;         // on the comb's own object
   std::vector<engine::Ref<C_Hair>> l_hairList;       // strands the edge touches now
   std::vector<engine::Ref<C_Hair>> l_hairListCombo;  // strands caught in this pass
-  engine::Vec3 m_pos{0, 0, 0};                 // the followed finger's last point in the world
-  engine::Transform* mt_picture = nullptr;     // the comb's picture, moved to the pointer
+  engine::Vec3 m_pos{0, 0, 0};                       // the followed finger's last point in the world
+  engine::Transform* mt_picture = nullptr;           // the comb's picture, moved to the pointer
 
   // Takes the edge (a new one on this object when there is none) and switches it off.
   void f_Init();
@@ -36,6 +37,8 @@ class C_Combo : public A_Instrument {
   void f_ActivCollider(bool _activ);
 
   void OnTriggerEnter2D(engine::Collider2D& _other) override;
+  // Bubbles the comb touches are washed off.
+  void OnTriggerStay2D(engine::Collider2D& _other) override { StylingWork::f_WashBubble(_other); }
   void OnTriggerExit2D(engine::Collider2D& _other) override;
 
   const StrokeEdge& f_Stroke() const { return m_stroke; }

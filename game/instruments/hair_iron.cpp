@@ -8,7 +8,7 @@
 using engine::Vec3;
 
 void C_HairIron::f_Init() {
-  m_stroke.f_SetEdge(S_StylingWork::f_TakeEdge(*this, e_dge));
+  m_stroke.f_SetEdge(StylingWork::f_TakeEdge(*this, e_dge));
   m_stroke.End();
 }
 
@@ -23,7 +23,7 @@ void C_HairIron::f_Activ(bool _activ) {
 }
 
 void C_HairIron::f_DownInstrument(Vec3 _pos) {
-  S_StylingWork::f_Begin(kSoundHairIron, E_Instrument::hair_iron_0);
+  StylingWork::f_Begin(kSoundHairIron, E_Instrument::hair_iron_0);
   m_stroke.Begin({_pos.x, _pos.y});
   f_WorkHairIron(_pos);
 }
@@ -35,17 +35,17 @@ void C_HairIron::f_WorkHairIron(Vec3 _pos) {
 }
 
 void C_HairIron::f_DragInstrument(Vec3 _pos) {
-  S_StylingWork::f_Work();
+  StylingWork::f_Work();
   f_WorkHairIron(_pos);
 }
 
 void C_HairIron::f_UpInstrument() {
   f_SetSteam(false);
   m_stroke.End();
-  S_StylingWork::f_End(E_Instrument::hair_iron_0);
+  StylingWork::f_End(E_Instrument::hair_iron_0);
 }
 
 void C_HairIron::f_Touch(engine::Collider2D& _other) {
-  if (!_other.CompareTag("Hair")) return;
+  if (StylingWork::f_WashBubble(_other) || !_other.CompareTag("Hair")) return;
   if (C_Hair* s = _other.GetComponent<C_Hair>()) s->f_SetPlaice(e_enum);
 }

@@ -1,6 +1,7 @@
 // A hair iron (E_Instrument::hair_iron_0 .. hair_iron_4): follows the finger with steam, and every strand
-// its stroke edge touches takes the iron's form `e_enum` (C_Hair::f_SetPlaice). Every iron plays the
-// same work animation on the client (hair_iron_0); only the form it gives differs.
+// its stroke edge touches takes the iron's form `e_enum` (C_Hair::f_SetPlaice), and bubbles it touches
+// are washed off. Every iron plays the same work animation on the client (hair_iron_0); only the form it
+// gives differs.
 //
 // The iron's object stays where it is built; `mt_trans` (the picture and the steam) follows the finger.
 #pragma once
@@ -13,9 +14,9 @@
 
 class C_HairIron : public A_Instrument {
  public:
-  engine::Transform* mt_trans = nullptr;         // the iron's picture and steam
+  engine::Transform* mt_trans = nullptr;            // the iron's picture and steam
   engine::Ref<engine::ParticleSystem> mp_particle;  // steam
-  engine::Ref<engine::EdgeCollider2D> e_dge;     // on the iron's own object
+  engine::Ref<engine::EdgeCollider2D> e_dge;        // on the iron's own object
   E_Instrument e_enum = E_Instrument::hair_iron_0;  // the form it gives
 
   // Takes the edge (a new one on this object when there is none) and switches it off.

@@ -4,6 +4,7 @@
 
 #include "engine/core/transform.h"
 #include "game/characters/hairs_controller.h"
+#include "game/instruments/buble.h"
 #include "game/instruments/styling_work.h"
 
 using engine::Vec3;
@@ -25,12 +26,12 @@ void C_Hairbray::f_Activ(bool _activ) {
 
 void C_Hairbray::f_DownInstrument(Vec3 _pos) {
   if (f_Blowing()) return;
-  S_StylingWork::f_Begin(kSoundHairdryer, E_Instrument::hairdryer);
+  StylingWork::f_Begin(kSoundHairdryer, E_Instrument::hairdryer);
   f_WorkHairbray(_pos);
 }
 
 void C_Hairbray::f_DragInstrument(Vec3 _pos) {
-  S_StylingWork::f_Work();
+  StylingWork::f_Work();
   f_WorkHairbray(_pos);
 }
 
@@ -44,9 +45,11 @@ void C_Hairbray::f_WorkHairbray(Vec3 _pos) {
   float angle = glm::length(v) < 0.00001f ? 0 : std::atan2(-v.x, v.y) * engine::kRadToDeg;
   t.SetRotation(engine::Transform::EulerToQuat({0, 0, angle}));
   if (C_HairsController::mc_this) C_HairsController::mc_this->f_UsedHairdryer(p);
+  // The bubbles fly off away from the dryer itself, wherever it is.
+  if (C_BubleController::mc_this) C_BubleController::mc_this->f_Hairbray(p);
 }
 
 void C_Hairbray::f_UpInstrument() {
   f_SetAir(false);
-  S_StylingWork::f_End(E_Instrument::hairdryer);
+  StylingWork::f_End(E_Instrument::hairdryer);
 }

@@ -8,7 +8,7 @@
 using engine::Vec3;
 
 void C_Scissor::f_Init() {
-  m_stroke.f_SetEdge(S_StylingWork::f_TakeEdge(*this, e_dge));
+  m_stroke.f_SetEdge(StylingWork::f_TakeEdge(*this, e_dge));
   m_stroke.End();
 }
 
@@ -31,10 +31,10 @@ void C_Scissor::f_Activ(bool _activ) {
 }
 
 void C_Scissor::f_DownInstrument(Vec3 _pos) {
-  S_StylingWork::f_Begin(kSoundScissors, E_Instrument::scissors);
+  StylingWork::f_Begin(kSoundScissors, E_Instrument::scissors);
   if (mt_transParticle) mt_transParticle->SetPosition({_pos.x, _pos.y, transform().position().z});
   m_stroke.Begin({_pos.x, _pos.y});
-  m_stroke.Step(S_StylingWork::f_Nudge({_pos.x, _pos.y}));  // a tap already cuts
+  m_stroke.Step(StylingWork::f_Nudge({_pos.x, _pos.y}));  // a tap already cuts
   f_ShowTrail(true);
   f_WorkScissor(_pos);
 }
@@ -46,7 +46,7 @@ void C_Scissor::f_WorkScissor(Vec3 _pos) {
 }
 
 void C_Scissor::f_DragInstrument(Vec3 _pos) {
-  S_StylingWork::f_Work();
+  StylingWork::f_Work();
   f_WorkScissor(_pos);
 }
 
@@ -54,15 +54,16 @@ void C_Scissor::f_UpInstrument() {
   f_ShowTrail(false);
   f_SetSnippets(false);
   m_stroke.End();
-  S_StylingWork::f_End(E_Instrument::scissors);
+  StylingWork::f_End(E_Instrument::scissors);
 }
 
 void C_Scissor::f_Touch(engine::Collider2D& _other) {
-  if (!_other.CompareTag("Hair")) return;
+  if (StylingWork::f_WashBubble(_other) || !_other.CompareTag("Hair")) return;
   C_Hair* s = _other.GetComponent<C_Hair>();
   if (!s) return;
   Vec3 blades = mt_transParticle ? mt_transParticle->position() : transform().position();
   S_ScissorInfo info = s->f_Scissors(blades);
   f_SetSnippets(info.m_work);
-  if (engine::ParticleSystem* p = mp_particle.get()) p->settings().startColor = engine::MinMaxColor(info.mc_color);
+  if (engine::ParticleSystem* p = mp_particle.get())
+    p->settings().startColor = engine::MinMaxColor(info.mc_color);
 }

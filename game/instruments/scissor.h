@@ -1,7 +1,7 @@
 // The scissors (E_Instrument::scissors): a cut line (trail) and the snippet emitter follow the finger,
 // and every strand the stroke edge touches is cut to 4.2 x its distance from the blades, on the first
 // physics step of contact and on every step after (C_Hair::f_Scissors). Snippets fly while the last
-// contact cut something, in the colour of the strand cut last.
+// contact cut something, in the colour of the strand cut last. Bubbles the edge touches are washed off.
 //
 // The scissors' object stays where it is built; `mt_transParticle` (picture, trail, snippets) moves.
 #pragma once

@@ -8,7 +8,7 @@
 using engine::Vec3;
 
 void C_ShampooGrow::f_Init() {
-  m_stroke.f_SetEdge(S_StylingWork::f_TakeEdge(*this, e_dge));
+  m_stroke.f_SetEdge(StylingWork::f_TakeEdge(*this, e_dge));
   m_stroke.End();
 }
 
@@ -23,9 +23,9 @@ void C_ShampooGrow::f_Activ(bool _activ) {
 }
 
 void C_ShampooGrow::f_DownInstrument(Vec3 _pos) {
-  S_StylingWork::f_Begin(kSoundShampooGrow, E_Instrument::shampoo);
+  StylingWork::f_Begin(kSoundShampooGrow, E_Instrument::shampoo);
   m_stroke.Begin({_pos.x, _pos.y});
-  m_stroke.Step(S_StylingWork::f_Nudge({_pos.x, _pos.y}));  // a tap already grows
+  m_stroke.Step(StylingWork::f_Nudge({_pos.x, _pos.y}));  // a tap already grows
   f_WorkShampooGrow(_pos);
 }
 
@@ -36,17 +36,17 @@ void C_ShampooGrow::f_WorkShampooGrow(Vec3 _pos) {
 }
 
 void C_ShampooGrow::f_DragInstrument(Vec3 _pos) {
-  S_StylingWork::f_Work();
+  StylingWork::f_Work();
   f_WorkShampooGrow(_pos);
 }
 
 void C_ShampooGrow::f_UpInstrument() {
   f_SetSparkles(false);
   m_stroke.End();
-  S_StylingWork::f_End(E_Instrument::shampoo);
+  StylingWork::f_End(E_Instrument::shampoo);
 }
 
 void C_ShampooGrow::OnTriggerStay2D(engine::Collider2D& _other) {
-  if (!_other.CompareTag("Hair")) return;
+  if (StylingWork::f_WashBubble(_other) || !_other.CompareTag("Hair")) return;
   if (C_Hair* s = _other.GetComponent<C_Hair>()) s->f_HairExtensions();
 }

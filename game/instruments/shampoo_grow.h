@@ -1,6 +1,6 @@
 // The hair-growing shampoo (E_Instrument::shampoo_grow): sparkles follow the finger, and every strand its
 // short stroke edge (the last 5 points) touches grows on every physics step of contact
-// (C_Hair::f_HairExtensions: 0.5 per second up to 2).
+// (C_Hair::f_HairExtensions: 0.5 per second up to 2). Bubbles the edge touches are washed off.
 //
 // The shampoo's object stays where it is built; `mt_transParticle` (the bottle and sparkles) moves.
 #pragma once

@@ -159,12 +159,13 @@ C_Combo& BuildComb(engine::Scene& scene, const json& data, Transform* parent) {
 C_HairIron& BuildHairIron(engine::Scene& scene, const json& data, int index, Transform* parent) {
   Section s(data, "irons");
   Transform* picture = nullptr;
-  C_HairIron& tool =
-      AddInstrument<C_HairIron>(scene, s, ("HairIron_" + std::to_string(index)).c_str(), parent, "Picture", picture);
+  C_HairIron& tool = AddInstrument<C_HairIron>(scene, s, ("HairIron_" + std::to_string(index)).c_str(),
+                                               parent, "Picture", picture);
   tool.mt_trans = picture;
   auto at = [&](const char* key) -> const json* {
     const json* list = s.Get(key);
-    if (list && list->is_array() && index >= 0 && static_cast<size_t>(index) < list->size()) return &(*list)[index];
+    if (list && list->is_array() && index >= 0 && static_cast<size_t>(index) < list->size())
+      return &(*list)[index];
     s.Bad(key, "a list with an entry for every iron");
     return nullptr;
   };
@@ -202,8 +203,8 @@ C_Scissor& BuildScissors(engine::Scene& scene, const json& data, Transform* pare
   trail.minVertexDistance = ts.Number("min_distance", 0.01f);
   trail.style.startWidth = ts.Number("width", 0.025f);
   const json* colour = ts.Get("colour");
-  trail.style.startColor = engine::Color::FromHex(colour && colour->is_string() ? colour->get<std::string>().c_str()
-                                                                               : "#fffaf5");
+  trail.style.startColor =
+      engine::Color::FromHex(colour && colour->is_string() ? colour->get<std::string>().c_str() : "#fffaf5");
   trail.style.endColor = {trail.style.startColor.r, trail.style.startColor.g, trail.style.startColor.b, 0};
   trail.SetSortingLayer(s.Layer());
   trail.SetSortingOrder(s.Order());
@@ -242,10 +243,15 @@ A_Instrument* S_StylingInstruments::f_Get(E_Instrument _kind) const {
   const int k = static_cast<int>(_kind);
   if (k >= first && k < first + kHairIronCount) return irons[k - first];
   switch (_kind) {
-    case E_Instrument::hairdryer: return dryer;
-    case E_Instrument::combo: return comb;
-    case E_Instrument::scissors: return scissors;
-    case E_Instrument::shampoo_grow: return shampooGrow;
-    default: return nullptr;
+    case E_Instrument::hairdryer:
+      return dryer;
+    case E_Instrument::combo:
+      return comb;
+    case E_Instrument::scissors:
+      return scissors;
+    case E_Instrument::shampoo_grow:
+      return shampooGrow;
+    default:
+      return nullptr;
   }
 }

@@ -37,12 +37,14 @@ struct S_StylingInstruments {
 // data/instruments_style.json, or an empty object (logged) when it is missing or broken.
 nlohmann::json LoadStylingData();
 
-C_Hairbray& BuildHairDryer(engine::Scene& scene, const nlohmann::json& data, engine::Transform* parent = nullptr);
+C_Hairbray& BuildHairDryer(engine::Scene& scene, const nlohmann::json& data,
+                           engine::Transform* parent = nullptr);
 C_Combo& BuildComb(engine::Scene& scene, const nlohmann::json& data, engine::Transform* parent = nullptr);
 // Iron `index` (0 .. kHairIronCount - 1), giving its form from the data (hair_iron_<index> by default).
 C_HairIron& BuildHairIron(engine::Scene& scene, const nlohmann::json& data, int index,
                           engine::Transform* parent = nullptr);
-C_Scissor& BuildScissors(engine::Scene& scene, const nlohmann::json& data, engine::Transform* parent = nullptr);
+C_Scissor& BuildScissors(engine::Scene& scene, const nlohmann::json& data,
+                         engine::Transform* parent = nullptr);
 C_ShampooGrow& BuildShampooGrow(engine::Scene& scene, const nlohmann::json& data,
                                 engine::Transform* parent = nullptr);
 // Every one of them.

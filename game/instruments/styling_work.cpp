@@ -2,33 +2,41 @@
 
 #include "engine/core/game_object.h"
 #include "game/characters/hairs_controller.h"
+#include "game/instruments/buble.h"
 #include "game/instruments/instrument_client.h"
 #include "game/shell/game_random.h"
 #include "game/shell/game_state.h"
 #include "game/shell/sound.h"
 
-void S_StylingWork::f_Begin(int _sound, E_Instrument _anim) {
+void StylingWork::f_Begin(int _sound, E_Instrument _anim) {
   if (C_Sound::mc_this) C_Sound::mc_this->f_Instrument(_sound);
   if (_anim != E_Instrument::empty) InstrumentClient::f_SetWorkInstrument(true, _anim);
 }
 
-void S_StylingWork::f_Work() {
+void StylingWork::f_Work() {
   InstrumentClient::f_WorkInstrument();
 }
 
-void S_StylingWork::f_End(E_Instrument _anim) {
+void StylingWork::f_End(E_Instrument _anim) {
   if (C_Sound::mc_this) C_Sound::mc_this->f_StopInstrument();
   if (_anim != E_Instrument::empty) InstrumentClient::f_SetWorkInstrument(false, _anim);
   if (C_HairsController::mc_this) C_HairsController::mc_this->f_DoneWorkInstrument();
   if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::game, 1);
 }
 
-engine::Vec2 S_StylingWork::f_Nudge(engine::Vec2 _p) {
+engine::Vec2 StylingWork::f_Nudge(engine::Vec2 _p) {
   return {_p.x + GameRandom::Range(-0.05f, 0.05f), _p.y + GameRandom::Range(-0.05f, 0.05f)};
 }
 
-engine::EdgeCollider2D* S_StylingWork::f_TakeEdge(engine::Component& _host, engine::Ref<engine::EdgeCollider2D>& _edge) {
+engine::EdgeCollider2D* StylingWork::f_TakeEdge(engine::Component& _host,
+                                                engine::Ref<engine::EdgeCollider2D>& _edge) {
   if (!_edge) _edge = _host.GetComponent<engine::EdgeCollider2D>();
   if (!_edge) _edge = &_host.gameObject().AddComponent<engine::EdgeCollider2D>();
   return _edge.get();
+}
+
+bool StylingWork::f_WashBubble(engine::Collider2D& _other) {
+  if (!_other.CompareTag("Bubble")) return false;
+  if (C_Buble* bubble = _other.GetComponent<C_Buble>()) bubble->f_Shower();
+  return true;
 }

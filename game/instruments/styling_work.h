@@ -3,9 +3,9 @@
 // hair (the roster writes the client's file) and now and then a voice line.
 //
 //   InstrumentClient::mc_character = &salonFigure;       // the client being worked on (may stay null)
-//   S_StylingWork::f_Begin(kSoundHairIron, E_Instrument::hair_iron_0);   // finger down
-//   S_StylingWork::f_Work();                             // every drag: the client's eyes follow
-//   S_StylingWork::f_End(E_Instrument::hair_iron_0);     // finger up: sound off, idle, saved
+//   StylingWork::f_Begin(kSoundHairIron, E_Instrument::hair_iron_0);   // finger down
+//   StylingWork::f_Work();                             // every drag: the client's eyes follow
+//   StylingWork::f_End(E_Instrument::hair_iron_0);     // finger up: sound off, idle, saved
 //
 // Every call does what it can: without a sound player, a client (InstrumentClient) or a hair controller
 // that part is skipped.
@@ -24,7 +24,7 @@ enum E_InstrumentSound : int {
   kSoundHairIron = 7,
 };
 
-struct S_StylingWork {
+struct StylingWork {
   // The sound loop `_sound`; the client's work animation for `_anim` unless it is empty.
   static void f_Begin(int _sound, E_Instrument _anim);
   // The client's eyes follow the finger.
@@ -35,7 +35,10 @@ struct S_StylingWork {
 
   // The stroke edge of `_host`: `_edge`, else the edge on its object, else a new one there. Stored in
   // `_edge` and returned.
-  static engine::EdgeCollider2D* f_TakeEdge(engine::Component& _host, engine::Ref<engine::EdgeCollider2D>& _edge);
+  static engine::EdgeCollider2D* f_TakeEdge(engine::Component& _host,
+                                            engine::Ref<engine::EdgeCollider2D>& _edge);
+  // A bubble (tag "Bubble") touched by the instrument is washed off. True when `_other` is a bubble.
+  static bool f_WashBubble(engine::Collider2D& _other);
   // `_p` moved by dx, dy each drawn uniformly from [-0.05, 0.05]: a tap's edge then has a length.
   static engine::Vec2 f_Nudge(engine::Vec2 _p);
 };

@@ -22,6 +22,7 @@
 #include "game/characters/hairs_scene.h"
 #include "game/instruments/instrument_client.h"
 #include "game/instruments/styling_scene.h"
+#include "game/instruments/washing_scene.h"
 #include "game/shell/game_random.h"
 #include "game/shell/sound_catalog.h"
 #include "game/shell/touch_controller.h"
@@ -329,7 +330,8 @@ TEST_F(Styling, TheStrokeEdgesRememberElevenPointsAndTheGrowingShampooSix) {
       {"comb", tools.comb, [&]() -> EdgeCollider2D& { return *tools.comb->e_dge; }, 11},
       {"iron", tools.irons[0], [&]() -> EdgeCollider2D& { return *tools.irons[0]->e_dge; }, 11},
       {"scissors", tools.scissors, [&]() -> EdgeCollider2D& { return *tools.scissors->e_dge; }, 11},
-      {"growing shampoo", tools.shampooGrow, [&]() -> EdgeCollider2D& { return *tools.shampooGrow->e_dge; }, 6},
+      {"growing shampoo", tools.shampooGrow, [&]() -> EdgeCollider2D& { return *tools.shampooGrow->e_dge; },
+       6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -405,6 +407,45 @@ TEST_F(Styling, TheSavedLookKeepsEveryInstrumentsWorkAfterARestart) {
   }
 }
 
+// Foam left on the hair: every sweeping tool washes off the bubbles its stroke touches, the dryer blows
+// every placed bubble away wherever it is.
+TEST_F(Styling, BubblesTouchedAreWashedOffAndTheDryerBlowsThemAllAway) {
+  C_BubleController& pool = BuildBubbles(h.scene(), LoadWashingData());
+  struct Case {
+    const char* name;
+    A_Instrument* tool;
+    Path path;
+  };
+  // The comb drags the strands, and their bubbles, along: it sweeps back over them higher up.
+  Path combPath = kAcross;
+  for (Vec2 p : Line({0.6f, 0.25f}, {-0.6f, 0.25f}, 40)) combPath.push_back(p);
+  const std::vector<Case> cases = {
+      {"comb, there and back", tools.comb, combPath},
+      {"iron", tools.irons[1], kAcross},
+      {"scissors", tools.scissors, kAcross},
+      {"growing shampoo", tools.shampooGrow, kAcross},
+      {"dryer, far from every bubble", tools.dryer, Line({1.2f, 0.7f}, {1.4f, 0.6f}, 5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartOver();
+    // A bubble on every strand that the sweep's line crosses, on that line.
+    for (float x = -0.5f; x <= 0.5f; x += 0.1f) {
+      for (size_t i = 0; i < Count(); ++i) {
+        if (!Near(i, {{x, -0.05f}}, 0)) continue;
+        pool.f_ActivBuble(Strand(i).f_Shampoo(), {x, -0.05f});
+        break;
+      }
+    }
+    h.Step();
+    ASSERT_GE(pool.f_PlacedCount(), 4);
+    Stroke(*c.tool, c.path);
+    EXPECT_EQ(pool.f_PlacedCount(), 0);
+    c.tool->f_Activ(false);
+    pool.f_Init();  // every bubble home before the strands are laid out anew
+  }
+}
+
 // A cut stroke whose finger never lifts inside the window is still committed: the file read on the
 // next run holds the cut.
 TEST_F(Styling, AStrokeCutShortStillSavesItsWork) {
@@ -413,7 +454,10 @@ TEST_F(Styling, AStrokeCutShortStillSavesItsWork) {
     std::function<void()> cut;
   };
   const std::vector<Case> cases = {
-      {"lifted outside the window", [] { Input::InjectTouch(1, TouchAction::Up, {-40, 600}); }},
+      {"lifted outside the window",
+       [] {
+         Input::InjectTouch(1, TouchAction::Up, {-40, 600});
+       }},
       {"focus lost", [] { Input::InjectFocus(false); }},
       {"another instrument picked", [this] { Pick(*tools.comb); }},
   };
@@ -515,10 +559,14 @@ TEST(StylingData, BadValuesAreLoggedAndTheDefaultsBuildWorkingInstruments) {
 
   // The controller's list is filled by kind: each kind finds its own instrument, the others none.
   const std::vector<std::pair<E_Instrument, A_Instrument*>> kinds = {
-      {E_Instrument::hairdryer, tools.dryer},     {E_Instrument::combo, tools.comb},
-      {E_Instrument::scissors, tools.scissors},   {E_Instrument::shampoo_grow, tools.shampooGrow},
-      {E_Instrument::hair_iron_0, tools.irons[0]}, {E_Instrument::hair_iron_4, tools.irons[4]},
-      {E_Instrument::shampoo, nullptr},           {E_Instrument::spray, nullptr},
+      {E_Instrument::hairdryer, tools.dryer},
+      {E_Instrument::combo, tools.comb},
+      {E_Instrument::scissors, tools.scissors},
+      {E_Instrument::shampoo_grow, tools.shampooGrow},
+      {E_Instrument::hair_iron_0, tools.irons[0]},
+      {E_Instrument::hair_iron_4, tools.irons[4]},
+      {E_Instrument::shampoo, nullptr},
+      {E_Instrument::spray, nullptr},
       {E_Instrument::empty, nullptr}};
   for (auto [kind, tool] : kinds) EXPECT_EQ(tools.f_Get(kind), tool) << static_cast<int>(kind);
 
@@ -565,9 +613,13 @@ TEST_F(StylingPictures, BeforeAndAfterEveryInstrumentAndEachAtWork) {
   Stroke(*tools.dryer, Line({-0.5f, 0.55f}, {0.55f, 0.2f}, 30), 0, [&] { Save("dryer_at_work.png"); });
   SaveNow("dried.png");
 
+  // Each iron over her left side only: the right side keeps her own wavy form beside it (straight for
+  // the waving iron, so its work shows too).
   for (int i = 0; i < kHairIronCount; ++i) {
     StartOver();
-    Stroke(*tools.irons[i], Line({-0.6f, 0.1f}, {0.6f, 0.1f}, 40), 0, [&] {
+    if (i == 1)
+      for (size_t k = 0; k < Count(); ++k) Strand(k).f_SetPlaice(E_Instrument::hair_iron_0);
+    Stroke(*tools.irons[i], Line({-0.6f, 0.1f}, {-0.1f, 0.1f}, 20), 0, [&] {
       if (i == 2) Save("iron_2_at_work.png");
     });
     tools.irons[i]->f_Activ(false);
