@@ -91,6 +91,9 @@ A_Instrument* C_InstrumentController::Instrument(E_Instrument _instrument) {
 void C_InstrumentController::f_Init() {
   if (!mc_this) mc_this = this;
   if (c_bubbleController) c_bubbleController->f_Init();
+  // The salon was left with the shower out: it is put away at once (no frames run while the stage is
+  // hidden, so it could not fly off).
+  if (c_schower) c_schower->f_Init();
   if (c_chair) c_chair->f_Init();
   mc_usedColorSpray = f_GetColorStart();
   mc_usedidGradient = 1;
@@ -117,7 +120,14 @@ void C_InstrumentController::f_ChoiseInstrument(A_ButtonInstrument* _button, E_I
     a_usedInstrumentButton = nullptr;
     raised->f_Lower();
   }
-  if (c_schower) c_schower->f_ShowerDiactiv();
+  if (c_schower) {
+    // A hidden salon runs no frames: the shower cannot fly off, so it is put away at once.
+    if (c_schower->gameObject().activeInHierarchy()) {
+      c_schower->f_ShowerDiactiv();
+    } else if (c_schower->m_used) {
+      c_schower->f_Init();
+    }
+  }
   if (_instrument != E_Instrument::empty) {
     if (C_Help::_get) C_Help::_get->f_StopHelp();
     if (_instrument == E_Instrument::shower && c_schower) c_schower->f_Activ();

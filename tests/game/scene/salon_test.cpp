@@ -440,6 +440,22 @@ TEST_F(Salon, ButtonsRiseWithTheirInstrumentAndReturn) {
   EXPECT_TRUE(g.ButtonAt(4, 0).m_used);
 }
 
+TEST_F(Salon, AShowerLeftOutWhenTheSalonClosesIsAwayWhenItOpensAgain) {
+  auto game = Run();
+  Game& g = *game;
+  g.EnterSalon(kClient);
+  g.Tap(Game::Button(0, 1));
+  g.Seconds(0.6);
+  C_Shower& shower = *g.ctrl().c_schower;
+  ASSERT_TRUE(shower.m_used);
+  g.Tap("UI/LeftAnchor/Button_home");
+  g.EnterSalon(kClient);
+  EXPECT_FALSE(shower.m_used);
+  ASSERT_NE(shower.mt_targetOff, nullptr);
+  EXPECT_NEAR(shower.transform().position().y, shower.mt_targetOff->position().y, 1e-3f);
+  EXPECT_TRUE(g.Active().empty());
+}
+
 // A strand's state as the instruments change it.
 struct Strand {
   float length, natural;
