@@ -49,7 +49,8 @@ std::vector<DemoSystem::Step> DemoSystem::ParseScript(const nlohmann::json& scri
         if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number()) {
           s.path.push_back({p[0].get<float>(), p[1].get<float>()});
         } else {
-          engine::LogWarning("demo script: step ", n, ": a path point is not two numbers; the path is cut there");
+          engine::LogWarning("demo script: step ", n,
+                             ": a path point is not two numbers; the path is cut there");
           break;
         }
       }
@@ -114,7 +115,8 @@ void DemoSystem::Begin(const Step& s) {
       for (size_t i = 1; i < s.path.size(); ++i) {
         for (int k = 1; k <= s.framesPerPoint; ++k) {
           const float t = static_cast<float>(k) / static_cast<float>(s.framesPerPoint);
-          pending_.push_back({++f, static_cast<int>(TouchAction::Move), screen(s.path[i - 1] + (s.path[i] - s.path[i - 1]) * t)});
+          pending_.push_back({++f, static_cast<int>(TouchAction::Move),
+                              screen(s.path[i - 1] + (s.path[i] - s.path[i - 1]) * t)});
         }
       }
       if (s.shotInStroke) pending_.push_back({++f, kShotAction, {}});

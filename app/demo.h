@@ -18,21 +18,21 @@
 #include <string>
 #include <vector>
 
+#include "app/demo_looks.h"
 #include "engine/core/math.h"
 #include "engine/core/system.h"
-#include "app/demo_looks.h"
 
 class DemoSystem : public engine::System {
  public:
   struct Step {
     std::string name;
-    std::string tap;            // object to tap (by name or '/' path), empty for none
-    std::string dragFrom;       // object to drag from...
-    engine::Vec2 dragBy{0, 0};  // ...by this many scene units
+    std::string tap;                 // object to tap (by name or '/' path), empty for none
+    std::string dragFrom;            // object to drag from...
+    engine::Vec2 dragBy{0, 0};       // ...by this many scene units
     std::vector<engine::Vec2> path;  // a finger along these world points (down at the first, up at the last)
     int framesPerPoint = 6;          // frames from one point of the path to the next
     bool shotInStroke = false;       // the screenshot is taken just before the finger lifts
-    double wait = 0.5;          // seconds after the action
+    double wait = 0.5;               // seconds after the action
     bool shot = false;
   };
 

@@ -64,7 +64,8 @@ void A_ButtonInstrument::f_Up(engine::Vec2 _pos) {
 
 void A_ButtonInstrument::f_Activ() {
   DoneTouch(false);
-  if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_ChoiseInstrument(this, e_instrument);
+  if (C_InstrumentController::mc_this)
+    C_InstrumentController::mc_this->f_ChoiseInstrument(this, e_instrument);
   StopRoutine("IEWork");
   StartRoutine("IEWork", IEWork(!m_used));
 }

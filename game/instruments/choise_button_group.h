@@ -13,8 +13,8 @@ class C_ChoiseButtonGroup : public C_Touch {
  public:
   engine::Ref<engine::SpriteRenderer> ms_sr;
   std::array<engine::SpritePtr, 2> ms_sprite;  // 0 idle, 1 chosen
-  engine::Ref<engine::Animator> ma_anim;        // may be empty
-  int m_id = 0;                                 // the station
+  engine::Ref<engine::Animator> ma_anim;       // may be empty
+  int m_id = 0;                                // the station
 
   // Idle; keeps the tab shown.
   void f_Init() override { f_SetUsed(false); }

@@ -6,8 +6,8 @@
 #include "game/characters/character_controller.h"
 #include "game/instruments/a_instrument.h"
 #include "game/instruments/buble.h"
-#include "game/instruments/shower.h"
 #include "game/instruments/salon_links.h"
+#include "game/instruments/shower.h"
 #include "game/scene/chair.h"
 #include "game/shell/game_state.h"
 #include "game/shell/help.h"
@@ -53,21 +53,36 @@ int C_InstrumentController::f_ChairPosition(int _idStation) {
 
 int C_InstrumentController::f_ItemCategory(E_ScrollChoiseCategory _enum) {
   switch (_enum) {
-    case E_ScrollChoiseCategory::lipstick: return 0;
-    case E_ScrollChoiseCategory::bruchCheeks: return 1;
-    case E_ScrollChoiseCategory::yelashes: return 2;
-    case E_ScrollChoiseCategory::brow: return 3;
-    case E_ScrollChoiseCategory::brushEylids: return 4;
-    case E_ScrollChoiseCategory::glasse: return 5;
-    case E_ScrollChoiseCategory::hats: return 6;
-    case E_ScrollChoiseCategory::earring: return 7;
-    case E_ScrollChoiseCategory::jewelry: return 8;
-    case E_ScrollChoiseCategory::dress: return 9;
-    case E_ScrollChoiseCategory::pants: return 10;
-    case E_ScrollChoiseCategory::stick: return 11;
-    case E_ScrollChoiseCategory::lenses: return 12;
-    case E_ScrollChoiseCategory::tail: return 13;
-    case E_ScrollChoiseCategory::photoBG: return -1;
+    case E_ScrollChoiseCategory::lipstick:
+      return 0;
+    case E_ScrollChoiseCategory::bruchCheeks:
+      return 1;
+    case E_ScrollChoiseCategory::yelashes:
+      return 2;
+    case E_ScrollChoiseCategory::brow:
+      return 3;
+    case E_ScrollChoiseCategory::brushEylids:
+      return 4;
+    case E_ScrollChoiseCategory::glasse:
+      return 5;
+    case E_ScrollChoiseCategory::hats:
+      return 6;
+    case E_ScrollChoiseCategory::earring:
+      return 7;
+    case E_ScrollChoiseCategory::jewelry:
+      return 8;
+    case E_ScrollChoiseCategory::dress:
+      return 9;
+    case E_ScrollChoiseCategory::pants:
+      return 10;
+    case E_ScrollChoiseCategory::stick:
+      return 11;
+    case E_ScrollChoiseCategory::lenses:
+      return 12;
+    case E_ScrollChoiseCategory::tail:
+      return 13;
+    case E_ScrollChoiseCategory::photoBG:
+      return -1;
   }
   return -1;
 }
@@ -76,15 +91,17 @@ A_Instrument* C_InstrumentController::Entry(int _index) {
   if (_index < 0 || static_cast<size_t>(_index) >= a_instrument.size()) return nullptr;
   A_Instrument* a = a_instrument[static_cast<size_t>(_index)];
   if (!a && ml_missingLogged.insert(_index).second)
-    engine::LogWarning("C_InstrumentController: instrument entry ", _index, " is empty; its button selects nothing");
+    engine::LogWarning("C_InstrumentController: instrument entry ", _index,
+                       " is empty; its button selects nothing");
   return a;
 }
 
 A_Instrument* C_InstrumentController::Instrument(E_Instrument _instrument) {
   const int index = f_InstrumentIndex(_instrument, a_instrument.size());
-  if (index < 0 && _instrument != E_Instrument::empty && ml_missingLogged.insert(-static_cast<int>(_instrument)).second)
-    engine::LogWarning("C_InstrumentController: no entry for instrument ", static_cast<int>(_instrument), " in a list of ",
-                       a_instrument.size());
+  if (index < 0 && _instrument != E_Instrument::empty &&
+      ml_missingLogged.insert(-static_cast<int>(_instrument)).second)
+    engine::LogWarning("C_InstrumentController: no entry for instrument ", static_cast<int>(_instrument),
+                       " in a list of ", a_instrument.size());
   return Entry(index);
 }
 
@@ -151,10 +168,10 @@ void C_InstrumentController::f_ChangeGroupInstrument() {
 void C_InstrumentController::f_ReactMuveBG(int _id) {
   f_ActivAccesories(false);
   if (_id == kSprayStation) {
-    A_ButtonInstrument* spray = static_cast<size_t>(kSprayStation) < s_gbi.size() &&
-                                        !s_gbi[kSprayStation].a_buttonInstrument.empty()
-                                    ? s_gbi[kSprayStation].a_buttonInstrument[0]
-                                    : nullptr;
+    A_ButtonInstrument* spray =
+        static_cast<size_t>(kSprayStation) < s_gbi.size() && !s_gbi[kSprayStation].a_buttonInstrument.empty()
+            ? s_gbi[kSprayStation].a_buttonInstrument[0]
+            : nullptr;
     if (!spray) {
       engine::LogWarning("C_InstrumentController: station 3 has no spray button");
       return;
@@ -165,7 +182,8 @@ void C_InstrumentController::f_ReactMuveBG(int _id) {
   } else if (_id >= 4 && _id <= 6) {
     f_ActivAccesories(true);
   } else if (_id == 7) {
-    if (SalonLinks().f_setPhotoBG) SalonLinks().f_setPhotoBG(SalonLinks().f_photoBG ? SalonLinks().f_photoBG() : 0);
+    if (SalonLinks().f_setPhotoBG)
+      SalonLinks().f_setPhotoBG(SalonLinks().f_photoBG ? SalonLinks().f_photoBG() : 0);
   }
 }
 
@@ -210,8 +228,10 @@ void C_InstrumentController::f_ChoiseItems(int _idCategory, int _idItems) {
   } else if (_idCategory == 12) {
     c_pupils.f_SetPupil(_idItems);
     if (client) {
-      const std::string path = c_pupils.ms_pupilSprite.empty() ? std::string() : c_pupils.f_GetPupil(_idItems);
-      client->f_SetPupil(path.empty() ? client->f_PupilSprite(_idItems) : engine::Resources::LoadSprite(path));
+      const std::string path =
+          c_pupils.ms_pupilSprite.empty() ? std::string() : c_pupils.f_GetPupil(_idItems);
+      client->f_SetPupil(path.empty() ? client->f_PupilSprite(_idItems)
+                                      : engine::Resources::LoadSprite(path));
     }
   } else if (_idCategory == 13) {
     if (SalonLinks().f_choiseTail) SalonLinks().f_choiseTail(_idItems);
@@ -225,7 +245,8 @@ void C_InstrumentController::f_ChoiseBG(int _idBG) {
   if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::photo, 1);
 }
 
-void C_InstrumentController::f_WorkColorFrame(E_ScrollChoiseCategory _enum, const engine::Color& _color, bool _up) {
+void C_InstrumentController::f_WorkColorFrame(E_ScrollChoiseCategory _enum, const engine::Color& _color,
+                                              bool _up) {
   C_Character* client = f_UsedCharacter();
   switch (_enum) {
     case E_ScrollChoiseCategory::lipstick:
@@ -266,13 +287,26 @@ void C_InstrumentController::f_ReactCharacter(bool _react) {
 void C_InstrumentController::f_SetStartCharacter(int _idItemsUsed, int _id, const engine::Color& _color,
                                                  C_Character& _character) {
   switch (_idItemsUsed) {
-    case 0: _character.f_SetLipstick(c_lipstick.f_SetColor(_color)); break;
-    case 1: _character.f_SetCheek(c_cheek.f_SetColor(_color)); break;
-    case 2: _character.f_SetYelashes(_id); break;
-    case 3: _character.f_SetBrow(c_brow.f_SetColor(_color)); break;
-    case 4: _character.f_SetEylids(c_eylids.f_SetColor(_color)); break;
-    case 5: _character.f_SetPupil(c_pupils.s_colorInfo.f_SetColor(_color)); break;
-    default: break;
+    case 0:
+      _character.f_SetLipstick(c_lipstick.f_SetColor(_color));
+      break;
+    case 1:
+      _character.f_SetCheek(c_cheek.f_SetColor(_color));
+      break;
+    case 2:
+      _character.f_SetYelashes(_id);
+      break;
+    case 3:
+      _character.f_SetBrow(c_brow.f_SetColor(_color));
+      break;
+    case 4:
+      _character.f_SetEylids(c_eylids.f_SetColor(_color));
+      break;
+    case 5:
+      _character.f_SetPupil(c_pupils.s_colorInfo.f_SetColor(_color));
+      break;
+    default:
+      break;
   }
 }
 

@@ -41,10 +41,10 @@ class C_InstrumentController : public engine::Component {
 
   ~C_InstrumentController() override;
 
-  std::vector<S_GroupButtonInstrument> s_gbi;      // by station
-  std::vector<engine::Color> mc_colorSparyStart;   // natural hair colour, by client id
+  std::vector<S_GroupButtonInstrument> s_gbi;     // by station
+  std::vector<engine::Color> mc_colorSparyStart;  // natural hair colour, by client id
   engine::Color mc_usedColorSpray = engine::Color::White();
-  int mc_usedidGradient = 1;                       // counted from 1
+  int mc_usedidGradient = 1;  // counted from 1
   S_ColorInfo c_lipstick, c_cheek, c_brow, c_eylids;
   S_ColorInfoPupil c_pupils;
   std::vector<engine::Transform*> mt_headCharacter;  // by client id: where her hair hangs

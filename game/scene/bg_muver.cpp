@@ -46,8 +46,9 @@ void C_BGMuver::f_Init() {
   const int n = f_StationCount();
   engine::Camera* cam = engine::Camera::main();
   if (!mt_bg || !mt_target || !mt_table || n < 2 || !cam) {
-    engine::LogError("C_BGMuver: needs a backdrop, its marker, the table, a camera and two stations or more (", n,
-                     " given); the strip stays where it is");
+    engine::LogError(
+        "C_BGMuver: needs a backdrop, its marker, the table, a camera and two stations or more (", n,
+        " given); the strip stays where it is");
     return;
   }
   const engine::RectF view = cam->VisibleWorldRect();

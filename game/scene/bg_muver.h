@@ -37,7 +37,7 @@ class C_BGMuver : public engine::Component {
   engine::Transform* mt_bg = nullptr;
   engine::Transform* mt_target = nullptr;
   engine::Transform* mt_table = nullptr;
-  engine::Transform* mt_ChoisePanel = nullptr;  // may be empty
+  engine::Transform* mt_ChoisePanel = nullptr;    // may be empty
   std::vector<engine::Transform*> mt_instrument;  // by station: its instrument group
   int m_idPos = 0;
 
@@ -59,6 +59,6 @@ class C_BGMuver : public engine::Component {
   std::vector<float> m_stepMuveBG;
   std::vector<float> m_stepMuveTable;
   engine::Vec2 m_click{0, 0};
-  bool m_pressed = false;            // a press of the primary pointer is being followed
-  std::optional<float> m_tableY;     // the table's authored y, before the banner offset
+  bool m_pressed = false;         // a press of the primary pointer is being followed
+  std::optional<float> m_tableY;  // the table's authored y, before the banner offset
 };

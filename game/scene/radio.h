@@ -12,8 +12,8 @@ class C_Radio : public C_Touch {
  public:
   static constexpr double kSwitchDelay = 0.5;
 
-  engine::Ref<engine::Animator> ma_anim;           // may be empty
-  engine::Ref<engine::GameObject> mg_particle;     // the notes; may be empty
+  engine::Ref<engine::Animator> ma_anim;        // may be empty
+  engine::Ref<engine::GameObject> mg_particle;  // the notes; may be empty
 
   // Shows the look of the current track (C_Sound::f_GetWorkSound). Keeps the radio shown.
   void f_Init() override;

@@ -17,7 +17,8 @@ engine::LocalDateTime C_Time::f_Now() const {
 }
 
 void C_Time::f_SetTime(const engine::LocalDateTime& _time) {
-  const float angles[3] = {-m_hours * static_cast<float>(_time.hour), -m_minutes * static_cast<float>(_time.minute),
+  const float angles[3] = {-m_hours * static_cast<float>(_time.hour),
+                           -m_minutes * static_cast<float>(_time.minute),
                            -m_seconds * static_cast<float>(_time.second)};
   for (size_t i = 0; i < mt_arrowTime.size(); ++i) {
     if (mt_arrowTime[i]) mt_arrowTime[i]->SetLocalEulerAngles({0, 0, angles[i]});

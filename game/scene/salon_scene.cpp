@@ -65,7 +65,8 @@ std::string Text(const json& obj, const char* key, const std::string& fallback) 
 Vec2 Pair(const json& obj, const char* key, Vec2 fallback) {
   if (!obj.is_object() || !obj.contains(key)) return fallback;
   const json& v = obj[key];
-  if (v.is_array() && v.size() >= 2 && v[0].is_number() && v[1].is_number()) return {v[0].get<float>(), v[1].get<float>()};
+  if (v.is_array() && v.size() >= 2 && v[0].is_number() && v[1].is_number())
+    return {v[0].get<float>(), v[1].get<float>()};
   engine::LogWarning(kFile, ": '", key, "' is not a pair of numbers");
   return fallback;
 }
@@ -73,7 +74,8 @@ Vec2 Pair(const json& obj, const char* key, Vec2 fallback) {
 void Quad(const json& obj, const char* key, engine::Vec4& out) {
   if (!obj.is_object() || !obj.contains(key)) return;
   const json& v = obj[key];
-  if (v.is_array() && v.size() == 4 && std::all_of(v.begin(), v.end(), [](const json& n) { return n.is_number(); })) {
+  if (v.is_array() && v.size() == 4 &&
+      std::all_of(v.begin(), v.end(), [](const json& n) { return n.is_number(); })) {
     out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
   } else {
     engine::LogWarning(kFile, ": '", key, "' is not four numbers");
@@ -199,10 +201,12 @@ Transform& BuildBackdrop(Builder& b, Transform& salon, const json& data, float h
   b.Draw(clockObj, Text(clockData, "face", "clock"), "Background", 2);
   auto& clock = clockObj.AddComponent<C_Time>();
   const char* handNames[3] = {"hand_hour", "hand_minute", "hand_second"};
-  const json hands = clockData.contains("hands") && clockData["hands"].is_array() ? clockData["hands"] : json::array();
+  const json hands =
+      clockData.contains("hands") && clockData["hands"].is_array() ? clockData["hands"] : json::array();
   for (int i = 0; i < 3; ++i) {
-    std::string name = i < static_cast<int>(hands.size()) && hands[i].is_string() ? hands[i].get<std::string>()
-                                                                                   : handNames[i];
+    std::string name = i < static_cast<int>(hands.size()) && hands[i].is_string()
+                           ? hands[i].get<std::string>()
+                           : handNames[i];
     GameObject& hand = b.Child(handNames[i], &clockObj.transform());
     b.Draw(hand, name, "Background", 3 + i);
     clock.mt_arrowTime[static_cast<size_t>(i)] = &hand.transform();
@@ -214,13 +218,20 @@ Transform& BuildBackdrop(Builder& b, Transform& salon, const json& data, float h
 
 E_Instrument InstrumentByName(const std::string& _name) {
   static const std::map<std::string, E_Instrument> names = {
-      {"shampoo", E_Instrument::shampoo},         {"shower", E_Instrument::shower},
-      {"hairdryer", E_Instrument::hairdryer},     {"towel", E_Instrument::towel},
-      {"combo", E_Instrument::combo},             {"scissors", E_Instrument::scissors},
-      {"shampoo_grow", E_Instrument::shampoo_grow}, {"hair_iron_0", E_Instrument::hair_iron_0},
-      {"hair_iron_1", E_Instrument::hair_iron_1}, {"hair_iron_2", E_Instrument::hair_iron_2},
-      {"hair_iron_3", E_Instrument::hair_iron_3}, {"hair_iron_4", E_Instrument::hair_iron_4},
-      {"spray", E_Instrument::spray},             {"sprayGradient", E_Instrument::sprayGradient},
+      {"shampoo", E_Instrument::shampoo},
+      {"shower", E_Instrument::shower},
+      {"hairdryer", E_Instrument::hairdryer},
+      {"towel", E_Instrument::towel},
+      {"combo", E_Instrument::combo},
+      {"scissors", E_Instrument::scissors},
+      {"shampoo_grow", E_Instrument::shampoo_grow},
+      {"hair_iron_0", E_Instrument::hair_iron_0},
+      {"hair_iron_1", E_Instrument::hair_iron_1},
+      {"hair_iron_2", E_Instrument::hair_iron_2},
+      {"hair_iron_3", E_Instrument::hair_iron_3},
+      {"hair_iron_4", E_Instrument::hair_iron_4},
+      {"spray", E_Instrument::spray},
+      {"sprayGradient", E_Instrument::sprayGradient},
   };
   auto it = names.find(_name);
   return it == names.end() ? E_Instrument::empty : it->second;
@@ -265,8 +276,10 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   muver.mt_table = &table.transform();
   const float trayWidth = Number(tableData, "tray_width", 2.7f);
   const float available = 2 * halfWidth - tabEdge - tabSize;  // the screen left of the tabs
-  const bool narrow = trayWidth / 2 + tabEdge + tabSize / 2 + 0.05f > halfWidth;  // a centred tray meets the tabs
-  const float fit = narrow ? std::clamp(available / trayWidth, Number(tableData, "min_scale", 0.6f), 1.0f) : 1.0f;
+  const bool narrow =
+      trayWidth / 2 + tabEdge + tabSize / 2 + 0.05f > halfWidth;  // a centred tray meets the tabs
+  const float fit =
+      narrow ? std::clamp(available / trayWidth, Number(tableData, "min_scale", 0.6f), 1.0f) : 1.0f;
   // On a narrow screen the panel is centred on the room left of the tabs.
   const float contentX = narrow ? -(tabEdge + tabSize) / 2 / fit : 0;
   const float rowWidth = narrow ? available / fit : trayWidth;
@@ -276,8 +289,10 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   const float buttonGap = Number(buttonData, "gap", 0.34f);
   const float buttonY = Number(buttonData, "y", 0.05f);
   const size_t perRow = std::max<size_t>(1, static_cast<size_t>((rowWidth - 0.2f) / buttonGap) + 1);
-  const json stations = data.contains("stations") && data["stations"].is_array() ? data["stations"] : json::array();
-  if (stations.size() < 8) engine::LogWarning(kFile, ": ", stations.size(), " stations given; the game refers to 8");
+  const json stations =
+      data.contains("stations") && data["stations"].is_array() ? data["stations"] : json::array();
+  if (stations.size() < 8)
+    engine::LogWarning(kFile, ": ", stations.size(), " stations given; the game refers to 8");
   Transform* firstSlot = nullptr;
   for (size_t s = 0; s < stations.size(); ++s) {
     const json& st = stations[s];
@@ -299,11 +314,13 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
       // Rows fill from the bottom; each row is centred.
       const size_t row = i / perRow, inRow = std::min(perRow, buttons.size() - row * perRow);
       const float left = contentX - buttonGap * (static_cast<float>(inRow) - 1) / 2;
-      const Vec3 at{left + buttonGap * static_cast<float>(i % perRow), buttonY + buttonGap * static_cast<float>(row), 0};
+      const Vec3 at{left + buttonGap * static_cast<float>(i % perRow),
+                    buttonY + buttonGap * static_cast<float>(row), 0};
       GameObject& slot = b.Child(engine::Cat("Slot_", i), &group.transform(), at);
       if (!firstSlot) firstSlot = &slot.transform();
       GameObject& shadow = b.Child("Shadow", &slot.transform(), {0, -buttonSize * 0.48f, 0});
-      b.Draw(shadow, Text(buttonData, "shadow", "button_shadow"), "Default", trayOrder + 1, buttonSize * 0.3f);
+      b.Draw(shadow, Text(buttonData, "shadow", "button_shadow"), "Default", trayOrder + 1,
+             buttonSize * 0.3f);
       GameObject& btn = b.Child(engine::Cat("Button_", i), &slot.transform());
       b.Draw(btn, Text(buttonData, "disc", "button_") + colour, "Default", trayOrder + 2, buttonSize);
       b.Draw(b.Child("Icon", &btn.transform()), Text(bt, "icon", "icon_photo"), "Default", trayOrder + 3,
@@ -318,11 +335,13 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
       if (!instrument.empty()) {
         button.e_instrument = InstrumentByName(instrument);
         if (button.e_instrument == E_Instrument::empty)
-          engine::LogWarning(kFile, ": station ", s, " button ", i, ": unknown instrument '", instrument, "'");
+          engine::LogWarning(kFile, ": station ", s, " button ", i, ": unknown instrument '", instrument,
+                             "'");
       } else {
         bool ok = false;
         CategoryByName(Text(bt, "category", ""), ok);
-        if (!ok) engine::LogWarning(kFile, ": station ", s, " button ", i, " names no instrument or category");
+        if (!ok)
+          engine::LogWarning(kFile, ": station ", s, " button ", i, " names no instrument or category");
       }
       gbi.a_buttonInstrument.push_back(&button);
     }
@@ -351,8 +370,9 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
 
   // The chair: under the roster's seat, so the client sits on it and slides with it.
   C_CharcaterController* roster = manager.c_characterController;
-  if (GameObject* seat = stage->transform().Find("ClientSeat") ? &stage->transform().Find("ClientSeat")->gameObject()
-                                                                 : nullptr) {
+  if (GameObject* seat = stage->transform().Find("ClientSeat")
+                             ? &stage->transform().Find("ClientSeat")->gameObject()
+                             : nullptr) {
     const json& chairData = Section(data, "chair");
     auto& chair = seat->AddComponent<C_Chair>();
     chair.mt_trans = &seat->transform();
@@ -379,7 +399,8 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   if (roster) {
     for (size_t id = 0; id < roster->s_startCharacterInfo.size(); ++id) {
       const S_UsedCharacterInfo& look = roster->s_startCharacterInfo[id];
-      ctrl.mc_colorSparyStart.push_back(look.l_allHair.empty() ? engine::Color::White() : look.l_allHair[0].mc_color);
+      ctrl.mc_colorSparyStart.push_back(look.l_allHair.empty() ? engine::Color::White()
+                                                               : look.l_allHair[0].mc_color);
       ctrl.c_lipstick.m_startColor.push_back(look.m_colorLipstick);
       ctrl.c_cheek.m_startColor.push_back(look.m_colorBruchCheeks);
       ctrl.c_brow.m_startColor.push_back(look.m_colorBrow);
@@ -392,7 +413,8 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   C_Character::ms_links.f_reactMuveBG = [](int id) {
     if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_ReactMuveBG(id);
   };
-  C_Character::ms_links.f_setStartCharacter = [](E_FacePart part, const engine::Color& color, C_Character& figure) {
+  C_Character::ms_links.f_setStartCharacter = [](E_FacePart part, const engine::Color& color,
+                                                 C_Character& figure) {
     if (C_InstrumentController::mc_this)
       C_InstrumentController::mc_this->f_SetStartCharacter(static_cast<int>(part), 0, color, figure);
   };
@@ -402,13 +424,15 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   GameObject& helpObj = b.Child("Help", &salon, {0, 0, -1});
   auto& help = helpObj.AddComponent<C_Help>();
   GameObject& finger = b.Child("Finger", &helpObj.transform());
-  const json fingers = helpData.contains("finger") && helpData["finger"].is_array() ? helpData["finger"] : json::array();
+  const json fingers =
+      helpData.contains("finger") && helpData["finger"].is_array() ? helpData["finger"] : json::array();
   const float fingerSize = Number(helpData, "size", 0.32f);
   const Vec2 tip = Pair(helpData, "tip", {-0.03f, 0.13f});
   // The picture hangs below the finger's tip, so the tip is on the point shown.
   GameObject& fingerPicture = b.Child("Picture", &finger.transform(), {-tip.x, -tip.y, 0});
   std::string up = fingers.size() > 0 && fingers[0].is_string() ? fingers[0].get<std::string>() : "finger_up";
-  std::string press = fingers.size() > 1 && fingers[1].is_string() ? fingers[1].get<std::string>() : "finger_press";
+  std::string press =
+      fingers.size() > 1 && fingers[1].is_string() ? fingers[1].get<std::string>() : "finger_press";
   help.ms_spriteRen = &b.Draw(fingerPicture, up, "UI", 20, fingerSize);
   help.ms_sprite = {Picture(b.art + up), Picture(b.art + press)};
   GameObject& sparkle = b.Child("Sparkle", &finger.transform());

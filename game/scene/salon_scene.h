@@ -23,6 +23,7 @@ E_Instrument InstrumentByName(const std::string& _name);
 
 // Builds from the given scene data (tests pass their own). Needs the salon stage and the roster in the
 // manager (BuildRosterScene); returns the controller, or null when the salon stage is missing.
-C_InstrumentController* BuildSalonScene(engine::Scene& scene, C_GameMananger& manager, const nlohmann::json& data);
+C_InstrumentController* BuildSalonScene(engine::Scene& scene, C_GameMananger& manager,
+                                        const nlohmann::json& data);
 // Builds from the scene data file of the assets.
 C_InstrumentController* BuildSalonScene(engine::Scene& scene, C_GameMananger& manager);

@@ -33,11 +33,14 @@
 #include "game/instruments/towel.h"
 #include "game/scene/bg_muver.h"
 #include "game/scene/chair.h"
+#include "game/scene/radio.h"
 #include "game/scene/salon_clock.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/game_random.h"
 #include "game/shell/help.h"
 #include "game/shell/shell_scene.h"
+#include "game/shell/sound.h"
+#include "game/shell/stage_game.h"
 #include "game/shell/touch_controller.h"
 #include "support/fake_zelk.h"
 #include "support/headless.h"
@@ -72,7 +75,9 @@ class Game {
   }
   void Seconds(double s) { h.Step(static_cast<int>(s * 60 + 0.5)); }
   bool TouchOn() { return C_TouchController::mc_this && C_TouchController::mc_this->m_clik; }
-  bool Settled(int level) { return manager->a_usedLevel == manager->a_levels[level] && TouchOn() && !manager->switching(); }
+  bool Settled(int level) {
+    return manager->a_usedLevel == manager->a_levels[level] && TouchOn() && !manager->switching();
+  }
 
   Vec2 Screen(Vec2 world) {
     Vec3 s = Camera::main()->WorldToScreen({world.x, world.y, 0});
@@ -246,16 +251,42 @@ TEST_F(Salon, TheStripLaysOutAboveTheBannerAndSwipesOneStationAtATime) {
   EXPECT_EQ(chair.m_activ, 1);
 }
 
+TEST_F(Salon, TheRadioMovesTheMusicOnAndItsNotesFollowTheTrack) {
+  auto game = Run();
+  Game& g = *game;
+  g.EnterSalon(kClient);
+  C_Sound& sound = *C_Sound::mc_this;
+  ASSERT_NE(C_MG_Game::mc_this->c_radio, nullptr);
+  GameObject& notes = *C_MG_Game::mc_this->c_radio->mg_particle;
+  EXPECT_EQ(notes.activeSelf(), sound.f_GetWorkSound());
+  // Every track in turn, back to the first: the notes show exactly while a track counts as playing.
+  const int first = sound.m_idBg;
+  bool sawQuiet = false, sawPlaying = false;
+  for (int i = 0; i < 6; ++i) {
+    g.Tap("Stage_Salon/Salon/Backdrop/Radio");
+    g.Tap("Stage_Salon/Salon/Backdrop/Radio");  // while it switches, a second tap changes nothing
+    g.Seconds(0.6);
+    EXPECT_EQ(notes.activeSelf(), sound.f_GetWorkSound()) << i;
+    (sound.f_GetWorkSound() ? sawPlaying : sawQuiet) = true;
+    if (sound.m_idBg == first) break;
+  }
+  EXPECT_EQ(sound.m_idBg, first);
+  EXPECT_TRUE(sawPlaying);
+  EXPECT_TRUE(sawQuiet);
+}
+
 TEST(SalonClock, TheHandsShowTheLocalTime) {
   testing_support::Headless h;
   GameObject& go = h.scene().CreateObject("Clock");
   auto& clock = go.AddComponent<C_Time>();
-  for (size_t i = 0; i < 3; ++i) clock.mt_arrowTime[i] = &h.scene().CreateObject("Hand", &go.transform()).transform();
+  for (size_t i = 0; i < 3; ++i)
+    clock.mt_arrowTime[i] = &h.scene().CreateObject("Hand", &go.transform()).transform();
   LocalDateTime t;
   t.hour = 15, t.minute = 20, t.second = 45;
   clock.f_SetTime(t);
   // −450°, −120° and −270° about the viewing axis: the hands point right, down-right and left.
-  const Vec3 expected[3] = {{1, 0, 0}, {std::sin(glm::radians(120.0f)), std::cos(glm::radians(120.0f)), 0}, {-1, 0, 0}};
+  const Vec3 expected[3] = {
+      {1, 0, 0}, {std::sin(glm::radians(120.0f)), std::cos(glm::radians(120.0f)), 0}, {-1, 0, 0}};
   for (size_t i = 0; i < 3; ++i) {
     Vec3 up = clock.mt_arrowTime[i]->localRotation() * Vec3(0, 1, 0);
     EXPECT_NEAR(up.x, expected[i].x, 1e-4f) << i;
@@ -335,12 +366,23 @@ TEST(InstrumentTable, EveryKindFindsItsEntry) {
     int entry;
   };
   const Case cases[] = {
-      {E_Instrument::empty, 14, -1},        {E_Instrument::shampoo, 14, 0},      {E_Instrument::hairdryer, 14, 1},
-      {E_Instrument::towel, 14, 2},         {E_Instrument::combo, 14, 3},        {E_Instrument::scissors, 14, 4},
-      {E_Instrument::shampoo_grow, 14, 5},  {E_Instrument::hair_iron_0, 14, 6},  {E_Instrument::hair_iron_4, 14, 10},
-      {E_Instrument::spray, 14, 11},        {E_Instrument::sprayGradient, 14, 12}, {E_Instrument::shower, 14, 13},
-      {E_Instrument::shower, 20, 19},       {E_Instrument::shower, 1, 0},        {E_Instrument::shower, 0, -1},
-      {E_Instrument::hair_iron_4, 10, -1},  {static_cast<E_Instrument>(15), 20, -1},
+      {E_Instrument::empty, 14, -1},
+      {E_Instrument::shampoo, 14, 0},
+      {E_Instrument::hairdryer, 14, 1},
+      {E_Instrument::towel, 14, 2},
+      {E_Instrument::combo, 14, 3},
+      {E_Instrument::scissors, 14, 4},
+      {E_Instrument::shampoo_grow, 14, 5},
+      {E_Instrument::hair_iron_0, 14, 6},
+      {E_Instrument::hair_iron_4, 14, 10},
+      {E_Instrument::spray, 14, 11},
+      {E_Instrument::sprayGradient, 14, 12},
+      {E_Instrument::shower, 14, 13},
+      {E_Instrument::shower, 20, 19},
+      {E_Instrument::shower, 1, 0},
+      {E_Instrument::shower, 0, -1},
+      {E_Instrument::hair_iron_4, 10, -1},
+      {static_cast<E_Instrument>(15), 20, -1},
       {static_cast<E_Instrument>(-3), 20, -1},
   };
   for (const Case& c : cases)
@@ -469,7 +511,8 @@ std::vector<Strand> States(C_HairsController& hair) {
   std::vector<Strand> out;
   for (size_t i = 0; i < hair.f_StrandCount(); ++i) {
     C_Hair& s = *hair.c_hair[i];
-    out.push_back({s.f_Length(), s.m_yScaleHair, s.e_hairPlase, s.f_Wet(), s.mt_transParent->localRotation()});
+    out.push_back(
+        {s.f_Length(), s.m_yScaleHair, s.e_hairPlase, s.f_Wet(), s.mt_transParent->localRotation()});
   }
   return out;
 }
