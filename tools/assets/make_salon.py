@@ -322,6 +322,15 @@ def hand(length, width, colour, name):
     return svg_doc(s, s, "\n".join(body), f"{name} of the wall clock, pointing up: {s / 100:.2f} square")
 
 
+def second_hand(length=12.0):
+    """The thin second hand, with a counterweight behind the centre and a round bead near its tip."""
+    size = 2 * length + 4
+    c = size / 2
+    body = [rect(c - 0.8, c - length, 1.6, length + 4.5, 0.8, **solid(PINK, 0.6)),
+            circle(c, c - length + 3, 1.7, **solid(PINK, 0.6)), circle(c, c, 2, **solid(PINK, 0.6))]
+    return svg_doc(size, size, "\n".join(body), f"second hand of the wall clock, pointing up: {size / 100:.2f} square")
+
+
 # ---- chair and tray ---------------------------------------------------------------------------------------
 
 
@@ -586,7 +595,7 @@ def main():
     files = {"backdrop": backdrop(), "sky": sky(), "sky_hills": sky_hills(), "sun": sun(), "cloud": cloud(),
              "radio": radio(), "note": note(), "clock": clock(),
              "hand_hour": hand(8, 2.6, CORAL, "hour hand"), "hand_minute": hand(11, 2.0, LAVENDER, "minute hand"),
-             "hand_second": hand(12, 1.0, PINK, "second hand"),
+             "hand_second": second_hand(),
              "chair": chair(), "tray": tray(), "button_shadow": button_shadow(),
              "tab_idle": tab(False), "tab_chosen": tab(True),
              "finger_up": finger(False), "finger_press": finger(True), "help_sparkle": help_sparkle()}
