@@ -35,6 +35,7 @@
 #include "game/scene/chair.h"
 #include "game/scene/radio.h"
 #include "game/scene/salon_clock.h"
+#include "game/scene/sky.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/game_random.h"
 #include "game/shell/help.h"
@@ -292,6 +293,42 @@ TEST(SalonClock, TheHandsShowTheLocalTime) {
     EXPECT_NEAR(up.x, expected[i].x, 1e-4f) << i;
     EXPECT_NEAR(up.y, expected[i].y, 1e-4f) << i;
   }
+}
+
+TEST(SalonSky, CloudsDriftLeftAndComeBackOnTheRightWithNewSizeSpeedAndHeight) {
+  testing_support::Headless h;
+  GameRandom::Seed(9);
+  GameObject& go = h.scene().CreateObject("Sky");
+  auto& sky = go.AddComponent<C_Sky>();
+  sky.m_pos = {-0.5f, 0.5f, 0.1f, 0.3f};
+  for (int i = 0; i < 3; ++i) sky.mt_cloud.push_back(&h.scene().CreateObject("Cloud", &go.transform()).transform());
+  sky.f_Init();
+  EXPECT_FALSE(go.activeSelf());
+  sky.f_ActivSky();
+  std::vector<float> lastX(3);
+  int wrapped = 0;
+  for (int frame = 0; frame < 60 * 25; ++frame) {  // long enough for every cloud to cross
+    for (size_t i = 0; i < 3; ++i) lastX[i] = sky.mt_cloud[i]->localPosition().x;
+    h.Step();
+    for (size_t i = 0; i < 3; ++i) {
+      const Vec3 p = sky.mt_cloud[i]->localPosition();
+      EXPECT_NEAR(p.z, -0.1f - 0.01f * static_cast<float>(i), 1e-6f);
+      EXPECT_GE(p.y, 0.1f - 1e-6f);
+      EXPECT_LE(p.y, 0.3f + 1e-6f);
+      EXPECT_GE(sky.m_speed[i], C_Sky::kMinSpeed);
+      EXPECT_LE(sky.m_speed[i], C_Sky::kMaxSpeed);
+      const float scale = sky.mt_cloud[i]->localScale().x;
+      EXPECT_GE(scale, C_Sky::kMinScale - 1e-6f);
+      EXPECT_LE(scale, C_Sky::kMaxScale + 1e-6f);
+      if (p.x > lastX[i]) {
+        ++wrapped;
+        EXPECT_FLOAT_EQ(p.x, 0.5f);
+      } else {
+        EXPECT_LT(p.x, lastX[i]);  // always drifting left
+      }
+    }
+  }
+  EXPECT_GE(wrapped, 3);
 }
 
 TEST_F(Salon, HintsShowOnFirstPlayUntilGoneThroughAndAreRemembered) {
