@@ -17,7 +17,9 @@
 #include "engine/physics/physics2d.h"
 #include "engine/platform/storage_system.h"
 #include "engine/render/camera.h"
+#include "game/characters/character.h"
 #include "game/characters/character_controller.h"
+#include "game/characters/face_parts.h"
 #include "game/characters/hair.h"
 #include "game/characters/hairs_controller.h"
 #include "game/characters/look_file.h"
@@ -533,6 +535,46 @@ TEST_F(Salon, AShowerLeftOutWhenTheSalonClosesIsAwayWhenItOpensAgain) {
   ASSERT_NE(shower.mt_targetOff, nullptr);
   EXPECT_NEAR(shower.transform().position().y, shower.mt_targetOff->position().y, 1e-3f);
   EXPECT_TRUE(g.Active().empty());
+}
+
+TEST_F(Salon, MakeupColoursAndItemsReachTheClientAndHerFile) {
+  auto game = Run();
+  Game& g = *game;
+  g.EnterSalon(kClient);
+  C_InstrumentController& c = g.ctrl();
+  C_Character& client = *g.roster().c_usedCharacter;
+  g.GoTo(4);
+  g.Tap(Game::Button(4, 0));
+  g.Seconds(0.4);
+  A_ButtonInstrument& lipstick = g.ButtonAt(4, 0);
+  ASSERT_TRUE(lipstick.m_used);
+
+  // While the finger moves over a colour she previews it and nothing is saved or lowered.
+  const Color red = Color::FromHex("#e0457b");
+  const Color before = File(kClient)->m_colorLipstick;
+  c.f_WorkColorFrame(E_ScrollChoiseCategory::lipstick, red, false);
+  EXPECT_EQ(client.c_lips->ms_lips.at(0)->color(), red);
+  EXPECT_EQ(File(kClient)->m_colorLipstick, before);
+  EXPECT_TRUE(lipstick.m_used);
+  // Lifted: saved, and the raised button lowers.
+  c.f_WorkColorFrame(E_ScrollChoiseCategory::lipstick, red, true);
+  EXPECT_EQ(File(kClient)->m_colorLipstick, red);
+  EXPECT_TRUE(File(kClient)->m_used);
+  g.Seconds(0.3);
+  EXPECT_FALSE(lipstick.m_used);
+
+  // A lens shape keeps the raised button; an eyelash style lowers it; both are saved.
+  g.Tap(Game::Button(4, 5));
+  g.Seconds(0.4);
+  ASSERT_TRUE(g.ButtonAt(4, 5).m_used);
+  c.f_ClikScrollButton(E_ScrollChoiseCategory::lenses, 2);
+  EXPECT_EQ(File(kClient)->m_idPupil, 2);
+  EXPECT_TRUE(g.ButtonAt(4, 5).m_used);
+  c.f_ClikScrollButton(E_ScrollChoiseCategory::yelashes, 1);
+  EXPECT_EQ(File(kClient)->m_idYelashes, 1);
+  g.Seconds(0.3);
+  EXPECT_FALSE(g.ButtonAt(4, 5).m_used);
+  EXPECT_EQ(c.a_usedInstrumentButton, nullptr);
 }
 
 // A strand's state as the instruments change it.
