@@ -19,23 +19,12 @@ void C_FrameResetCharacter::f_SetUsed() {
   c_bg->SetSprite(ms_bgSprites[static_cast<size_t>(GameRandom::Range(0, last))]);
 }
 
-engine::Routine C_FrameResetCharacter::IEActiv(bool _activ) {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(0, false);
-  engine::AnimationCurve s = _activ ? C_Curve::f_GetActivScale() : C_Curve::f_GetCurve(1, 0);
-  for (float t = 0; t < 1;) {
-    t += 3 * engine::Time::deltaTime();
-    const float v = s.Evaluate(t);
-    mt_trans->SetLocalScale({v, v, 1});
-    co_await engine::NextFrame();
-  }
-  if (_activ) {
-    Cheer(a_character);
-    mt_trans->SetLocalScale({1, 1, 1});
-  } else if (a_character) {
-    a_character->f_Init(false);
-  }
-  f_OffOnCollider(_activ);
-  gameObject().SetActive(_activ);
+void C_FrameResetCharacter::f_DoneActiv() {
+  Cheer(a_character);
+}
+
+void C_FrameResetCharacter::f_DoneDiactiv() {
+  if (a_character) a_character->f_Init(false);
 }
 
 engine::Routine C_FrameResetCharacter::IEClik() {

@@ -24,9 +24,10 @@ class C_FrameResetCharacter : public C_Button {
   // The background shows picture r, r drawn from 0 to 7 (within the pictures given).
   void f_SetUsed();
 
-  // Pop in (0 → 1.1 → 1, then the figure cheers) or shrink away (1 → 0, then the figure is hidden); the
-  // collider and the object end up on exactly when shown.
-  engine::Routine IEActiv(bool _activ) override;
+  // The button's pop in (0 → 1.1 → 1) ends with the figure cheering, its shrink away (1 → 0) with the
+  // figure hidden; the collider and the object end up on exactly when shown.
+  void f_DoneActiv() override;
+  void f_DoneDiactiv() override;
   // Squash, the figure cheers, a voice line, a second's wait, then the frame's action.
   engine::Routine IEClik() override;
 };

@@ -219,6 +219,13 @@ void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager, const json&
   // The salon seat: placement 0 of every salon figure.
   Vec2 seatAt = Pair(salon, "seat", {0, -0.35f});
   GameObject& seat = Child(scene, "ClientSeat", &salonLevel->transform(), {seatAt.x, seatAt.y, 0});
+  // A screen narrower than a seated client with her widest hair draws her (and all that sits with her)
+  // smaller, so her hair is never cut at the screen's sides.
+  if (engine::Camera* cam = engine::Camera::main()) {
+    const float width = Number(salon, "fit_width", 1.12f);
+    const float seatFit = width > 0 ? std::min(1.0f, cam->VisibleWorldRect().width / width) : 1.0f;
+    seat.transform().SetLocalScale({seatFit, seatFit, 1});
+  }
   const Spot salonSpot = SpotOf(salon, "figure", {{0, 0.5f, 0}, 0.8f});
 
   // The two choice frames.

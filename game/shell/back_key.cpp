@@ -16,7 +16,7 @@ bool Idle(const C_Button& b) {
 
 C_Button* C_BackKey::f_Target() {
   if (!C_UI::mc_this) return nullptr;
-  for (E_Buttons wanted : {E_Buttons::home, E_Buttons::quit}) {
+  for (E_Buttons wanted : {E_Buttons::home, E_Buttons::returnChoise, E_Buttons::quit}) {
     for (C_Button* b : C_UI::mc_this->c_buttons)
       if (b && b->e_enum == wanted && Idle(*b)) return b;
   }

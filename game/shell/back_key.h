@@ -1,5 +1,6 @@
 // The system back key (Escape on the desktop, the back key on a phone) presses the on-screen button a
-// player would reach for: home when it is shown (salon, album), otherwise quit (start stage). The press
+// player would reach for: home when it is shown (salon, album), the way back to the client scroll while
+// the start-again / continue frames are up, otherwise quit (start stage). The press
 // is the button's own — squash, click sound, then its action — so back behaves exactly like a tap and
 // the grown-up checks behind those buttons still apply. Ignored while input is off (fades, animations)
 // and during a stage switch.

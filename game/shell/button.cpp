@@ -31,6 +31,8 @@ engine::Routine C_Button::IEActiv(bool _activ) {
   if (_activ) {
     f_DoneActiv();
     mt_trans->SetLocalScale({1, 1, 1});
+  } else {
+    f_DoneDiactiv();
   }
   f_OffOnCollider(_activ);
   gameObject().SetActive(_activ);

@@ -14,6 +14,8 @@ class C_Button : public C_Touch {
   virtual engine::Routine IEActiv(bool _activ);
   // Called when a show animation ends.
   virtual void f_DoneActiv() {}
+  // Called when a hide animation ends, before the button's object goes.
+  virtual void f_DoneDiactiv() {}
   virtual engine::Routine IEClik();
 
   void f_Down(engine::Vec2 _pos) override { m_clik = _pos; }

@@ -3,6 +3,7 @@
 // "continue" keeps her look and "start again" restores her start look; her file says so each time, a
 // restarted game lays her strands out exactly as saved, and a damaged file of one client leaves the
 // others alone.
+#include <SDL2/SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -83,6 +84,15 @@ class Game {
     h.Step(2);
   }
   void TapHome() { Tap("UI/LeftAnchor/Button_home"); }
+  // Home from the salon, then client `id` picked once the scroll is up; false when the start stage
+  // does not open.
+  bool HomeAndPick(int id) {
+    TapHome();
+    if (!Until([&] { return AtStart(); }, 8)) return false;
+    Seconds(0.5);  // the pick cards have popped in
+    Pick(id);
+    return true;
+  }
   void Pick(int id) { Tap("Stage_Start/CharacterScroll/Content/Pick_" + std::to_string(id)); }
 
   C_CharcaterController& roster() { return *C_CharcaterController::mc_this; }
@@ -191,10 +201,7 @@ TEST_F(RosterFlow, PickWorkHomeThenContinueOrStartAgain) {
   ASSERT_TRUE(File(kClient)->m_used);
 
   // Home, pick her again: the two frames, her saved look (hair included) in the right one, masked.
-  g.TapHome();
-  ASSERT_TRUE(g.Until([&] { return g.AtStart(); }, 8));
-  g.Seconds(0.5);
-  g.Pick(kClient);
+  ASSERT_TRUE(g.HomeAndPick(kClient));
   ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
   EXPECT_EQ(g.manager->a_usedLevel, g.manager->a_levels[0]);
   EXPECT_FALSE(g.start().mg_chcracterScroll->activeSelf());
@@ -234,10 +241,7 @@ TEST_F(RosterFlow, PickWorkHomeThenContinueOrStartAgain) {
   EXPECT_EQ(g.hair().c_hair[0]->ms_hair->maskInteraction(), MaskInteraction::None);
 
   // Start again: her start look, in the salon and in her file.
-  g.TapHome();
-  ASSERT_TRUE(g.Until([&] { return g.AtStart(); }, 8));
-  g.Seconds(0.5);
-  g.Pick(kClient);
+  ASSERT_TRUE(g.HomeAndPick(kClient));
   ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
   g.Tap("Stage_Start/Frame_New");
   ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
@@ -246,24 +250,59 @@ TEST_F(RosterFlow, PickWorkHomeThenContinueOrStartAgain) {
   EXPECT_EQ(File(kClient)->l_allHair, startHair);
 
   // A client reset but not worked on stays fresh: no frames next time.
-  g.TapHome();
-  ASSERT_TRUE(g.Until([&] { return g.AtStart(); }, 8));
-  g.Seconds(0.5);
-  g.Pick(kClient);
+  ASSERT_TRUE(g.HomeAndPick(kClient));
   ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
   EXPECT_FALSE(g.FramesShown());
 }
 
+// What a strand shows: its form, colouring, picture and colour, its pivot's turn and flip, and its length
+// (its depth is saved as a whole number, which the records compare). The picture is named, so two runs
+// (with their own textures) compare.
+struct DrawnStrand {
+  E_Instrument form;
+  int gradient;
+  std::string picture;
+  Color shown;
+  Quat turn;
+  Vec3 pivotScale, strandScale;
+  bool wet;
+  bool operator==(const DrawnStrand&) const = default;
+};
+std::vector<DrawnStrand> Drawn(C_HairsController& hair) {
+  std::vector<DrawnStrand> out;
+  for (size_t i = 0; i < hair.f_StrandCount(); ++i) {
+    const C_Hair& s = *hair.c_hair[i];
+    out.push_back({s.e_hairPlase, s.m_idGardient, s.ms_hair->sprite() ? s.ms_hair->sprite()->name() : "",
+                   s.ms_hair->color(), s.mt_transParent->localRotation(), s.mt_transParent->localScale(),
+                   s.mt_trans->localScale(), s.f_Wet()});
+  }
+  return out;
+}
+
 TEST_F(RosterFlow, ARestartedGameRestoresTheStrandsExactly) {
   std::vector<S_HairStartPosInfo> worked;
+  std::vector<DrawnStrand> drawn;
   {
     auto game = Start();
     game->Pick(kClient);
     ASSERT_TRUE(game->Until([&] { return game->InSalon(); }, 8));
+    // Irons and a gradient on some strands, a shower on all, then the colour and the cut.
+    C_HairsController& hair = game->hair();
+    for (size_t i = 0; i < hair.f_StrandCount(); ++i) {
+      C_Hair& s = *hair.c_hair[i];
+      if (i % 3 == 1) s.f_SetPlaice(E_Instrument::hair_iron_3);
+      s.f_Shower(Vec2(s.mt_trans->position()));
+    }
     WorkOnHair(*game);
-    worked = game->hair().f_GetRecords();
+    for (size_t i = 0; i < hair.f_StrandCount(); i += 4) hair.c_hair[i]->f_SetGradient(1);
+    hair.f_DoneWorkInstrument();
+    game->Seconds(6);  // dry again
+    worked = hair.f_GetRecords();
+    drawn = Drawn(hair);
   }
   ASSERT_EQ(File(kClient)->l_allHair, worked);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_NE(drawn[0].picture, "");
 
   auto game = Start();
   Game& g = *game;
@@ -274,6 +313,9 @@ TEST_F(RosterFlow, ARestartedGameRestoresTheStrandsExactly) {
   ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
   EXPECT_EQ(g.hair().f_GetRecords(), worked);
   EXPECT_EQ(File(kClient)->l_allHair, worked);
+  const std::vector<DrawnStrand> again = Drawn(g.hair());
+  ASSERT_EQ(again.size(), drawn.size());
+  for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(again[i], drawn[i]) << "strand " << i;
 }
 
 TEST_F(RosterFlow, ADamagedFileMakesThatClientFreshAndLeavesTheOthers) {
@@ -299,17 +341,22 @@ TEST_F(RosterFlow, ADamagedFileMakesThatClientFreshAndLeavesTheOthers) {
   EXPECT_EQ(g.hair().f_GetRecords(), g.hair().f_GetHairInfo(4));
   EXPECT_FALSE(File(4)->m_used);
   // Client 2 still has her look.
-  g.TapHome();
-  ASSERT_TRUE(g.Until([&] { return g.AtStart(); }, 8));
-  g.Seconds(0.5);
-  g.Pick(kClient);
+  ASSERT_TRUE(g.HomeAndPick(kClient));
   ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
   EXPECT_EQ(g.hair().f_GetRecords(), worked);
+
+  // The system back key leaves the frames for the scroll, as the back button does.
+  g.Seconds(0.5);
+  Input::InjectKey(SDLK_ESCAPE);
+  ASSERT_TRUE(g.Until([&] { return g.TouchOn() && g.start().mg_chcracterScroll->activeSelf(); }, 4));
+  EXPECT_EQ(g.manager->a_usedLevel, g.manager->a_levels[0]);
+  EXPECT_EQ(zelk.Count("AppQuitTry"), 0);
 }
 
-// The pick cards and the two frames fit the screen and keep clear of each other and of the back button,
+// The pick cards, the seated client's hair and the two frames fit the screen, and the frames keep clear of
+// each other and of the back button,
 // on landscape and portrait screens from a tablet's shape to a tall phone's.
-TEST_F(RosterFlow, CardsAndFramesFitTheScreenInBothOrientations) {
+TEST_F(RosterFlow, CardsClientAndFramesFitEveryScreenShape) {
   struct Case {
     int width, height;
   };
@@ -335,14 +382,20 @@ TEST_F(RosterFlow, CardsAndFramesFitTheScreenInBothOrientations) {
     EXPECT_GT(card.height, 0.5f);
     EXPECT_TRUE(inView(card));
 
+    // The client with the widest hair, seated in the salon: every strand on the screen, side to side.
+    g.Pick(1);
+    ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
+    for (size_t i = 0; i < g.hair().f_StrandCount(); ++i) {
+      const RectF strand = g.hair().c_hair[i]->ms_hair->bounds();
+      EXPECT_GE(strand.x, view.x) << i;
+      EXPECT_LE(strand.xMax(), view.xMax()) << i;
+    }
+
     // A client with a saved look: her two frames.
-    g.Pick(0);
+    ASSERT_TRUE(g.HomeAndPick(0));
     ASSERT_TRUE(g.Until([&] { return g.InSalon(); }, 8));
     WorkOnHair(g);
-    g.TapHome();
-    ASSERT_TRUE(g.Until([&] { return g.AtStart(); }, 8));
-    g.Seconds(0.5);
-    g.Pick(0);
+    ASSERT_TRUE(g.HomeAndPick(0));
     ASSERT_TRUE(g.Until([&] { return g.FramesShown() && g.TouchOn(); }, 4));
     g.Seconds(0.5);
     const RectF fresh = bounds("Stage_Start/Frame_New/Border");
