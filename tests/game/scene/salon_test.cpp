@@ -521,10 +521,11 @@ TEST_F(Salon, ButtonsRiseWithTheirInstrumentAndReturn) {
   EXPECT_TRUE(g.ButtonAt(4, 0).m_used);
 }
 
-TEST_F(Salon, AShowerLeftOutWhenTheSalonClosesIsAwayWhenItOpensAgain) {
+TEST_F(Salon, TheSalonOpensAgainAsItWasLaidOutWithAShowerLeftOutPutAway) {
   auto game = Run();
   Game& g = *game;
   g.EnterSalon(kClient);
+  const float tableY = g.muver().mt_table->position().y;
   g.Tap(Game::Button(0, 1));
   g.Seconds(0.6);
   C_Shower& shower = *g.ctrl().c_schower;
@@ -535,6 +536,9 @@ TEST_F(Salon, AShowerLeftOutWhenTheSalonClosesIsAwayWhenItOpensAgain) {
   ASSERT_NE(shower.mt_targetOff, nullptr);
   EXPECT_NEAR(shower.transform().position().y, shower.mt_targetOff->position().y, 1e-3f);
   EXPECT_TRUE(g.Active().empty());
+  // The banner offset is taken once, not added again at every opening.
+  EXPECT_NEAR(g.muver().mt_table->position().y, tableY, 1e-5f);
+  EXPECT_EQ(g.muver().m_idPos, 0);
 }
 
 TEST_F(Salon, MakeupColoursAndItemsReachTheClientAndHerFile) {
