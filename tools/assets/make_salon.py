@@ -335,16 +335,15 @@ def second_hand(length=12.0):
 
 
 def chair():
-    w, h = 84.0, 78.0
-    body = [rect(37, 56, 10, 16, 3, **solid(shade(LAVENDER, 0.15))),
-            ellipse(42, 72, 24, 4.5, **solid(shade(LAVENDER, 0.1))),
-            rect(4, 2, 76, 58, 24, **solid(PINK)),
+    # Only the back: the seat and its stand are hidden behind the client and the station's panel.
+    w, h = 84.0, 62.0
+    body = [rect(4, 2, 76, 58, 24, **solid(PINK)),
             rect(11, 9, 62, 44, 19, fill=tint(PINK, 0.3)),
             path("M20 15Q42 7 64 15", fill="none", stroke=WARM_WHITE, stroke_width=2.6, stroke_opacity=0.8,
                  stroke_linecap="round")]
     for x in (24, 42, 60):
         body.append(circle(x, 30, 1.8, fill=shade(PINK, 0.25)))
-    return svg_doc(w, h, "\n".join(body), "salon chair behind the client: 0.84 x 0.78")
+    return svg_doc(w, h, "\n".join(body), "salon chair back behind the client: 0.84 x 0.62")
 
 
 def tray():
