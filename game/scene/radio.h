@@ -1,7 +1,7 @@
 // The salon's radio: a tap moves the music to the next track. Its look follows the music: while a track
 // that counts as playing is on, music notes rise and the animator plays "Work"; on the quiet track the
-// notes hide and it plays "Idle". A tap fires "Clik" at once and switches half a second later, with the
-// radio's collider off in between.
+// notes hide and it plays "Idle". A tap fires "Clik" (without an animator the radio squashes) at once
+// and switches half a second later, with the radio's collider off in between.
 #pragma once
 #include "engine/anim/animator.h"
 #include "engine/core/ref.h"
@@ -22,4 +22,5 @@ class C_Radio : public C_Touch {
  private:
   void Show(bool _playing);
   engine::Routine IEClik();
+  engine::Routine IESquash();  // the tap's squash when there is no animator
 };
