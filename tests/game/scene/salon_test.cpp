@@ -38,6 +38,7 @@
 #include "game/scene/radio.h"
 #include "game/scene/salon_clock.h"
 #include "game/scene/sky.h"
+#include "game/scene/sun.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/game_random.h"
 #include "game/shell/help.h"
@@ -331,6 +332,34 @@ TEST(SalonSky, CloudsDriftLeftAndComeBackOnTheRightWithNewSizeSpeedAndHeight) {
     }
   }
   EXPECT_GE(wrapped, 3);
+}
+
+TEST(SalonSky, TheSunSwaysAndBreathesInTenSecondCyclesOfNewValues) {
+  testing_support::Headless h;
+  GameRandom::Seed(4);
+  auto& sun = h.scene().CreateObject("Sun").AddComponent<C_Sun>();
+  sun.f_Init();
+  sun.f_Activ();
+  std::vector<float> peaks;
+  float peak = 0;
+  for (int frame = 0; frame < 60 * 31; ++frame) {
+    const float before = sun.m_step;
+    sun.f_Work();
+    h.Step();
+    const Vec3 e = sun.transform().localEulerAngles();
+    const float turn = e.z > 180 ? e.z - 360 : e.z;
+    EXPECT_LE(std::abs(turn), 50.0f + 1e-3f);
+    const float scale = sun.transform().localScale().x;
+    EXPECT_GE(scale, 1 - 1e-4f);
+    EXPECT_LE(scale, 1.2f + 1e-4f);
+    if (std::abs(turn) > std::abs(peak)) peak = turn;
+    if (sun.m_step < before) {  // a cycle ended: new curves
+      peaks.push_back(peak);
+      peak = 0;
+    }
+  }
+  ASSERT_EQ(peaks.size(), 3u);  // 31 seconds hold three whole cycles of ten
+  EXPECT_FALSE(peaks[0] == peaks[1] && peaks[1] == peaks[2]);
 }
 
 TEST_F(Salon, HintsShowOnFirstPlayUntilGoneThroughAndAreRemembered) {
