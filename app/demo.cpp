@@ -42,7 +42,25 @@ std::vector<DemoSystem::Step> DemoSystem::ParseScript(const nlohmann::json& scri
         j["by"][1].is_number())
       s.dragBy = {j["by"][0].get<float>(), j["by"][1].get<float>()};
     s.wait = j.contains("wait") && j["wait"].is_number() ? j["wait"].get<double>() : 0.5;
-    s.shot = j.value("shot", false);
+    if (j.contains("shot") && j["shot"].is_string()) {
+      s.shotInStroke = j["shot"].get<std::string>() == "stroke";
+      s.shot = s.shotInStroke;
+    } else {
+      s.shot = j.value("shot", false);
+    }
+    if (j.contains("path") && j["path"].is_array()) {
+      for (const auto& p : j["path"]) {
+        if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number()) {
+          s.path.push_back({p[0].get<float>(), p[1].get<float>()});
+        } else {
+          engine::LogWarning("demo script: step ", n,
+                             ": a path point is not two numbers; the path is cut there");
+          break;
+        }
+      }
+    }
+    if (j.contains("frames") && j["frames"].is_number_integer())
+      s.framesPerPoint = std::clamp(j["frames"].get<int>(), 1, 120);
     // Screenshot names end up as file names: keep them to safe characters.
     std::replace_if(
         s.name.begin(), s.name.end(),
@@ -89,9 +107,29 @@ void DemoSystem::Begin(const Step& s) {
       ++skipped_;
     }
   }
+  if (!s.path.empty()) {
+    engine::Camera* cam = engine::Camera::main();
+    auto screen = [cam](Vec2 w) {
+      engine::Vec3 p = cam->WorldToScreen({w.x, w.y, 0});
+      return Vec2{p.x, p.y};
+    };
+    if (cam) {
+      int64_t f = frame_;
+      pending_.push_back({f, static_cast<int>(TouchAction::Down), screen(s.path.front())});
+      for (size_t i = 1; i < s.path.size(); ++i) {
+        for (int k = 1; k <= s.framesPerPoint; ++k) {
+          const float t = static_cast<float>(k) / static_cast<float>(s.framesPerPoint);
+          pending_.push_back({++f, static_cast<int>(TouchAction::Move),
+                              screen(s.path[i - 1] + (s.path[i] - s.path[i - 1]) * t)});
+        }
+      }
+      if (s.shotInStroke) pending_.push_back({++f, kShotAction, {}});
+      pending_.push_back({f + 2, static_cast<int>(TouchAction::Up), screen(s.path.back())});
+    }
+  }
   waitUntil_ = engine::Time::state().unscaledTime + s.wait;
   stepWait_ = s.wait;
-  shotPending_ = s.shot;
+  shotPending_ = s.shot && !s.shotInStroke;
   shotName_ = s.name;
 }
 
@@ -147,7 +185,11 @@ void DemoSystem::BeginFrame() {
     Begin(steps_[index_++]);
   for (auto it = pending_.begin(); it != pending_.end();) {
     if (it->frame <= frame_) {
-      engine::Input::InjectTouch(0, static_cast<TouchAction>(it->action), it->position);
+      if (it->action == kShotAction) {
+        shotNow_ = true;
+      } else {
+        engine::Input::InjectTouch(0, static_cast<TouchAction>(it->action), it->position);
+      }
       it = pending_.erase(it);
     } else {
       ++it;
@@ -165,6 +207,10 @@ void DemoSystem::EndFrame() {
   if (adUp && !adShot_.count(shotName_) && now - adSince_ >= 1.0) {
     adShot_.insert(shotName_);
     Shoot(shotName_ + "_ad");
+  }
+  if (shotNow_) {  // a picture taken while the finger is still down
+    shotNow_ = false;
+    Shoot(shotName_);
   }
   if (!shotPending_ || !pending_.empty() || now < waitUntil_) return;
   shotPending_ = false;

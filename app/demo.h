@@ -4,7 +4,10 @@
 // after the step.
 //
 //   {"steps": [{"name": "01_intro", "wait": 1.5, "shot": true},
-//              {"name": "02_album", "tap": "Button_galary", "wait": 3.5, "shot": true}, ...]}
+//              {"name": "02_album", "tap": "Button_galary", "wait": 3.5, "shot": true},
+//              {"name": "03_comb", "path": [[-0.3, 0.6], [-0.3, 0.1]], "frames": 8, "shot": "stroke"}, ...]}
+// A path step moves one finger through world points ("frames" per leg); its "shot" may be "stroke":
+// the picture is then taken while the finger is still down.
 //
 // A step whose object is not on the screen is logged and skipped; the demo always reaches its end.
 // The script may also list looks from "an earlier visit" (demo_looks.h), given once the roster has loaded
@@ -19,18 +22,21 @@
 #include <string>
 #include <vector>
 
+#include "app/demo_looks.h"
 #include "engine/core/math.h"
 #include "engine/core/system.h"
-#include "app/demo_looks.h"
 
 class DemoSystem : public engine::System {
  public:
   struct Step {
     std::string name;
-    std::string tap;            // object to tap (by name or '/' path), empty for none
-    std::string dragFrom;       // object to drag from...
-    engine::Vec2 dragBy{0, 0};  // ...by this many scene units
-    double wait = 0.5;          // seconds after the action
+    std::string tap;                 // object to tap (by name or '/' path), empty for none
+    std::string dragFrom;            // object to drag from...
+    engine::Vec2 dragBy{0, 0};       // ...by this many scene units
+    std::vector<engine::Vec2> path;  // a finger along these world points (down at the first, up at the last)
+    int framesPerPoint = 6;          // frames from one point of the path to the next
+    bool shotInStroke = false;       // the screenshot is taken just before the finger lifts
+    double wait = 0.5;               // seconds after the action
     bool shot = false;
   };
 
@@ -54,6 +60,7 @@ class DemoSystem : public engine::System {
     int action;
     engine::Vec2 position;
   };
+  static constexpr int kShotAction = -1;  // a pending entry that takes the screenshot instead of a touch
   bool ScreenPointOf(const std::string& name, engine::Vec2& out) const;
   void Begin(const Step& s);
   // Screen pixel of the close button of the full-screen ad on screen, when it can be tapped now.
@@ -74,6 +81,7 @@ class DemoSystem : public engine::System {
   std::set<std::string> adShot_;  // steps whose ad has its picture
   bool started_ = false;  // the game scene is up
   bool shotPending_ = false;
+  bool shotNow_ = false;  // a stroke's screenshot is due in this frame
   std::string shotName_;
   std::vector<Touch> pending_;
   std::vector<DemoLook> visits_;  // given once, then cleared

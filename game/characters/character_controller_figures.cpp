@@ -5,6 +5,7 @@
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
 #include "game/characters/hairs_controller.h"
+#include "game/instruments/instrument_controller.h"
 
 void C_CharcaterController::f_InitCharacter() {
   for (const engine::Ref<C_Character>& c : c_character) {
@@ -51,6 +52,11 @@ void C_CharcaterController::f_ActivCharacter(bool _shop) {
 }
 
 engine::Transform* C_CharcaterController::f_HeadCharacter(int _id) const {
+  // The salon's instrument controller holds the anchors once it is in the scene.
+  if (const C_InstrumentController* ctrl = C_InstrumentController::mc_this) {
+    if (_id >= 0 && static_cast<size_t>(_id) < ctrl->mt_headCharacter.size() && ctrl->mt_headCharacter[_id])
+      return ctrl->mt_headCharacter[static_cast<size_t>(_id)];
+  }
   engine::GameObject* anchor = _id >= 0 && static_cast<size_t>(_id) < mg_headCharacter.size()
                                    ? mg_headCharacter[static_cast<size_t>(_id)].get()
                                    : nullptr;

@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "game/characters/roster_scene.h"
+#include "game/scene/salon_scene.h"
 #include "game/shell/back_key.h"
 #include "game/shell/button_menu.h"
 #include "game/shell/click_particle.h"
@@ -281,5 +282,6 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
   manager.c_intro = &c_intro;
 
   BuildRosterScene(scene, manager);
+  BuildSalonScene(scene, manager);
   return &manager;
 }

@@ -1,6 +1,13 @@
 #include "game/shell/stage_game.h"
 
 #include "game/characters/character_controller.h"
+#include "game/instruments/instrument_client.h"
+#include "game/instruments/instrument_controller.h"
+#include "game/instruments/salon_links.h"
+#include "game/scene/bg_muver.h"
+#include "game/scene/radio.h"
+#include "game/scene/sky.h"
+#include "game/shell/help.h"
 #include "game/shell/sound.h"
 #include "game/shell/touch_controller.h"
 #include "game/shell/ui.h"
@@ -10,14 +17,33 @@ C_MG_Game::~C_MG_Game() {
 }
 
 void C_MG_Game::f_Init() {
-  if (!mc_this) mc_this = this;
+  if (!registered_) {
+    registered_ = true;
+    if (!mc_this) mc_this = this;
+    if (C_Help::_get) C_Help::_get->f_Init();
+  }
+  if (C_Help::_get) C_Help::_get->f_InitHelp();
+  const S_SalonLinks& links = SalonLinks();
+  if (links.f_initDeleteZone) links.f_initDeleteZone();
+  if (links.f_initClickInfo) links.f_initClickInfo();
+  if (c_instrumentController) c_instrumentController->f_Init();
   if (mg_panel) mg_panel->SetActive(false);
+  if (links.f_hideItemsScaler) links.f_hideItemsScaler();
   A_Level::f_Init();
 }
 
 A_Level* C_MG_Game::f_Activ() {
   if (C_TouchController::mc_this) C_TouchController::mc_this->m_clik = false;
-  if (C_CharcaterController::mc_this) C_CharcaterController::mc_this->f_ChoiseCharacter();
+  if (c_bgMuver) c_bgMuver->f_Init();
+  if (C_CharcaterController* roster = C_CharcaterController::mc_this) {
+    roster->f_ChoiseCharacter();
+    InstrumentClient::mc_character = roster->c_usedCharacter;
+  }
+  if (c_instrumentController) c_instrumentController->f_ActivAccesories(false);
+  if (C_Sky::mc_this) {
+    C_Sky::mc_this->f_Init();
+    C_Sky::mc_this->f_ActivSky();
+  }
   if (mg_panel) mg_panel->SetActive(true);
   return A_Level::f_Activ();
 }
@@ -28,13 +54,19 @@ engine::Routine C_MG_Game::IEActiv() {
   C_CharcaterController* roster = C_CharcaterController::mc_this;
   const bool walksIn = roster && roster->c_usedCharacter;
   if (walksIn) roster->f_ActivCharacter(false);
+  if (SalonLinks().f_activMaskCharacter) SalonLinks().f_activMaskCharacter(false);
+  if (c_radio) c_radio->f_Init();
   co_await engine::WaitSeconds(0.2);
   if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(true, 6);
+  if (C_Help::_get) C_Help::_get->f_ActivHelp();
   // Without a client in the scene nobody walks in, so the stage switches touch on itself.
   if (!walksIn && C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(true);
 }
 
 engine::Routine C_MG_Game::IEDiactiv() {
+  const S_SalonLinks& links = SalonLinks();
+  if (links.f_hideItemsScaler) links.f_hideItemsScaler();
+  if (links.f_closePhoto) links.f_closePhoto();
   if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(false, 6);
   co_await engine::WaitSeconds(0.4);
 }

@@ -38,8 +38,9 @@ TEST(Demo, PlaysTheShippedScriptToTheEndWithItsScreenshots) {
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "shots" / "06_album.png"));
   EXPECT_EQ(manager->a_usedLevel, manager->a_levels[0]);  // the script ends back at the start
 
-  // The script picked a new client (her start look saved, not worked on), then the client of the earlier
-  // visit, whose frames it answered with "continue": her look is kept.
+  // The script picked a new client and worked on her hair with every instrument (her file holds the
+  // strokes), then the client of the earlier visit, whose frames it answered with "continue": her look is
+  // kept.
   C_CharcaterController* roster = C_CharcaterController::mc_this;
   ASSERT_NE(roster, nullptr);
   auto script = engine::Resources::ReadJson("data/demo_script.json");
@@ -48,7 +49,9 @@ TEST(Demo, PlaysTheShippedScriptToTheEndWithItsScreenshots) {
   ASSERT_FALSE(visits.empty());
   const int seenBefore = visits[0].client;
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / LookFileName(1)));
-  EXPECT_TRUE(roster->f_NewCaracterReturn(1));
+  EXPECT_FALSE(roster->f_NewCaracterReturn(1));
+  const S_UsedCharacterInfo worked = roster->f_GetCharacterInfo(roster->s_startCharacterInfo[1], 1);
+  EXPECT_NE(worked.l_allHair, roster->s_startCharacterInfo[1].l_allHair);
   EXPECT_FALSE(roster->f_NewCaracterReturn(seenBefore));
   for (const S_HairStartPosInfo& strand : roster->s_usedCharacterInfo[static_cast<size_t>(seenBefore)].l_allHair)
     EXPECT_EQ(strand.mc_color, visits[0].hair);

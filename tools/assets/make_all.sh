@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Regenerates every generated asset and checks the result with the game's own libraries:
 #   sounds    assets/Sound/{Click,Instrument,Music,Voice/<lang>}/*.ogg
-#   art       assets/Sprite/{UI/Buttons,UI/Pick,Intro,Background}/*.svg, the clients: assets/Sprite/Character/,
-#             the styling instruments and their particles: assets/Sprite/{Instrument,FX}/,
-#             the language flags: assets/Zelk/Setting/iconFlag/, the washing instruments:
-#             assets/Sprite/Instrument/Wash/, the devserver's campaign pictures: assets/devserver/art/,
-#             the overlay pictures: assets/Zelk/UI/
+#   art       assets/Sprite/{UI/Buttons,UI/Pick,Intro,Background,Salon}/*.svg, the clients:
+#             assets/Sprite/Character/, the styling instruments and their particles:
+#             assets/Sprite/{Instrument,FX}/, the washing instruments: assets/Sprite/Instrument/Wash/,
+#             the language flags: assets/Zelk/Setting/iconFlag/, the devserver's campaign pictures:
+#             assets/devserver/art/, the overlay pictures: assets/Zelk/UI/
 #   data      assets/data/sound_catalog.json (voice lines are read from assets/data/voice_lines.json),
 #             assets/data/clients.json
 # Deterministic: a second run rewrites byte-identical files. Review PNGs land in out/asset_check/.
@@ -33,6 +33,7 @@ python3 "$tools/make_roster.py" assets
 python3 "$tools/make_strands.py" assets
 python3 "$tools/make_instruments_style.py" assets
 python3 "$tools/make_wash.py" assets
+python3 "$tools/make_salon.py" assets
 python3 "$tools/make_clients.py" assets
 python3 "$tools/make_catalog.py" assets
 python3 "$tools/make_flags.py" assets
