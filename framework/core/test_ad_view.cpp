@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -118,6 +119,7 @@ TestAdView::TestAdView(AdUnitKind kind, std::string network, int gravity, float 
   timing_.closeDelay = std::clamp(timing_.closeDelay, 0.0, kMaxCloseDelay);
   timing_.rewardSeconds = std::max(timing_.rewardSeconds, 0.0);
   SetSortingLayer(kSortingLayer);
+  engine::LogDebug("TestAdView: a simulated ", AdUnitKindName(kind_), " of network '", network_, "'");
 }
 
 bool TestAdView::closable() const {
@@ -177,7 +179,7 @@ std::string TestAdView::DetailText() const {
     case AdUnitKind::Banner:
       return {};
     case AdUnitKind::Interstitial:
-      return "Interstitial \xC2\xB7 " + network_;
+      return "Interstitial \xC2\xB7 simulated network";
     case AdUnitKind::Reward:
       return rewarded_ ? "Reward earned" : "Reward in " + std::to_string(countdown()) + " s";
   }
@@ -227,7 +229,7 @@ void TestAdView::Draw(engine::RenderContext& ctx) {
   paint.Box(Inset(l.panel, frame), fill);
 
   if (kind_ == AdUnitKind::Banner) {
-    DrawText(ctx, "Test ad \xC2\xB7 " + network_, l.title, TestAdColors::Frame());
+    DrawText(ctx, "Test ad \xC2\xB7 simulated network", l.title, TestAdColors::Frame());
     return;
   }
   DrawText(ctx, "Test ad", l.title, TestAdColors::Frame());

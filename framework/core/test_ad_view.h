@@ -97,7 +97,7 @@ class TestAdView : public engine::Renderer {
   std::string DetailText() const;
 
   AdUnitKind kind_;
-  std::string network_;
+  std::string network_;  // the simulated network's code name, for a tester's log (never drawn)
   int gravity_;
   float bannerHeight_;
   TestAdTiming timing_;

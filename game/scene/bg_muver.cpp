@@ -1,5 +1,7 @@
 #include "game/scene/bg_muver.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -66,6 +68,7 @@ void C_BGMuver::f_Init() {
     Vec3 cp = mt_ChoisePanel->position();
     mt_ChoisePanel->SetPosition({cp.x, banner - 0.9f, cp.z});
   }
+  FitTabs(view.y + banner);
 
   const Vec3 target = cam->WorldToScreen(mt_target->position());
   const float f = (target.x - cam->pixelSize().x / 2) / cam->pixelsPerUnit();
@@ -145,4 +148,21 @@ void C_BGMuver::Update() {
   } else if (up.x > m_click.x && m_idPos > 0) {
     f_MuveBG(m_idPos - 1);
   }
+}
+
+void C_BGMuver::FitTabs(float _bottom) {
+  std::vector<engine::Transform*> tabs;
+  for (C_ChoiseButtonGroup* tab : c_button) {
+    if (tab && tab->mt_trans) tabs.push_back(tab->mt_trans);
+  }
+  if (tabs.size() < 2 || !tabs[0]->parent()) return;
+  engine::Transform& column = *tabs[0]->parent();
+  if (!m_tabGap) m_tabGap = tabs[0]->localPosition().y - tabs[1]->localPosition().y;
+  const float gap = *m_tabGap;
+  if (gap <= 0) return;
+  // A tab is a little smaller than the spacing; it keeps a sliver of air above the banner.
+  const float span = gap * static_cast<float>(tabs.size() - 1) + 0.9f * gap + 0.02f;
+  const float room = column.position().y + 0.45f * gap - _bottom;
+  const float scale = std::clamp(room / span, 0.5f, 1.0f);
+  column.SetLocalScale(scale);
 }

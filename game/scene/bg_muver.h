@@ -9,7 +9,7 @@
 // at L; the table at L, groups 2.5 R apart with group 0 on the screen's centre line; one station step
 // moves the table by 2.5 R (the next group comes to the centre) and the backdrop by f / (N − 1), f being
 // the scene x of the marker `mt_target` on the backdrop. The table and the choice panel sit above the
-// banner (its height from the ads facade).
+// banner (its height from the ads facade), and the column of station tabs closes up to stay clear of it.
 //
 // Swipe: a press and release of the primary pointer both below scene y −0.4 and more than 0.5 apart; a
 // release left of the press goes to the next station, right of it to the previous one.
@@ -55,10 +55,13 @@ class C_BGMuver : public engine::Component {
 
  private:
   engine::Routine IEMuve(int _station);
+  // Shrinks the column of station tabs about its first tab when its last would reach below `_bottom`.
+  void FitTabs(float _bottom);
 
   std::vector<float> m_stepMuveBG;
   std::vector<float> m_stepMuveTable;
   engine::Vec2 m_click{0, 0};
   bool m_pressed = false;         // a press of the primary pointer is being followed
   std::optional<float> m_tableY;  // the table's authored y, before the banner offset
+  std::optional<float> m_tabGap;  // the authored spacing of the station tabs
 };

@@ -47,6 +47,7 @@
 #include "game/shell/stage_game.h"
 #include "game/shell/touch_controller.h"
 #include "support/fake_zelk.h"
+#include "support/flush_storage.h"
 #include "support/headless.h"
 #include "support/temp_dir.h"
 
@@ -175,6 +176,7 @@ class Salon : public ::testing::Test {
   std::unique_ptr<Game> Run() { return std::make_unique<Game>(dir.Path()); }
 
   std::optional<S_UsedCharacterInfo> File(int id) {
+    testing_support::FlushStorage();  // the saves go to disk on the storage's own thread
     std::ifstream in(dir / LookFileName(id));
     if (!in) return std::nullopt;
     std::stringstream text;
