@@ -175,11 +175,6 @@ void DemoSystem::BeginFrame() {
     waitUntil_ = now;
     nextCloseTap_ = now;
   }
-  // The looks of an earlier visit, once the saved looks have been read (the intro has ended).
-  if (!visits_.empty() && C_GameMananger::mc_this->a_usedLevel && C_CharcaterController::mc_this) {
-    for (const DemoLook& look : visits_) GiveEarlierVisit(*C_CharcaterController::mc_this, look);
-    visits_.clear();
-  }
   const bool held = HoldForFullScreenAd(now);
   if (!held && pending_.empty() && !shotPending_ && index_ < steps_.size() && now >= waitUntil_)
     Begin(steps_[index_++]);

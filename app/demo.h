@@ -10,8 +10,6 @@
 // the picture is then taken while the finger is still down.
 //
 // A step whose object is not on the screen is logged and skipped; the demo always reaches its end.
-// The script may also list looks from "an earlier visit" (demo_looks.h), given once the roster has loaded
-// and before the first step that follows the intro.
 // A full-screen ad holds the script: the demo closes it like a player once its close button is offered,
 // and writes a picture of it ("<step>_ad.png") while it counts down.
 #pragma once
@@ -22,7 +20,6 @@
 #include <string>
 #include <vector>
 
-#include "app/demo_looks.h"
 #include "engine/core/math.h"
 #include "engine/core/system.h"
 
@@ -43,7 +40,6 @@ class DemoSystem : public engine::System {
   // `screenshots` empty: no pictures.
   DemoSystem(std::vector<Step> steps, std::filesystem::path screenshots);
   static std::vector<Step> ParseScript(const nlohmann::json& script);
-  void SetEarlierVisits(std::vector<DemoLook> looks) { visits_ = std::move(looks); }
 
   int Order() const override { return -10; }
   void Attach(engine::Engine& engine) override { engine_ = &engine; }
@@ -84,7 +80,6 @@ class DemoSystem : public engine::System {
   bool shotNow_ = false;  // a stroke's screenshot is due in this frame
   std::string shotName_;
   std::vector<Touch> pending_;
-  std::vector<DemoLook> visits_;  // given once, then cleared
   int skipped_ = 0;
   std::vector<std::string> written_;
 };

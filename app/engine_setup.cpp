@@ -105,8 +105,7 @@ std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
     std::filesystem::path shots = o.screenshotsDir;
     if (!shots.empty()) std::filesystem::create_directories(shots);
     auto script = engine::Resources::ReadJson("data/demo_script.json");
-    auto& demo = e->EmplaceSystem<DemoSystem>(DemoSystem::ParseScript(script ? *script : nlohmann::json()), shots);
-    if (script) demo.SetEarlierVisits(ParseDemoLooks(*script));
+    e->EmplaceSystem<DemoSystem>(DemoSystem::ParseScript(script ? *script : nlohmann::json()), shots);
   }
   if (o.monkeyEvents > 0) {
     uint64_t seed = o.seedGiven ? o.seed : std::random_device{}();

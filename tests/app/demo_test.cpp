@@ -39,22 +39,14 @@ TEST(Demo, PlaysTheShippedScriptToTheEndWithItsScreenshots) {
   EXPECT_EQ(manager->a_usedLevel, manager->a_levels[0]);  // the script ends back at the start
 
   // The script picked a new client and worked on her hair with every instrument (her file holds the
-  // strokes), then the client of the earlier visit, whose frames it answered with "continue": her look is
-  // kept.
+  // strokes); picked again, she offered her frames and "continue" kept her look.
   C_CharcaterController* roster = C_CharcaterController::mc_this;
   ASSERT_NE(roster, nullptr);
-  auto script = engine::Resources::ReadJson("data/demo_script.json");
-  ASSERT_TRUE(script);
-  const std::vector<DemoLook> visits = ParseDemoLooks(*script);
-  ASSERT_FALSE(visits.empty());
-  const int seenBefore = visits[0].client;
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / LookFileName(1)));
   EXPECT_FALSE(roster->f_NewCaracterReturn(1));
   const S_UsedCharacterInfo worked = roster->f_GetCharacterInfo(roster->s_startCharacterInfo[1], 1);
   EXPECT_NE(worked.l_allHair, roster->s_startCharacterInfo[1].l_allHair);
-  EXPECT_FALSE(roster->f_NewCaracterReturn(seenBefore));
-  for (const S_HairStartPosInfo& strand : roster->s_usedCharacterInfo[static_cast<size_t>(seenBefore)].l_allHair)
-    EXPECT_EQ(strand.mc_color, visits[0].hair);
+  EXPECT_EQ(roster->s_usedCharacterInfo[1].l_allHair, worked.l_allHair);
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "shots" / "11_pick_a_client_seen_before.png"));
 }
 
