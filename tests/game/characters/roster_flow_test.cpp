@@ -33,6 +33,7 @@
 #include "support/flush_storage.h"
 #include "support/headless.h"
 #include "support/log_capture.h"
+#include "support/shell_game.h"
 #include "support/temp_dir.h"
 
 using namespace engine;
@@ -42,48 +43,15 @@ namespace {
 constexpr int kClient = 2;
 
 // One run of the game on a data folder: the shell scene with the roster, stepped at 60 frames a second.
-class Game {
+class Game : public testing_support::ShellGame {
  public:
-  explicit Game(const std::filesystem::path& data, int width = 320, int height = 180) : h(width, height) {
-    h.engine().EmplaceSystem<Input>();
-    h.engine().EmplaceSystem<AudioSystem>();
-    h.engine().EmplaceSystem<Physics2DSystem>();
-    h.engine().EmplaceSystem<StorageSystem>(data);
-    h.scene().Destroy(h.camera().gameObject());  // the shell brings its own camera
-    h.Step();
-    manager = BuildShellScene(h.scene());
-  }
-
-  // Steps until `done` holds; false when it does not within `seconds`.
-  bool Until(const std::function<bool()>& done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (done()) return true;
-      h.Step();
-    }
-    return done();
-  }
-  void Seconds(double s) { h.Step(static_cast<int>(s * 60 + 0.5)); }
+  using ShellGame::ShellGame;
 
   // The start stage is open and takes touches.
-  bool AtStart() {
-    return manager->a_usedLevel == manager->a_levels[0] && TouchOn() && !manager->switching();
-  }
+  bool AtStart() { return Settled(0); }
   // The salon is open, the client has walked in and touch is back on.
-  bool InSalon() {
-    return manager->a_usedLevel == manager->a_levels[2] && TouchOn() && !manager->switching();
-  }
-  bool TouchOn() { return C_TouchController::mc_this && C_TouchController::mc_this->m_clik; }
+  bool InSalon() { return Settled(2); }
 
-  void Tap(const std::string& path) {
-    GameObject* go = h.scene().Find(path);
-    ASSERT_NE(go, nullptr) << path;
-    ASSERT_TRUE(go->activeInHierarchy()) << path;
-    Vec3 s = Camera::main()->WorldToScreen(go->transform().position());
-    Input::InjectTouch(0, TouchAction::Down, {s.x, s.y});
-    h.Step(2);
-    Input::InjectTouch(0, TouchAction::Up, {s.x, s.y});
-    h.Step(2);
-  }
   void TapHome() { Tap("UI/LeftAnchor/Button_home"); }
   // Home from the salon, then client `id` picked once the scroll is up; false when the start stage
   // does not open.
@@ -105,9 +73,6 @@ class Game {
       if (!frame->gameObject().activeSelf() || !frame->mc_collider->enabled()) return false;
     return true;
   }
-
-  testing_support::Headless h;
-  C_GameMananger* manager = nullptr;
 };
 
 class RosterFlow : public ::testing::Test {

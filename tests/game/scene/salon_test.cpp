@@ -49,6 +49,7 @@
 #include "support/fake_zelk.h"
 #include "support/flush_storage.h"
 #include "support/headless.h"
+#include "support/shell_game.h"
 #include "support/temp_dir.h"
 
 using namespace engine;
@@ -58,50 +59,11 @@ namespace {
 constexpr int kClient = 1;
 constexpr const char* kTable = "Stage_Salon/Salon/Table";
 
-// One run of the game on a data folder, stepped at 60 frames a second.
-class Game {
+// The salon's helpers over one run of the game (480x270).
+class Game : public testing_support::ShellGame {
  public:
-  explicit Game(const std::filesystem::path& data) : h(480, 270) {
-    h.engine().EmplaceSystem<Input>();
-    h.engine().EmplaceSystem<AudioSystem>();
-    h.engine().EmplaceSystem<Physics2DSystem>();
-    storage = &h.engine().EmplaceSystem<StorageSystem>(data);
-    h.scene().Destroy(h.camera().gameObject());  // the shell brings its own camera
-    h.Step();
-    manager = BuildShellScene(h.scene());
-  }
+  explicit Game(const std::filesystem::path& data) : ShellGame(data, 480, 270) {}
 
-  bool Until(const std::function<bool()>& done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (done()) return true;
-      h.Step();
-    }
-    return done();
-  }
-  void Seconds(double s) { h.Step(static_cast<int>(s * 60 + 0.5)); }
-  bool TouchOn() { return C_TouchController::mc_this && C_TouchController::mc_this->m_clik; }
-  bool Settled(int level) {
-    return manager->a_usedLevel == manager->a_levels[level] && TouchOn() && !manager->switching();
-  }
-
-  Vec2 Screen(Vec2 world) {
-    Vec3 s = Camera::main()->WorldToScreen({world.x, world.y, 0});
-    return {s.x, s.y};
-  }
-  Vec2 ScreenOf(const std::string& path) {
-    GameObject* go = h.scene().Find(path);
-    EXPECT_NE(go, nullptr) << path;
-    if (!go) return {0, 0};
-    Vec3 p = go->transform().position();
-    return Screen({p.x, p.y});
-  }
-  void TapAt(Vec2 screen) {
-    Input::InjectTouch(0, TouchAction::Down, screen);
-    h.Step(2);
-    Input::InjectTouch(0, TouchAction::Up, screen);
-    h.Step(2);
-  }
-  void Tap(const std::string& path) { TapAt(ScreenOf(path)); }
   // Button `i` of station `s`, and the tab of station `s`.
   static std::string Button(int s, int i) {
     return std::string(kTable) + "/Station_" + std::to_string(s) + "/Slot_" + std::to_string(i) + "/Button_" +
@@ -163,10 +125,6 @@ class Game {
     for (int i = 0; i <= n; ++i) out.push_back({minX - 0.2f + (maxX - minX + 0.4f) * i / n, y});
     return out;
   }
-
-  testing_support::Headless h;
-  StorageSystem* storage = nullptr;
-  C_GameMananger* manager = nullptr;
 };
 
 class Salon : public ::testing::Test {
