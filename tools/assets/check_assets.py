@@ -138,7 +138,9 @@ def check_art(assets, out):
                 if scale == 1:
                     cov, colours = coverage(surface)
                     print(f"ok   {rel}: {size[0]:g}x{size[1]:g} units -> {w}x{h} px, {cov:.0%} covered")
-                    if cov < 0.05 or colours < 3:
+                    # Particle pictures under Sprite/FX/ are white masks that the particles tint.
+                    tint_mask = rel.startswith("Sprite/FX/")
+                    if cov < 0.05 or (colours < 3 and not tint_mask):
                         fail(f"{rel}: draws almost nothing ({cov:.0%} covered, {colours} colours)")
                 sheets.setdefault((os.path.dirname(rel), suffix), []).append(surface)
     for (folder, suffix), surfaces in sheets.items():
