@@ -162,17 +162,19 @@ engine::Routine NetBase::IESend(NetInfo info, bool isDelay) {
     body.why = "the engine has no HTTP client";
   }
   if (!body.ok) {
-    // The event batch is retried every 5.5 s: the same failure again is not worth a warning each time.
-    const bool repeat = info.me_netCommand == Cmd::_EVENTS && body.why == m_lastEventsFailure;
-    if (info.me_netCommand == Cmd::_EVENTS) m_lastEventsFailure = body.why;
-    if (repeat) {
-      engine::LogDebug("NetRequest: _EVENTS failed again: ", body.why);
+    // Offline, the event batches (every 5.5 s) and the retry queue (every 8.9 s) fail the same way again
+    // and again: each kind of request warns once until it gets through, then only at debug level.
+    const std::string kind = body.why.substr(0, body.why.find(':'));
+    std::string& last = m_lastFailure[info.me_netCommand];
+    if (last == kind) {
+      engine::LogDebug("NetRequest: ", Commands::Name(info.me_netCommand), " failed again: ", body.why);
     } else {
       engine::LogWarning("NetRequest: ", Commands::Name(info.me_netCommand), " to ",
                          engine::UrlForLog(info.m_urlRequest), " failed: ", body.why);
     }
-  } else if (info.me_netCommand == Cmd::_EVENTS) {
-    m_lastEventsFailure.clear();
+    last = kind;
+  } else {
+    m_lastFailure.erase(info.me_netCommand);
   }
   flight.done = true;
   OnComplete(std::move(info), body.ok, std::move(body.text));

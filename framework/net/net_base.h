@@ -12,6 +12,7 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,8 @@ class NetBase {
   bool m_isSendAndWait = false;
   std::size_t m_droppedInFlight = 0;  // events dropped from the front while the batch is out
   std::size_t m_droppedEvents = 0;
-  std::string m_lastEventsFailure;  // why the last batch failed; empty after a success
+  // By request kind, the kind of its last failure (the error's name); gone after a success.
+  std::map<Commands::E, std::string> m_lastFailure;
 };
 
 }  // namespace Zelk::SDK::Net

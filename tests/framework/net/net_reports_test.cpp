@@ -34,9 +34,18 @@ TEST(NetReports, TheQueueHoldsAtMost233AndRetriesItsHeadEvery8Point9Seconds) {
   w.net().CrashError("Test", "Full", "1", "never sent");
   EXPECT_EQ(w.net().queueSize(), NetBase::kQueueMax);
 
-  // One report in flight; after its failure nothing is sent before 8.9 s have passed.
-  // Each failure is a warning naming the request; the retry's wait starts when the failure is seen.
-  auto failuresSeen = [&](int n) { return w.Pump([&] { return log.Count("_EVENT_CLICK to") >= n; }); };
+  // One report in flight; after its failure nothing is sent before 8.9 s have passed. The first failure
+  // is a warning naming the request, the same failure again a debug line; the retry's wait starts when
+  // the failure is seen.
+  const engine::LogLevel level = engine::GetLogLevel();
+  engine::SetLogLevel(engine::LogLevel::Debug);
+  auto failures = [&] {
+    int n = 0;
+    for (const std::string& line : log.lines())
+      n += line.find("_EVENT_CLICK") != std::string::npos && line.find("failed") != std::string::npos;
+    return n;
+  };
+  auto failuresSeen = [&](int n) { return w.Pump([&] { return failures() >= n; }); };
   ASSERT_TRUE(failuresSeen(1));
   w.Advance(8.75);
   w.Settle();
@@ -46,6 +55,8 @@ TEST(NetReports, TheQueueHoldsAtMost233AndRetriesItsHeadEvery8Point9Seconds) {
 
   // The server comes back: the head gets through at its next retry and the rest follow at once, in order.
   ASSERT_TRUE(failuresSeen(2));
+  EXPECT_EQ(log.Count("_EVENT_CLICK to"), 1) << "the same failure again is not warned again";
+  engine::SetLogLevel(level);
   w.server().ClearFaults();
   w.Advance(9);
   constexpr int kFollowers = 6;
