@@ -64,7 +64,7 @@ struct Style {
   std::string layer, background, slot, badge;
 
   Style(const json& s, const Reader& r)
-      : y(r.Number(s, "y", -0.2f)),
+      : y(r.Number(s, "y", 0.72f)),
         margin(r.Number(s, "margin", 0.06f)),
         padding(r.Number(s, "padding", 0.04f)),
         speed(r.Number(s, "speed", 10)),
@@ -100,11 +100,13 @@ GameObject& BuildButton(engine::Scene& scene, Transform& content, E_ScrollChoise
                         const json& bt, int id, Vec2 size, const Style& st, const Reader& r,
                         std::vector<engine::Ref<engine::SpriteRenderer>>& images) {
   const std::string icon = r.Text(bt, "icon", engine::Cat("Sprite/Icons/", CategoryFileName(category), "_", id));
-  bool badge = bt.is_object() && bt.contains("new") && bt["new"].is_boolean() && bt["new"].get<bool>();
-  if (badge && C_ClickItemsBuyController::f_Index(category) < 0) {
+  // In the marked categories every button carries the badge (the marks say when it shows) unless it
+  // says "new": false.
+  const bool marked = C_ClickItemsBuyController::f_Index(category) >= 0;
+  const bool asked = bt.contains("new") && bt["new"].is_boolean();
+  if (asked && bt["new"].get<bool>() && !marked)
     engine::LogWarning(r.file, ": item ", id, ": only the marked categories carry a new-item badge");
-    badge = false;
-  }
+  const bool badge = marked && !(asked && !bt["new"].get<bool>());
   GameObject& go = scene.CreateObject(engine::Cat("Item_", id), &content);
   go.SetTag(C_ScrollButton::kTag);
   auto& box = go.AddComponent<engine::BoxCollider3D>();

@@ -265,6 +265,9 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   stage->c_bgMuver = &muver;
 
   muver.mt_bg = &BuildBackdrop(b, salon, data, halfWidth, *stage);
+  // The item scrolls hang from the choice panel, which the mover keeps above the banner.
+  GameObject& choisePanel = b.Child("ChoisePanel", &salon, {0, -0.9f, 0});
+  muver.mt_ChoisePanel = &choisePanel.transform();
   BuildItemMarks(scene, salon);
   muver.mt_target = muver.mt_bg->Find("Target");
 
@@ -349,7 +352,7 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
         if (!ok)
           engine::LogWarning(kFile, ": station ", s, " button ", i, " names no instrument or category");
         if (ok && IsItemScrollCategory(category)) {
-          button.c_scroll = BuildItemScroll(scene, salon, category, halfWidth);
+          button.c_scroll = BuildItemScroll(scene, choisePanel.transform(), category, halfWidth);
           if (button.c_scroll) ctrl.c_scroll.push_back(button.c_scroll);
         }
       }

@@ -32,12 +32,12 @@ namespace {
 
 constexpr float kHalfWidth = 2.0f;  // the test screen: x in [-2, 2]
 
-// Three plain photo backgrounds (1 and 2 with badges), then two gift blocks of two.
+// Three photo backgrounds, the first without a badge, then two gift blocks of two.
 const json kScrollFile = json::parse(R"({
   "spacing": 0.05, "button_size": [0.3, 0.3],
-  "buttons": [{"id": 0}, {"id": 1, "new": true}, {"id": 2, "new": true}],
+  "buttons": [{"id": 0, "new": false}, {"id": 1}, {"id": 2}],
   "blocks": [{"name": "gift_0", "buttons": [{"id": 3}, {"id": 4}]},
-             {"name": "gift_1", "buttons": [{"id": 5}, {"id": 6, "new": true}]}]
+             {"name": "gift_1", "buttons": [{"id": 5}, {"id": 6}]}]
 })");
 
 // Defaults: photo backgrounds 1, 2 and 6 are new; the other categories have two items, none new.
@@ -75,7 +75,11 @@ class ScrollRun {
     EXPECT_NE(t, nullptr) << id;
     return t ? t->gameObject() : scroll->gameObject();
   }
-  bool Badge(int id) { return Item(id).transform().Find("New")->gameObject().activeSelf(); }
+  bool Badge(int id) {
+    Transform* badge = Item(id).transform().Find("New");
+    EXPECT_NE(badge, nullptr) << id;
+    return badge && badge->gameObject().activeSelf();
+  }
   float Alpha() { return scroll->mi_image.front()->color().a; }
   void Tap(int id) {
     const Vec3 p = Item(id).transform().position();
@@ -248,6 +252,8 @@ TEST_F(ItemScroll, ABadgeHidesAtOnceOnTapAndStaysHiddenAfterARestart) {
     EXPECT_TRUE(r.Badge(1));
     EXPECT_TRUE(r.Badge(2));
     EXPECT_TRUE(r.Badge(6));
+    EXPECT_FALSE(r.Badge(3));  // not new
+    EXPECT_EQ(r.Item(0).transform().Find("New"), nullptr);
     r.Tap(1);
     EXPECT_FALSE(r.Badge(1));
     EXPECT_TRUE(r.Badge(2));
