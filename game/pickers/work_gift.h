@@ -7,7 +7,7 @@ struct S_WorkGift {
   bool m_giftsDone = false;
 };
 
-// The current work gift, from the source below; gift 0, not collected, when there is none.
+// The work gift of the gift controller (S_GiftController::f_GetWorkGift); gift 0, not collected, while
+// there is no gift controller. A source set below takes its place (tests).
 S_WorkGift f_WorkGiftForBlocks();
-// Where the work gift comes from (tests put their own here); empty: none.
 std::function<S_WorkGift()>& WorkGiftSource();

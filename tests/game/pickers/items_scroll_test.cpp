@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/storage_system.h"
 #include "engine/render/camera.h"
+#include "game/gifts/gift_controller.h"
 #include "game/instruments/instrument_controller.h"
 #include "game/instruments/salon_links.h"
 #include "game/items/click_items_buy_controller.h"
@@ -214,6 +215,27 @@ TEST_F(ItemScroll, GiftBlocksOpenOneByOneAsGiftsAreCollected) {
     blocks.f_Activ(false);
     r.Seconds(0.3);
   }
+}
+
+TEST_F(ItemScroll, CollectingTheFirstGiftOpensTheFirstBlock) {
+  WorkGiftSource() = nullptr;  // the real gift controller
+  ScrollRun r(dir.Path());
+  auto& gifts = r.h.scene().CreateObject("Gifts").AddComponent<C_GiftController>();
+  gifts.f_Init();
+  C_SrollChoiseItems& s = *r.scroll;
+  s.f_Activ(true);
+  r.Seconds(0.3);
+  EXPECT_FALSE(r.Item(3).activeSelf());
+  s.f_Activ(false);
+  r.Seconds(0.3);
+
+  ASSERT_TRUE(gifts.f_SetClikGift(0));
+  r.Seconds(1);
+  s.f_Activ(true);
+  r.Seconds(0.3);
+  EXPECT_TRUE(r.Item(3).activeSelf());
+  EXPECT_TRUE(r.Item(4).activeSelf());
+  EXPECT_FALSE(r.Item(5).activeSelf());
 }
 
 TEST_F(ItemScroll, ABlockScrollFadesOutAndReopensMidFade) {
