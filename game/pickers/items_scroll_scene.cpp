@@ -1,6 +1,7 @@
 #include "game/pickers/items_scroll_scene.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -64,7 +65,7 @@ struct Style {
   std::string layer, background, slot, badge;
 
   Style(const json& s, const Reader& r)
-      : y(r.Number(s, "y", 0.72f)),
+      : y(r.Number(s, "y", 0.5f)),
         margin(r.Number(s, "margin", 0.06f)),
         padding(r.Number(s, "padding", 0.04f)),
         speed(r.Number(s, "speed", 10)),
@@ -256,9 +257,16 @@ C_SrollChoiseItems* BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
                                     float halfWidth) {
   static const std::optional<json> style = engine::Resources::ReadJson("data/items_scroll.json");
   const std::string path = engine::Cat("data/scrolls/", CategoryFileName(category), ".json");
+  const std::optional<std::filesystem::path> file = engine::Resources::Resolve(path);
+  std::error_code ec;
+  if (!file || !std::filesystem::exists(*file, ec)) {
+    engine::LogWarning("item scroll: there is no ", path, "; the '", CategoryFileName(category),
+                       "' button opens no scroll");
+    return nullptr;
+  }
   const std::optional<json> data = engine::Resources::ReadJson(path);
   if (!data) {
-    engine::LogWarning("item scroll: ", path, " is missing or not JSON; the '", CategoryFileName(category),
+    engine::LogWarning("item scroll: ", path, " is not JSON; the '", CategoryFileName(category),
                        "' button opens no scroll");
     return nullptr;
   }
