@@ -100,7 +100,8 @@ engine::SpriteRenderer& Draw(GameObject& go, const std::string& path, const Styl
 GameObject& BuildButton(engine::Scene& scene, Transform& content, E_ScrollChoiseCategory category,
                         const json& bt, int id, Vec2 size, const Style& st, const Reader& r,
                         std::vector<engine::Ref<engine::SpriteRenderer>>& images) {
-  const std::string icon = r.Text(bt, "icon", engine::Cat("Sprite/Icons/", CategoryFileName(category), "_", id));
+  const std::string icon =
+      r.Text(bt, "icon", engine::Cat("Sprite/Icons/", CategoryFileName(category), "_", id));
   // In the marked categories every button carries the badge (the marks say when it shows) unless it
   // says "new": false.
   const bool marked = C_ClickItemsBuyController::f_Index(category) >= 0;
@@ -122,7 +123,8 @@ GameObject& BuildButton(engine::Scene& scene, Transform& content, E_ScrollChoise
     return go;
   }
   GameObject& badgeObj = scene.CreateObject("New", &go.transform());
-  badgeObj.transform().SetLocalPosition({size.x / 2 - st.badgeSize * 0.4f, size.y / 2 - st.badgeSize * 0.4f, 0});
+  badgeObj.transform().SetLocalPosition(
+      {size.x / 2 - st.badgeSize * 0.4f, size.y / 2 - st.badgeSize * 0.4f, 0});
   images.emplace_back(&Draw(badgeObj, st.badge, st, 3, {st.badgeSize, st.badgeSize}, true));
   auto& button = go.AddComponent<C_ScrollButtonChoiseItemsIconNew>();
   button.e_enum = category;
@@ -132,8 +134,9 @@ GameObject& BuildButton(engine::Scene& scene, Transform& content, E_ScrollChoise
 }
 
 // The buttons of one list; entries without a whole-number id are left out.
-std::vector<GameObject*> BuildButtons(engine::Scene& scene, Transform& content, E_ScrollChoiseCategory category,
-                                      const json& list, Vec2 size, const Style& st, const Reader& r,
+std::vector<GameObject*> BuildButtons(engine::Scene& scene, Transform& content,
+                                      E_ScrollChoiseCategory category, const json& list, Vec2 size,
+                                      const Style& st, const Reader& r,
                                       std::vector<engine::Ref<engine::SpriteRenderer>>& images) {
   std::vector<GameObject*> out;
   for (size_t i = 0; i < list.size(); ++i) {
@@ -159,15 +162,17 @@ bool IsItemScrollCategory(E_ScrollChoiseCategory _enum) {
     case E_ScrollChoiseCategory::jewelry:
     case E_ScrollChoiseCategory::dress:
     case E_ScrollChoiseCategory::pants:
-    case E_ScrollChoiseCategory::photoBG: return true;
-    default: return false;
+    case E_ScrollChoiseCategory::photoBG:
+      return true;
+    default:
+      return false;
   }
 }
 
 std::string CategoryFileName(E_ScrollChoiseCategory _enum) {
-  static const char* names[] = {"lipstick", "bruchCheeks", "yelashes", "stick", "brow",  "brushEylids",
-                                "glasse",   "hats",        "earring",  "jewelry", "dress", "pants",
-                                "photoBG",  "lenses",      "tail"};
+  static const char* names[] = {"lipstick",    "bruchCheeks", "yelashes", "stick",   "brow",
+                                "brushEylids", "glasse",      "hats",     "earring", "jewelry",
+                                "dress",       "pants",       "photoBG",  "lenses",  "tail"};
   const int i = static_cast<int>(_enum);
   return i >= 0 && i < 15 ? names[i] : "unknown";
 }
@@ -222,8 +227,8 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
   for (size_t j = 0; j < blocks.size(); ++j) {
     S_ItemsBlock block;
     block.name = r.Text(blocks[j], "name", engine::Cat("block_", j));
-    for (GameObject* go : BuildButtons(scene, content.transform(), category, r.Array(blocks[j], "buttons"), size,
-                                       st, r, images))
+    for (GameObject* go : BuildButtons(scene, content.transform(), category, r.Array(blocks[j], "buttons"),
+                                       size, st, r, images))
       block.mg_blockShop.emplace_back(go);
     blockList.push_back(std::move(block));
   }
