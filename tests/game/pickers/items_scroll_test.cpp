@@ -265,6 +265,15 @@ TEST_F(ItemScroll, ABlockScrollFadesOutAndReopensMidFade) {
   r.Seconds(0.5);
   EXPECT_TRUE(s.gameObject().activeSelf());
   EXPECT_FLOAT_EQ(r.Alpha(), 1.0f);
+
+  // Closed while its stage is hidden (no frames run there): hidden at once, not left half-closed.
+  GameObject& salon = s.transform().parent()->gameObject();
+  salon.SetActive(false);
+  s.f_Activ(false);
+  EXPECT_FALSE(s.gameObject().activeSelf());
+  salon.SetActive(true);
+  r.h.Step();
+  EXPECT_FALSE(s.gameObject().activeSelf());
 }
 
 TEST_F(ItemScroll, ABadgeHidesAtOnceOnTapAndStaysHiddenAfterARestart) {
