@@ -178,7 +178,7 @@ std::string CategoryFileName(E_ScrollChoiseCategory _enum) {
 }
 
 C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_ScrollChoiseCategory category,
-                                    const json& scrollData, const json& style, float halfWidth) {
+                                    const json& scrollData, const json& style, float halfWidth, float lift) {
   const std::string name = CategoryFileName(category);
   const Reader r{engine::Cat("scrolls/", name, ".json")};
   const Style st(style, Reader{"items_scroll.json"});
@@ -201,7 +201,7 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
 
   GameObject& strip = scene.CreateObject(engine::Cat("Scroll_", name), &parent);
   const float firstX = left + st.padding + size.x / 2;
-  strip.transform().SetLocalPosition({firstX, st.y, 0});
+  strip.transform().SetLocalPosition({firstX, st.y + lift, 0});
   strip.SetTag("Input");
   auto& stripBox = strip.AddComponent<engine::BoxCollider3D>();
   stripBox.SetSize({viewWidth, viewHeight, 0.1f});
@@ -259,7 +259,7 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
 }
 
 C_SrollChoiseItems* BuildItemScroll(engine::Scene& scene, Transform& parent, E_ScrollChoiseCategory category,
-                                    float halfWidth) {
+                                    float halfWidth, float lift) {
   static const std::optional<json> style = engine::Resources::ReadJson("data/items_scroll.json");
   const std::string path = engine::Cat("data/scrolls/", CategoryFileName(category), ".json");
   const std::optional<std::filesystem::path> file = engine::Resources::Resolve(path);
@@ -275,7 +275,7 @@ C_SrollChoiseItems* BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
                        "' button opens no scroll");
     return nullptr;
   }
-  return &BuildItemScroll(scene, parent, category, *data, style ? *style : json::object(), halfWidth);
+  return &BuildItemScroll(scene, parent, category, *data, style ? *style : json::object(), halfWidth, lift);
 }
 
 C_ClickItemsBuyController& BuildItemMarks(engine::Scene& scene, Transform& parent) {

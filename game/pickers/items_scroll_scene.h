@@ -24,14 +24,14 @@ bool IsItemScrollCategory(E_ScrollChoiseCategory _enum);
 std::string CategoryFileName(E_ScrollChoiseCategory _enum);
 
 // The scroll of `scrollData` (a scroll file's content) under `parent`, closed. `style` is the shared
-// look; `halfWidth` half the screen's width in scene units. Never null: a broken file gives an empty
-// strip (logged).
+// look; `halfWidth` half the screen's width in scene units; `lift` raises the strip above a panel
+// whose buttons take more than one row. Never null: a broken file gives an empty strip (logged).
 C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, engine::Transform& parent,
                                     E_ScrollChoiseCategory category, const nlohmann::json& scrollData,
-                                    const nlohmann::json& style, float halfWidth);
+                                    const nlohmann::json& style, float halfWidth, float lift = 0);
 // The same from the files of the assets; null, logged, when the category has no scroll file.
 C_SrollChoiseItems* BuildItemScroll(engine::Scene& scene, engine::Transform& parent,
-                                    E_ScrollChoiseCategory category, float halfWidth);
+                                    E_ScrollChoiseCategory category, float halfWidth, float lift = 0);
 
 // The new-item store under `parent`, its defaults read, hooked into the salon's start
 // (S_SalonLinks::f_initClickInfo).

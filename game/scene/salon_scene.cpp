@@ -352,7 +352,8 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
         if (!ok)
           engine::LogWarning(kFile, ": station ", s, " button ", i, " names no instrument or category");
         if (ok && IsItemScrollCategory(category)) {
-          button.c_scroll = BuildItemScroll(scene, choisePanel.transform(), category, halfWidth);
+          button.c_scroll = BuildItemScroll(scene, choisePanel.transform(), category, halfWidth,
+                                            buttonGap * static_cast<float>(rows - 1) * fit);
           if (button.c_scroll) ctrl.c_scroll.push_back(button.c_scroll);
         }
       }
