@@ -37,6 +37,7 @@ python3 "$tools/make_salon.py" assets
 python3 "$tools/make_clients.py" assets
 python3 "$tools/make_clothes.py" assets
 python3 "$tools/make_catalog.py" assets
+python3 "$tools/make_items_scroll.py" assets
 python3 "$tools/make_flags.py" assets
 python3 "$tools/make_campaigns.py" assets
 python3 "$tools/make_zelk_ui.py" assets
