@@ -508,7 +508,7 @@ def main():
                                                       {"salon": dress_sleeves["salon"], "stand": dress_sleeves["stand"]}]},
             {"name": "pants", "parent": "Pose", "at": {"salon": [0, BODY_AT["salon"]], "stand": [0, BODY_AT["stand"]]},
              "order": 21, "max_start": 5, "holders": [{"salon": pants_items["salon"], "stand": pants_items["stand"]}]},
-            {"name": "stickers", "parent": "Pose/Head", "at": {"salon": [0.15, -0.13], "stand": [0.15, -0.13]},
+            {"name": "stickers", "parent": "Pose/Head", "at": {"salon": [0.16, -0.17], "stand": [0.16, -0.17]},
              "order": 210},
         ],
         "overlays": [
