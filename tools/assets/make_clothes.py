@@ -535,7 +535,7 @@ def main():
 
 
 HAT_TOP = 0.36  # the hat's anchor over the head pivot, for hair that lies close to the head
-HAT_LIFT = {"afro": (0.0, 0.1), "pony": (0.0, 0.02), "long_wavy": (0.0, 0.02), "bob": (0.0, -0.03),
+HAT_LIFT = {"afro": (0.0, 0.1), "pony": (0.0, 0.02), "bob": (0.0, -0.03),
             "long_straight": (0.0, -0.03)}
 
 if __name__ == "__main__":
