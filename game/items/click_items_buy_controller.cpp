@@ -77,8 +77,7 @@ std::optional<S_BuyInfo> BuyInfoFromText(std::string_view _text, std::string* _p
     const json j = json::parse(line, nullptr, false);
     std::optional<S_BuyInfo> info = j.is_discarded() ? std::nullopt : FromJson(j, problem);
     if (!info) {
-      if (_problem)
-        *_problem = engine::Cat("line ", lineNo, ": ", j.is_discarded() ? "not JSON" : problem);
+      if (_problem) *_problem = engine::Cat("line ", lineNo, ": ", j.is_discarded() ? "not JSON" : problem);
       return std::nullopt;
     }
     last = std::move(info);
@@ -140,14 +139,22 @@ S_BuyInfo C_ClickItemsBuyController::f_GetUsedInfo(const S_BuyInfo& _defaults) {
 
 int C_ClickItemsBuyController::f_Index(E_ScrollChoiseCategory _enum) {
   switch (_enum) {
-    case E_ScrollChoiseCategory::glasse: return 0;
-    case E_ScrollChoiseCategory::hats: return 1;
-    case E_ScrollChoiseCategory::earring: return 2;
-    case E_ScrollChoiseCategory::jewelry: return 3;
-    case E_ScrollChoiseCategory::dress: return 4;
-    case E_ScrollChoiseCategory::pants: return 5;
-    case E_ScrollChoiseCategory::photoBG: return 6;
-    default: return -1;
+    case E_ScrollChoiseCategory::glasse:
+      return 0;
+    case E_ScrollChoiseCategory::hats:
+      return 1;
+    case E_ScrollChoiseCategory::earring:
+      return 2;
+    case E_ScrollChoiseCategory::jewelry:
+      return 3;
+    case E_ScrollChoiseCategory::dress:
+      return 4;
+    case E_ScrollChoiseCategory::pants:
+      return 5;
+    case E_ScrollChoiseCategory::photoBG:
+      return 6;
+    default:
+      return -1;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/pickers/items_scroll_scene.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -64,7 +65,7 @@ struct Style {
   std::string layer, background, slot, badge;
 
   Style(const json& s, const Reader& r)
-      : y(r.Number(s, "y", 0.72f)),
+      : y(r.Number(s, "y", 0.5f)),
         margin(r.Number(s, "margin", 0.06f)),
         padding(r.Number(s, "padding", 0.04f)),
         speed(r.Number(s, "speed", 10)),
@@ -99,7 +100,8 @@ engine::SpriteRenderer& Draw(GameObject& go, const std::string& path, const Styl
 GameObject& BuildButton(engine::Scene& scene, Transform& content, E_ScrollChoiseCategory category,
                         const json& bt, int id, Vec2 size, const Style& st, const Reader& r,
                         std::vector<engine::Ref<engine::SpriteRenderer>>& images) {
-  const std::string icon = r.Text(bt, "icon", engine::Cat("Sprite/Icons/", CategoryFileName(category), "_", id));
+  const std::string icon =
+      r.Text(bt, "icon", engine::Cat("Sprite/Icons/", CategoryFileName(category), "_", id));
   // In the marked categories every button carries the badge (the marks say when it shows) unless it
   // says "new": false.
   const bool marked = C_ClickItemsBuyController::f_Index(category) >= 0;
@@ -121,7 +123,8 @@ GameObject& BuildButton(engine::Scene& scene, Transform& content, E_ScrollChoise
     return go;
   }
   GameObject& badgeObj = scene.CreateObject("New", &go.transform());
-  badgeObj.transform().SetLocalPosition({size.x / 2 - st.badgeSize * 0.4f, size.y / 2 - st.badgeSize * 0.4f, 0});
+  badgeObj.transform().SetLocalPosition(
+      {size.x / 2 - st.badgeSize * 0.4f, size.y / 2 - st.badgeSize * 0.4f, 0});
   images.emplace_back(&Draw(badgeObj, st.badge, st, 3, {st.badgeSize, st.badgeSize}, true));
   auto& button = go.AddComponent<C_ScrollButtonChoiseItemsIconNew>();
   button.e_enum = category;
@@ -131,8 +134,9 @@ GameObject& BuildButton(engine::Scene& scene, Transform& content, E_ScrollChoise
 }
 
 // The buttons of one list; entries without a whole-number id are left out.
-std::vector<GameObject*> BuildButtons(engine::Scene& scene, Transform& content, E_ScrollChoiseCategory category,
-                                      const json& list, Vec2 size, const Style& st, const Reader& r,
+std::vector<GameObject*> BuildButtons(engine::Scene& scene, Transform& content,
+                                      E_ScrollChoiseCategory category, const json& list, Vec2 size,
+                                      const Style& st, const Reader& r,
                                       std::vector<engine::Ref<engine::SpriteRenderer>>& images) {
   std::vector<GameObject*> out;
   for (size_t i = 0; i < list.size(); ++i) {
@@ -158,15 +162,17 @@ bool IsItemScrollCategory(E_ScrollChoiseCategory _enum) {
     case E_ScrollChoiseCategory::jewelry:
     case E_ScrollChoiseCategory::dress:
     case E_ScrollChoiseCategory::pants:
-    case E_ScrollChoiseCategory::photoBG: return true;
-    default: return false;
+    case E_ScrollChoiseCategory::photoBG:
+      return true;
+    default:
+      return false;
   }
 }
 
 std::string CategoryFileName(E_ScrollChoiseCategory _enum) {
-  static const char* names[] = {"lipstick", "bruchCheeks", "yelashes", "stick", "brow",  "brushEylids",
-                                "glasse",   "hats",        "earring",  "jewelry", "dress", "pants",
-                                "photoBG",  "lenses",      "tail"};
+  static const char* names[] = {"lipstick",    "bruchCheeks", "yelashes", "stick",   "brow",
+                                "brushEylids", "glasse",      "hats",     "earring", "jewelry",
+                                "dress",       "pants",       "photoBG",  "lenses",  "tail"};
   const int i = static_cast<int>(_enum);
   return i >= 0 && i < 15 ? names[i] : "unknown";
 }
@@ -221,8 +227,8 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
   for (size_t j = 0; j < blocks.size(); ++j) {
     S_ItemsBlock block;
     block.name = r.Text(blocks[j], "name", engine::Cat("block_", j));
-    for (GameObject* go : BuildButtons(scene, content.transform(), category, r.Array(blocks[j], "buttons"), size,
-                                       st, r, images))
+    for (GameObject* go : BuildButtons(scene, content.transform(), category, r.Array(blocks[j], "buttons"),
+                                       size, st, r, images))
       block.mg_blockShop.emplace_back(go);
     blockList.push_back(std::move(block));
   }
@@ -256,9 +262,16 @@ C_SrollChoiseItems* BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
                                     float halfWidth) {
   static const std::optional<json> style = engine::Resources::ReadJson("data/items_scroll.json");
   const std::string path = engine::Cat("data/scrolls/", CategoryFileName(category), ".json");
+  const std::optional<std::filesystem::path> file = engine::Resources::Resolve(path);
+  std::error_code ec;
+  if (!file || !std::filesystem::exists(*file, ec)) {
+    engine::LogWarning("item scroll: there is no ", path, "; the '", CategoryFileName(category),
+                       "' button opens no scroll");
+    return nullptr;
+  }
   const std::optional<json> data = engine::Resources::ReadJson(path);
   if (!data) {
-    engine::LogWarning("item scroll: ", path, " is missing or not JSON; the '", CategoryFileName(category),
+    engine::LogWarning("item scroll: ", path, " is not JSON; the '", CategoryFileName(category),
                        "' button opens no scroll");
     return nullptr;
   }

@@ -41,7 +41,17 @@ void C_SrollChoiseItems::f_StartActiv(bool _activ) {
   StopRoutine("IEActiv");
   m_closing = !_activ;
   gameObject().SetActive(true);
-  StartRoutine("IEActiv", IEActiv(_activ));
+  if (gameObject().activeInHierarchy()) {
+    StartRoutine("IEActiv", IEActiv(_activ));
+    return;
+  }
+  // No frames run under a hidden parent: the scroll comes to its end state at once.
+  if (!_activ) {
+    f_Init();
+    return;
+  }
+  if (c_scroll) c_scroll->f_ResetWork();
+  f_SetColorImage(1);
 }
 
 void C_SrollChoiseItems::f_Activ(bool _activ) {

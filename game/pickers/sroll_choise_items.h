@@ -22,7 +22,7 @@ class C_SrollChoiseItems : public engine::Component, public A_ChoisePanel {
   static constexpr float kFadeInSpeed = 4;   // alpha per second: 0.25 s
   static constexpr float kFadeOutSpeed = 6;  // about 0.17 s
 
-  engine::Ref<C_Scroll> c_scroll;                         // the strip on this object
+  engine::Ref<C_Scroll> c_scroll;                             // the strip on this object
   std::vector<engine::Ref<engine::SpriteRenderer>> mi_image;  // fade with the scroll
 
   // The strip's own reset, every sprite of mi_image transparent (colour kept), the scroll hidden.

@@ -3,8 +3,8 @@
 the eyelash shapes with their scroll icons, and the stickers with their scroll icons.
 
   assets/Sprite/UI/Scroll/{strip,slot,badge_new}.svg
-  assets/Sprite/Lashes/lashes_N.svg        the lashes on one eye (0.18 x 0.2, pivot at the centre, as the
-                                           clients' own lashes, outer corner on the left)
+  assets/Sprite/Lashes/lashes_N.svg        the lashes on one eye (0.24 x 0.22, pivot at the centre, centred
+                                           as the clients' own lashes, outer corner on the left)
   assets/Sprite/Icons/yelashes_N.svg       an eye wearing them, for the scroll
   assets/Sprite/Stickers/sticker_N.svg     a face sticker, 0.16 square
   assets/Sprite/Icons/stick_N.svg          the same sticker, for the scroll
@@ -74,12 +74,12 @@ def lid_normal(t):
 # Per style: (number of lashes, length at the outer corner, at the inner corner, curl, lid width, wing,
 # tip colour or None)
 LASH_STYLES = [
-    (3, 2.6, 0.8, 0.5, 1.2, 0.0, None),     # natural: a few short flicks
-    (5, 3.8, 1.4, 0.9, 1.3, 0.0, None),     # long and curly
-    (7, 3.2, 2.4, 0.6, 1.4, 0.0, None),     # doll: even all along
-    (4, 3.0, 1.0, 0.4, 1.5, 3.6, None),     # winged liner
-    (8, 4.2, 2.0, 1.0, 1.9, 0.0, None),     # dramatic and thick
-    (5, 3.4, 1.4, 0.8, 1.3, 0.0, PINK),     # party: pink tips
+    (3, 2.4, 0.8, 0.4, 1.1, 0.0, None),     # natural: a few short flicks
+    (5, 4.4, 1.6, 1.3, 1.2, 0.0, None),     # long and curly
+    (9, 3.0, 2.6, 0.5, 1.3, 0.0, None),     # doll: even all along
+    (4, 2.6, 1.0, 0.4, 2.1, 5.2, None),     # winged liner
+    (8, 4.8, 2.4, 1.0, 2.3, 0.0, None),     # dramatic and thick
+    (5, 3.6, 1.6, 0.9, 1.3, 0.0, PINK),     # party: pink tips
 ]
 
 
@@ -100,33 +100,42 @@ def lash_shapes(style, k=1.0, ox=0.0, oy=0.0):
         out.append(path(f"M{P(x0 + 1.2, y0 - 1.4)}Q{P(x0 - wing * 0.5, y0 - 1.2)} {P(x0 - wing, y0 - 3.2)}"
                         f"Q{P(x0 - wing * 0.2, y0 - 0.2)} {P(x0 + 0.4, y0 + 0.2)}Z", fill=OUTLINE))
     for i in range(count):
-        t = 0.06 + 0.8 * i / max(1, count - 1) if count > 1 else 0.1
+        t = 0.18 + 0.7 * i / max(1, count - 1) if count > 1 else 0.2
         x, y = lid_point(t)
         nx, ny = lid_normal(t)
         length = long_ + (short - long_) * t
         # The flick leans towards the outer corner and curls up at its end.
-        ex, ey = x + nx * length - curl * length * 0.5, y + ny * length - curl * 0.4
+        ex, ey = x + nx * length - curl * length * 0.2, y + ny * length - curl * 0.4
         cx, cy = x + nx * length * 0.6, y + ny * length * 0.6 + curl * 0.3
         width = (0.55 if style == 4 else 0.4) * k
         out.append(path(f"M{P(x, y)}Q{P(cx, cy)} {P(ex, ey)}", fill="none", stroke=OUTLINE,
                         stroke_width=width * 1.6, stroke_linecap="round"))
         if tip:
-            out.append(circle(ox + ex * k, oy + ey * k, 0.45 * k, fill=tip))
+            out.append(circle(ox + ex * k, oy + ey * k, 0.8 * k, fill=tip, stroke=OUTLINE, stroke_width=0.2 * k))
     return out
 
 
 def lashes(style):
-    return svg_doc(18, 20, "\n".join(lash_shapes(style)),
-                   f"eyelash shape {style}: 0.18 x 0.2 scene units, pivot at the centre")
+    # The clients' 18 x 20 lash frame with room around it for long lashes and the wing; the centre stays
+    # the eye's centre.
+    return svg_doc(24, 22, "\n".join(lash_shapes(style, ox=3, oy=1)),
+                   f"eyelash shape {style}: 0.24 x 0.22 scene units, pivot at the centre")
 
 
 def lashes_icon(style):
-    s = 60
-    body = [ellipse(30, 33, 18, 12.5, fill=WARM_WHITE, stroke=OUTLINE, stroke_width=1.3),
-            circle(31, 33, 8.5, fill=tint(SKY, 0.05), stroke=OUTLINE, stroke_width=1.0),
-            circle(31, 33, 4.2, fill=shade(SKY, 0.55)),
-            circle(28.5, 30.2, 1.8, fill=WARM_WHITE), circle(34, 35.5, 0.9, fill=WARM_WHITE)]
-    body += lash_shapes(style, k=2.6, ox=30 - 9 * 2.6, oy=33 - 10.2 * 2.6 + 2)
+    s, k = 60, 2.3
+    ox, oy = 30 - 9 * k, 36 - 10.2 * k
+    # The eye's upper edge is the lid line itself, so the lashes sit on it.
+    lid = [lid_point(i / 24) for i in range(25)]
+    x0, y0 = ox + lid[0][0] * k, oy + lid[0][1] * k
+    x1, y1 = ox + lid[-1][0] * k, oy + lid[-1][1] * k
+    upper = "L".join(f"{num(ox + x * k)} {num(oy + y * k)}" for x, y in lid)
+    eye = f"M{upper}Q{num((x0 + x1) / 2)} {num(max(y0, y1) + 24)} {num(x0)} {num(y0)}Z"
+    body = [path(eye, fill=WARM_WHITE, stroke=OUTLINE, stroke_width=1.3, stroke_linejoin="round"),
+            circle(31, 33, 8, fill=tint(SKY, 0.05), stroke=OUTLINE, stroke_width=1.0),
+            circle(31, 33, 4, fill=shade(SKY, 0.55)),
+            circle(28.6, 30.4, 1.7, fill=WARM_WHITE), circle(33.8, 35.4, 0.9, fill=WARM_WHITE)]
+    body += lash_shapes(style, k=k, ox=ox, oy=oy)
     return svg_doc(s, s, "\n".join(body), f"eyelash shape {style} on its scroll icon: 0.6 square")
 
 

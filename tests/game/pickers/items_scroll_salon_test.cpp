@@ -32,8 +32,8 @@ struct Game : testing_support::ShellGame {
   explicit Game(const std::filesystem::path& data) : ShellGame(data, 480, 270) {}
 
   static std::string Button(int s, int i) {
-    return "Stage_Salon/Salon/Table/Station_" + std::to_string(s) + "/Slot_" + std::to_string(i) + "/Button_" +
-           std::to_string(i);
+    return "Stage_Salon/Salon/Table/Station_" + std::to_string(s) + "/Slot_" + std::to_string(i) +
+           "/Button_" + std::to_string(i);
   }
   void EnterSalon() {
     ASSERT_TRUE(Until([&] { return Settled(0); }, 10));
@@ -49,7 +49,9 @@ struct Game : testing_support::ShellGame {
     ASSERT_EQ(C_BGMuver::mc_this->m_idPos, station);
   }
   // The scroll of button `i` of station `s`.
-  C_SrollChoiseItems* Scroll(int s, int i) { return dynamic_cast<C_SrollChoiseItems*>(ButtonAt(s, i).c_scroll); }
+  C_SrollChoiseItems* Scroll(int s, int i) {
+    return dynamic_cast<C_SrollChoiseItems*>(ButtonAt(s, i).c_scroll);
+  }
   GameObject* Item(C_SrollChoiseItems& s, int id) {
     Transform* t = s.transform().Find("Content/Item_" + std::to_string(id));
     return t ? &t->gameObject() : nullptr;

@@ -118,7 +118,9 @@ class ItemScroll : public ::testing::Test {
     text << in.rdbuf();
     return text.str();
   }
-  void WriteFile(const std::string& text) { std::ofstream(dir / C_ClickItemsBuyController::kFileName) << text; }
+  void WriteFile(const std::string& text) {
+    std::ofstream(dir / C_ClickItemsBuyController::kFileName) << text;
+  }
 
   testing_support::TempDir dir;
   int feedback = 0;  // open/close feedback (the item scaler hidden, the click played)
@@ -263,6 +265,15 @@ TEST_F(ItemScroll, ABlockScrollFadesOutAndReopensMidFade) {
   r.Seconds(0.5);
   EXPECT_TRUE(s.gameObject().activeSelf());
   EXPECT_FLOAT_EQ(r.Alpha(), 1.0f);
+
+  // Closed while its stage is hidden (no frames run there): hidden at once, not left half-closed.
+  GameObject& salon = s.transform().parent()->gameObject();
+  salon.SetActive(false);
+  s.f_Activ(false);
+  EXPECT_FALSE(s.gameObject().activeSelf());
+  salon.SetActive(true);
+  r.h.Step();
+  EXPECT_FALSE(s.gameObject().activeSelf());
 }
 
 TEST_F(ItemScroll, ABadgeHidesAtOnceOnTapAndStaysHiddenAfterARestart) {
@@ -296,9 +307,9 @@ TEST_F(ItemScroll, BadgesOnlyForMarkedCategories) {
   testing_support::LogCapture log;
   ScrollRun r(dir.Path());
   GameObject& salon = *r.h.scene().Find("Salon");
-  C_SrollChoiseItems& lashes =
-      BuildItemScroll(r.h.scene(), salon.transform(), E_ScrollChoiseCategory::yelashes,
-                      json::parse(R"({"buttons": [{"id": 0, "new": true}, {"id": 1}]})"), json::object(), kHalfWidth);
+  C_SrollChoiseItems& lashes = BuildItemScroll(
+      r.h.scene(), salon.transform(), E_ScrollChoiseCategory::yelashes,
+      json::parse(R"({"buttons": [{"id": 0, "new": true}, {"id": 1}]})"), json::object(), kHalfWidth);
   EXPECT_EQ(log.Count("only the marked categories carry a new-item badge"), 1);
   EXPECT_EQ(lashes.transform().Find("Content/Item_0/New"), nullptr);
 }
@@ -313,7 +324,7 @@ TEST_F(ItemScroll, AFreshInstallWritesTheDefaultsAndUnmarkedCategoriesAreAlwaysN
   EXPECT_TRUE(m.f_GetInfo(E_ScrollChoiseCategory::stick, 99));
   EXPECT_TRUE(m.f_GetInfo(E_ScrollChoiseCategory::photoBG, 6));
   EXPECT_FALSE(m.f_GetInfo(E_ScrollChoiseCategory::photoBG, 0));
-  EXPECT_FALSE(m.f_GetInfo(E_ScrollChoiseCategory::photoBG, 7));   // beyond the marks
+  EXPECT_FALSE(m.f_GetInfo(E_ScrollChoiseCategory::photoBG, 7));  // beyond the marks
   EXPECT_FALSE(m.f_GetInfo(E_ScrollChoiseCategory::photoBG, -1));
 
   // Clearing a mark that is already clear writes nothing.
