@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/characters/look_file.h"
+#include "game/items/items_controller.h"
 #include "game/shell/storage_access.h"
 
 namespace {
@@ -85,7 +86,21 @@ void C_CharcaterController::f_SetNewCharacterInfo() {
   S_UsedCharacterInfo* info = UsedRecord("f_SetNewCharacterInfo");
   if (!info) return;
   *info = StartRecord(m_idCharacter);
+  // Her start outfit, as the start screen showed it, becomes her first saved outfit.
+  C_ItemsController* items = C_ItemsController::mc_this;
+  S_ItemLists lists;
+  if (items) {
+    lists = items->f_GetItemsStart(m_idCharacter);
+    info->s_glasses = lists[0];
+    info->s_hats = lists[1];
+    info->s_earrings = lists[2];
+    info->s_jewelry = lists[3];
+    info->s_dress = lists[4];
+    info->s_pants = lists[5];
+    info->s_stick = lists[6];
+  }
   WriteCharacter(m_idCharacter);
+  if (items) items->f_SetCharacter(m_idCharacter, lists);
 }
 
 const S_UsedCharacterInfo& C_CharcaterController::f_GetUsedCharacterInfo() const {
@@ -142,16 +157,37 @@ void C_CharcaterController::f_SettItem(int _idCategory, int _idItems) {
   if (!info) return;
   S_ClothingAndDress alone;  // the item alone: no paths, no positions, rotation and scale 0
   alone.m_usedId = _idItems;
+  // The placed categories are added by the item holders, which hand their whole list back through
+  // f_SetNewDecorInfo; the returned records are not stored again.
+  C_ItemsController* items = C_ItemsController::mc_this;
   switch (_idCategory) {
     case 2:
       info->m_idYelashes = _idItems;
       break;
+    case 5:
+    case 6:
+    case 8:
+      if (items) items->f_SetDecor(_idItems, _idCategory == 5 ? 0 : _idCategory == 6 ? 1 : 3);
+      break;
+    case 7:
+      if (items) {
+        items->f_SetDecorEarring(_idItems, 2, 0);
+        items->f_SetDecorEarring(_idItems, 2, 1);
+      }
+      break;
     case 9:
+      // A look saved without a dress entry gets one, so the pick is kept.
+      if (info->s_dress.l_info.empty()) info->s_dress.l_info.emplace_back();
       for (S_ClothingAndDress& dress : info->s_dress.l_info) dress = alone;
+      if (items) items->f_SetDress(_idItems, false);
       break;
     case 10:
       if (info->s_pants.l_info.empty()) info->s_pants.l_info.emplace_back();
       info->s_pants.l_info[0] = alone;
+      if (items) items->f_SetDress(_idItems, true);
+      break;
+    case 11:
+      if (items) items->f_SetSticer(_idItems, 6);
       break;
     case 12:
       info->m_idPupil = _idItems;

@@ -4,6 +4,7 @@
 #include "framework/core/zelk_interfaces.h"
 #include "game/characters/character_controller.h"
 #include "game/characters/hairs_controller.h"
+#include "game/items/items_controller.h"
 #include "game/gifts/gift_controller.h"
 #include "game/shell/fader.h"
 #include "game/shell/intro.h"
@@ -46,6 +47,7 @@ void C_GameMananger::OnZelkCreate() {
   if (c_sound) c_sound->f_Init();
   if (c_hairsController) c_hairsController->f_Init();
   if (c_characterController) c_characterController->f_Init();
+  if (c_itemsController) c_itemsController->f_Init();
   f_InitLevels();
   if (C_Fader::mc_this) C_Fader::mc_this->f_Init();
   if (c_ui) c_ui->f_Init();

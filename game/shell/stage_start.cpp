@@ -6,6 +6,7 @@
 #include "game/characters/choise_character.h"
 #include "game/characters/frame_reset_character.h"
 #include "game/characters/hairs_controller.h"
+#include "game/items/items_controller.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/game_state.h"
 #include "game/shell/sound.h"
@@ -21,6 +22,9 @@ void Button(bool on, int id) {
 }
 C_CharcaterController* Roster() {
   return C_CharcaterController::mc_this;
+}
+C_ItemsController* Items() {
+  return C_ItemsController::mc_this;
 }
 }  // namespace
 
@@ -53,6 +57,7 @@ A_Level* C_MG_Start::f_Activ() {
   f_HideFrames();
   Button(false, 11);
   if (mg_chcracterScroll) mg_chcracterScroll->SetActive(true);
+  if (Items()) Items()->f_ClearItems();
   return A_Level::f_Activ();
 }
 
@@ -116,12 +121,15 @@ engine::Routine C_MG_Start::IEActivChoiseNew(int _idCharacter) {
   if (left) left->a_character = id < a_characterAnim.size() ? a_characterAnim[id] : nullptr;
   if (right && roster && id < roster->c_character.size()) right->a_character = roster->c_character[id];
   if (left) left->f_Activ(true);
+  // Her saved outfit onto her salon figure, which the right frame shows.
+  if (Items()) Items()->f_SetUsedCharacter();
   // The pick button of this client carries her standing figure into the left frame.
   for (const auto& pick : c_character)
     if (pick && pick->m_idCharacter == _idCharacter) pick->f_ActivCharacter(true, 1);
   co_await engine::WaitSeconds(0.1);
 
   if (right) right->f_Activ(true);
+  if (Items()) Items()->f_ActivMaskCharacter(true);
   if (roster) {
     roster->f_SetCharacter(_idCharacter);
     engine::Transform* head = roster->f_HeadCharacter(_idCharacter);

@@ -1,0 +1,41 @@
+// A placed piece of a movable item (glasses, hat, earring, jewellery, sticker): it knows its owner, which
+// holds its record, and carries the box collider the touch controller finds it by. Its owner makes it
+// (f_AddClassMuve) and rewrites its record when it changes (f_ChangeItemsInfo).
+//
+//   auto& piece = child.AddComponent<C_ItemsMuve>();
+//   piece.f_InitItems(owner, /*glass*/ true);   // collider on, sprite opaque, a new pair of glasses in front
+//
+// Dragging, the delete zone and the side panel build on this class.
+#pragma once
+#include <array>
+
+#include "engine/core/ref.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/shell/touch.h"
+
+class A_ClothingAndDecor;
+
+class C_ItemsMuve : public C_Touch {
+ public:
+  // Takes the owner, the sprite and the collider; collider on; the layer from the local depth (0 ≤ z < 1
+  // back, z ≤ -1 front); a new pair of glasses (`_glass`) goes to the front layer. Returns itself.
+  C_ItemsMuve& f_InitItems(A_ClothingAndDecor& _owner, bool _glass);
+  // Collider on or off, sized to the sprite (at least 0.2 wide) in the piece's own units.
+  void f_OffOnCollider(bool _activ) override;
+  // Front and back in turn: the local depth becomes m_z - 2 (front) or m_z (back). Not stored.
+  void f_SetLayer();
+  // Opaque white (normal) or half transparent.
+  void f_SetColor(bool _normal);
+  // The owner rewrites this piece's record from where it now is.
+  void f_ChangeItemsInfo();
+
+  A_ClothingAndDecor* owner() const { return a_usedClother.get(); }
+  int layer() const { return m_idLayer; }
+
+ private:
+  engine::Ref<engine::SpriteRenderer> ms_sr;
+  engine::Ref<A_ClothingAndDecor> a_usedClother;
+  float m_z = 0;
+  std::array<int, 2> m_layer{-2, 0};
+  int m_idLayer = 0;
+};
