@@ -280,10 +280,12 @@ TEST_F(Facade, DialogsAndOverlaysAnswerEveryCallbackInOrder) {
   facade->LoadScenaSetting([&](bool status) { seen.push_back(status ? "closed(true)" : "closed(false)"); },
                            [&] { seen.push_back("finish"); });
   EXPECT_EQ(seen, (std::vector<std::string>{"closed(false)", "closed(true)", "finish"}));
+  // The dialogs ask the player: nothing is answered until a button of theirs is tapped.
   std::vector<EButtonResponse> answers;
+  EXPECT_TRUE(ZelkEntry::centerExtra->RateApp([&](EButtonResponse r) { answers.push_back(r); }));
   EXPECT_FALSE(ZelkEntry::centerExtra->RateApp([&](EButtonResponse r) { answers.push_back(r); }));
   ZelkEntry::centerExtra->AppQuitTry([&](EButtonResponse r) { answers.push_back(r); });
-  EXPECT_EQ(answers, (std::vector<EButtonResponse>{EButtonResponse::_LAITER, EButtonResponse::_YES}));
+  EXPECT_TRUE(answers.empty());
   facade->AddEvents("name", "sub", "extra", 1);  // no event stream: dropped
   // BannerShow answers whether the shipped settings use the banner.
   EXPECT_EQ(ZelkEntry::center->iAds()->BannerShow(), Zelk::SDK::Ads::ZelkAds::mi_thisGet->bannerIsUse());

@@ -1,0 +1,53 @@
+#include "framework/ui/dialog_parts.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_mesh.h"
+#include "framework/ui/layouts.h"
+
+namespace Zelk::SDK::UI {
+
+engine::GameObject& DialogParts::Child(engine::GameObject& parent, const char* name) {
+  return parent.scene().CreateObject(name, &parent.transform());
+}
+
+engine::SpriteRenderer& DialogParts::Image(engine::GameObject& obj, int order) {
+  auto& r = obj.AddComponent<engine::SpriteRenderer>();
+  r.SetSortingLayer(Layouts::kSortingLayer);
+  r.SetSortingOrder(order);
+  r.SetDrawMode(engine::SpriteDrawMode::Sliced);
+  return r;
+}
+
+engine::TextMesh& DialogParts::Text(engine::GameObject& obj, int order, engine::HAlign align) {
+  auto& text = obj.AddComponent<engine::TextMesh>();
+  text.SetSortingLayer(Layouts::kSortingLayer);
+  text.SetSortingOrder(order);
+  text.SetAlignment(align);
+  text.SetVerticalAnchor(engine::VAlign::Middle);
+  return text;
+}
+
+void DialogParts::FitFont(engine::TextMesh& text, float size, float width) {
+  text.SetFontSize(size);
+  const float wide = text.preferredWidth();
+  if (width > 0 && wide > width) text.SetFontSize(size * width / wide);
+}
+
+void DialogParts::FitHeight(engine::TextMesh& text, float height) {
+  // A few steps are enough for the longest built-in texts; the cap keeps a text legible however long.
+  for (int step = 0; step < 10 && text.preferredHeight() > height; ++step) text.SetFontSize(text.fontSize() * 0.9f);
+}
+
+engine::SpritePtr DialogParts::Pill(float height) {
+  ISettingsSprites* sprites = Layouts::mi_settingsSprites;
+  engine::SpritePtr rounded = sprites ? sprites->rect_180_angle_34_pivol_center() : nullptr;
+  if (!rounded || !(height > 0)) return rounded;
+  // The 60-pixel border takes 0.45 of the height at each end: round ends, a straight middle.
+  const float pixelsPerUnit = Layouts::kNineSliceBorder / (0.45f * height);
+  return engine::Sprite::Derive(*rounded, {0.5f, 0.5f}, pixelsPerUnit, rounded->border());
+}
+
+}  // namespace Zelk::SDK::UI
