@@ -35,7 +35,7 @@ const char* AppUsage() {
          "  --showcase            the engine's showcase scene instead of the game\n"
          "  --overlays            the framework's overlay showcase instead of the game\n"
          "  --test-panel          the framework's developer test panel instead of the game\n"
-         "  --demo                the scripted makeover plays by itself\n"
+         "  --demo                the scripted makeover plays by itself (with --test-panel: the panel's dialogs)\n"
          "  --screenshots DIR     with --demo: a PNG at every step, named after it\n"
          "  --monkey N            N random touches, drags, keys, resizes and focus losses\n"
          "  --seed S              the random seed of --monkey (printed when not given)\n"

@@ -149,13 +149,14 @@ void LayoutAppQuit::Layout(bool landscape) {
   for (engine::TextMesh* text : {mh_textButContinue, mh_textButAppQuit}) text->SetFontSize(buttonFont);
   const float continueX = 0.8f * a;
   const float pair = mh_textButContinue->preferredWidth() + mh_textButAppQuit->preferredWidth();
-  const float pairRoom = continueX - o.titleX * a - o.buttonGap * a - 2 * buttonFont * kPillPad;
+  const float pad = std::min(buttonFont * kPillPad, o.buttonGap * a * 0.35f);
+  const float pairRoom = continueX - o.titleX * a - o.buttonGap * a - 2 * pad;
   if (pair > pairRoom && pair > 0)
     for (engine::TextMesh* text : {mh_textButContinue, mh_textButAppQuit})
       text->SetFontSize(buttonFont * pairRoom / pair);
-  PlaceButton(*mh_boxButContinue, *mh_textButContinue, m_pillContinue, continueX, o.buttonY, o.buttonHeight);
+  PlaceButton(*mh_boxButContinue, *mh_textButContinue, m_pillContinue, continueX, o.buttonY, o.buttonHeight, pad);
   const float quitX = continueX - mh_textButContinue->preferredWidth() - o.buttonGap * a;
-  PlaceButton(*mh_boxButAppQuit, *mh_textButAppQuit, m_pillAppQuit, quitX, o.buttonY, o.buttonHeight);
+  PlaceButton(*mh_boxButAppQuit, *mh_textButAppQuit, m_pillAppQuit, quitX, o.buttonY, o.buttonHeight, pad);
 
   // The question wraps inside the panel and hangs from its first line's middle; a long one gets
   // smaller until it stays clear of the buttons.
@@ -172,11 +173,10 @@ float LayoutAppQuit::PillHeight(const engine::TextMesh& text, float height) {
 }
 
 void LayoutAppQuit::PlaceButton(ButtonAdUnits& button, engine::TextMesh& text, ZImage& pill, float x, float y,
-                                float height) {
-  // The text ends at x; its pill and tap area reach a little past it on both sides, never into the
-  // other button (the gap between them is kept free).
+                                float height, float pad) {
+  // The text ends at x; its pill and tap area reach `pad` past it on both sides, never into the other
+  // button (pad stays under half the gap between them).
   const float width = text.preferredWidth();
-  const float pad = text.fontSize() * kPillPad;
   const Vec2 size{width + 2 * pad, PillHeight(text, height)};
   button.transform().SetLocalPosition({x, y, DialogParts::kButtonZ});
   pill.m_spRen->transform().SetLocalPosition({-width / 2, 0, 0});

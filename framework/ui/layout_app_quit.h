@@ -32,7 +32,8 @@ class LayoutAppQuit final : public ALayout, public ILayoutAppQuit {
   static constexpr const char* kName = "LayoutAppQuit";
   // Font sizes are points of a 500-point unit: 500 is one scene unit high.
   static constexpr float kPointsPerUnit = 500;
-  // A button's pill reaches this much of its font size past the text on each side.
+  // A button's pill reaches this much of its font size past the text on each side (less when the gap
+  // between the buttons is narrow).
   static constexpr float kPillPad = 0.3f;
 
   // The dialog, made hidden on first use (through the layout root) and then kept. Null without a root.
@@ -67,7 +68,8 @@ class LayoutAppQuit final : public ALayout, public ILayoutAppQuit {
   void Init();
   void Layout(bool landscape);
   static float PillHeight(const engine::TextMesh& text, float height);
-  void PlaceButton(ButtonAdUnits& button, engine::TextMesh& text, ZImage& pill, float x, float y, float height);
+  void PlaceButton(ButtonAdUnits& button, engine::TextMesh& text, ZImage& pill, float x, float y, float height,
+                   float pad);
   void Answer(EButtonResponse response);
 
   DL_OnButtonResponce mDL_onButtonResponce;

@@ -101,20 +101,23 @@ void LayoutRateApp::Init() {
   m_fon = ZImageWithBox(&DialogParts::Image(fon, kFon), &fon.AddComponent<engine::BoxCollider2D>());
   m_fon.SetColor(DialogParts::kDim);
 
-  engine::GameObject& panel = DialogParts::Child(root, "Panel");
+  // Everything but the dimmed screen hangs under the body, which keeps the panel in the screen's middle.
+  engine::GameObject& body = DialogParts::Child(root, "Body");
+  mh_body = &body.transform();
+  engine::GameObject& panel = DialogParts::Child(body, "Panel");
   mh_spRenBG = ZImageWithBox(&DialogParts::Image(panel, kPanel), &panel.AddComponent<engine::BoxCollider2D>());
   mh_spRenBG.SetColor(DialogParts::kPanel);
   mh_butPanel = &LayoutAdUnits::Button(panel, EButton::_REDIRECT);
 
-  mh_spRenTitle = ZImage(&DialogParts::Image(DialogParts::Child(root, "TitleBand"), kHeader));
+  mh_spRenTitle = ZImage(&DialogParts::Image(DialogParts::Child(body, "TitleBand"), kHeader));
   mh_spRenTitle.SetColor(DialogParts::kHeader);
-  mh_textTitle = &DialogParts::Text(DialogParts::Child(root, "Title"), kText, engine::HAlign::Center);
+  mh_textTitle = &DialogParts::Text(DialogParts::Child(body, "Title"), kText, engine::HAlign::Center);
   mh_textTitle->SetColor(DialogParts::kPanel);
   mh_textTitle->SetBold(true);
   mh_textTitle->SetVerticalAnchor(engine::VAlign::Bottom);
 
   // The stars lie in front of the panel, so their taps are theirs, not the panel's.
-  engine::GameObject& stars = DialogParts::Child(root, "Stars");
+  engine::GameObject& stars = DialogParts::Child(body, "Stars");
   stars.transform().SetLocalPosition({0, 0, 2 * DialogParts::kButtonZ});
   mh_transObjStars = &stars.transform();
   for (int n = 0; n < kStars; ++n) {
@@ -131,7 +134,7 @@ void LayoutRateApp::Init() {
     m_starPictures[n] = engine::Resources::LoadSprite(kStarFolder + name);
   }
 
-  engine::GameObject& close = DialogParts::Child(root, "Close");
+  engine::GameObject& close = DialogParts::Child(body, "Close");
   close.transform().SetLocalPosition({0, 0, 2 * DialogParts::kButtonZ});
   mh_butClose = &LayoutAdUnits::Button(close, EButton::_CANCEL);
   m_closeImage = ZImage(&DialogParts::Image(close, kClose));
@@ -175,12 +178,19 @@ void LayoutRateApp::Layout(bool portrait) {
         {portrait ? 0.16f : 0.4f, starSize.y * 1.3f});
   }
 
+  // The panel wraps the title and the stars evenly, and the body puts that in the screen's middle.
+  const float contentTop = titleY + mh_textTitle->preferredHeight() / 2 + band.y / 2;
+  const float contentBottom = -(m_starPictures[0] ? m_starPictures[0]->rect().height / pixelsPerUnit : 0.14f) / 2;
+  const float middle = (contentTop + contentBottom) / 2;
+  mh_spRenBG.m_spRen->transform().SetLocalPosition({0, middle, DialogParts::kButtonZ});
+  mh_body->SetLocalPosition({0, -middle, 0});
+
   engine::SpritePtr exit = sprites->exit();
   m_closeImage.SetSprite(exit ? engine::Sprite::Derive(*exit, {0.5f, 0.5f}, portrait ? 940 : 640) : nullptr);
   m_closeImage.SetSize();
   const Vec2 closeSize = m_closeImage.size();
-  mh_butClose->transform().SetLocalPosition(
-      {panel.x / 2 - closeSize.x * 0.75f, panel.y / 2 - closeSize.y * 0.75f, 2 * DialogParts::kButtonZ});
+  mh_butClose->transform().SetLocalPosition({panel.x / 2 - closeSize.x * 0.75f,
+                                             middle + panel.y / 2 - closeSize.y * 0.75f, 2 * DialogParts::kButtonZ});
   mh_butClose->GetComponent<engine::BoxCollider2D>()->SetSize(closeSize * 1.4f);
   LightStars(m_chosen);
 }

@@ -96,6 +96,7 @@ class LayoutRateApp final : public ALayout, public ILayoutRateApp {
   int m_systemLanguage = 10;
 
   ZImageWithBox m_fon;
+  engine::Transform* mh_body = nullptr;
   ButtonAdUnits* mh_butPanel = nullptr;
   ButtonAdUnits* mh_butClose = nullptr;
   ZImage m_closeImage;

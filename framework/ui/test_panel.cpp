@@ -143,7 +143,8 @@ void UIZelk::BuildButtons() {
     for (int row = 0; row < m_rowCount; ++row) {
       const std::size_t cell = static_cast<std::size_t>(m_rowCount * (col + 1) + row);
       if (cell >= ml_eButtonUI.size() || ml_eButtonUI[cell] == Name::_) continue;
-      engine::GameObject& obj = scene().CreateObject(kButtonTemplate, &transform());
+      // Named after the operation, so a script (or a developer) finds each button.
+      engine::GameObject& obj = scene().CreateObject("buttonUI" + std::string(Name(ml_eButtonUI[cell])), &transform());
       obj.transform().SetPosition(at);
       UIButton& button = UIButton::Build(obj);
       button.Init(col, row, ml_eButtonUI[cell]);
