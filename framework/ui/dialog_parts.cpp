@@ -1,32 +1,14 @@
 #include "framework/ui/dialog_parts.h"
 
-#include "engine/core/game_object.h"
-#include "engine/core/scene.h"
-#include "engine/core/transform.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/text/text_mesh.h"
+#include "framework/ui/layout_ad_units.h"
 #include "framework/ui/layouts.h"
 
 namespace Zelk::SDK::UI {
 
-engine::GameObject& DialogParts::Child(engine::GameObject& parent, const char* name) {
-  return parent.scene().CreateObject(name, &parent.transform());
-}
-
-engine::SpriteRenderer& DialogParts::Image(engine::GameObject& obj, int order) {
-  auto& r = obj.AddComponent<engine::SpriteRenderer>();
-  r.SetSortingLayer(Layouts::kSortingLayer);
-  r.SetSortingOrder(order);
-  r.SetDrawMode(engine::SpriteDrawMode::Sliced);
-  return r;
-}
-
 engine::TextMesh& DialogParts::Text(engine::GameObject& obj, int order, engine::HAlign align) {
-  auto& text = obj.AddComponent<engine::TextMesh>();
-  text.SetSortingLayer(Layouts::kSortingLayer);
-  text.SetSortingOrder(order);
+  engine::TextMesh& text = LayoutAdUnits::Text(obj, order);
   text.SetAlignment(align);
-  text.SetVerticalAnchor(engine::VAlign::Middle);
   return text;
 }
 

@@ -1,19 +1,22 @@
 // What the framework's dialogs (quit, rate) are built from: child objects with a sprite or a text on
 // the overlay layer, their shared colours, and text that must fit its room.
 //
-//   engine::TextMesh& t = DialogParts::Text(DialogParts::Child(root, "Title"), 42, engine::HAlign::Left);
+//   LayoutAppQuit* quit = DialogParts::Create<LayoutAppQuit>(LayoutAppQuit::kName);  // once, then kept
+//   engine::TextMesh& t = DialogParts::Text(LayoutAdUnits::Child(root, "Title"), 42, engine::HAlign::Left);
 //   DialogParts::FitFont(t, 0.11f, 0.7f);     // 0.11 high, or smaller until it is at most 0.7 wide
 //   pill.SetSprite(DialogParts::Pill(0.12f)); // the rounded rectangle with corners fit for 0.12 high
 //
 // Main thread only.
 #pragma once
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
 #include "engine/text/text_layout.h"
+#include "framework/ui/layout_registry.h"
+#include "framework/ui/layouts.h"
 
 namespace engine {
 class GameObject;
-class SpriteRenderer;
 class TextMesh;
 }  // namespace engine
 
@@ -33,8 +36,13 @@ struct DialogParts {
   static constexpr engine::Color kQuiet{1.0f, 0.957f, 0.902f, 1};        // the other button: cream
   static constexpr engine::Color kStarDim{0.62f, 0.58f, 0.6f, 0.55f};    // a star not chosen
 
-  static engine::GameObject& Child(engine::GameObject& parent, const char* name);
-  static engine::SpriteRenderer& Image(engine::GameObject& obj, int order);
+  // The dialog `L` named `name`: made on first use through the layout root (its builder registered
+  // then), built by L::Init, registered for language and orientation (which lays it out) and hidden.
+  // Null (logged) without a root.
+  template <class L>
+  static L* Create(const char* name);
+
+  // A text on the overlay layer, middle-anchored, with this alignment.
   static engine::TextMesh& Text(engine::GameObject& obj, int order, engine::HAlign align);
   // `size` high, or smaller so the text is at most `width` wide (a width of 0 or less: no limit).
   static void FitFont(engine::TextMesh& text, float size, float width);
@@ -44,5 +52,25 @@ struct DialogParts {
   // root has its sprites.
   static engine::SpritePtr Pill(float height);
 };
+
+template <class L>
+L* DialogParts::Create(const char* name) {
+  if (!Layouts::mi_this) {
+    engine::LogError(name, ": Create: no layout root");
+    return nullptr;
+  }
+  if (!LayoutRegistry::Find(name)) {
+    LayoutRegistry::Register(name, [](engine::GameObject& obj) -> ALayout* {
+      auto& dialog = obj.AddComponent<L>();
+      dialog.Init();
+      return &dialog;
+    });
+  }
+  auto* dialog = dynamic_cast<L*>(Layouts::mi_this->CreateLayout(name, Layouts::LayoutDepth(name)));
+  if (!dialog) return nullptr;
+  Layouts::mi_this->AddFrameSetOrientation(*dialog);
+  dialog->ALayout::Hide();
+  return dialog;
+}
 
 }  // namespace Zelk::SDK::UI

@@ -17,7 +17,6 @@
 #include "framework/ui/dialog_parts.h"
 #include "framework/ui/layout_ad_units.h"
 #include "framework/ui/layout_app_quit_texts.h"
-#include "framework/ui/layout_registry.h"
 #include "framework/ui/layouts.h"
 
 namespace Zelk::SDK::UI {
@@ -45,22 +44,8 @@ float Units(int points) { return static_cast<float>(points) / LayoutAppQuit::kPo
 
 LayoutAppQuit* LayoutAppQuit::Create() {
   if (auto* made = dynamic_cast<LayoutAppQuit*>(mi_this)) return made;
-  if (!Layouts::mi_this) {
-    engine::LogError("LayoutAppQuit: Create: no layout root");
-    return nullptr;
-  }
-  if (!LayoutRegistry::Find(kName)) {
-    LayoutRegistry::Register(kName, [](engine::GameObject& obj) -> ALayout* {
-      auto& dialog = obj.AddComponent<LayoutAppQuit>();
-      dialog.Init();
-      return &dialog;
-    });
-  }
-  auto* dialog = dynamic_cast<LayoutAppQuit*>(Layouts::mi_this->CreateLayout(kName, Layouts::LayoutDepth(kName)));
-  if (!dialog) return nullptr;
-  mi_this = dialog;
-  Layouts::mi_this->AddFrameSetOrientation(*dialog);
-  dialog->ALayout::Hide();
+  LayoutAppQuit* dialog = DialogParts::Create<LayoutAppQuit>(kName);
+  if (dialog) mi_this = dialog;
   return dialog;
 }
 
@@ -71,24 +56,24 @@ LayoutAppQuit::~LayoutAppQuit() {
 void LayoutAppQuit::Init() {
   engine::GameObject& root = gameObject();
   // The dimmed screen behind the panel takes every tap that misses the buttons.
-  engine::GameObject& fon = DialogParts::Child(root, "Fon");
+  engine::GameObject& fon = LayoutAdUnits::Child(root, "Fon");
   fon.transform().SetLocalPosition({0, 0, DialogParts::kBackZ});
-  mh_fon = ZImageWithBox(&DialogParts::Image(fon, kFon), &fon.AddComponent<engine::BoxCollider2D>());
+  mh_fon = ZImageWithBox(&LayoutAdUnits::Image(fon, kFon), &fon.AddComponent<engine::BoxCollider2D>());
   mh_fon.SetColor(DialogParts::kDim);
-  mh_spRenBg = ZImage(&DialogParts::Image(DialogParts::Child(root, "Panel"), kPanel));
+  mh_spRenBg = ZImage(&LayoutAdUnits::Image(LayoutAdUnits::Child(root, "Panel"), kPanel));
   mh_spRenBg.SetColor(DialogParts::kPanel);
 
-  mh_textTitle1 = &DialogParts::Text(DialogParts::Child(root, "Title"), kText, engine::HAlign::Left);
+  mh_textTitle1 = &DialogParts::Text(LayoutAdUnits::Child(root, "Title"), kText, engine::HAlign::Left);
   mh_textTitle1->SetColor(DialogParts::kInk);
   mh_textTitle1->SetBold(true);
-  mh_textTitle2 = &DialogParts::Text(DialogParts::Child(root, "Question"), kText, engine::HAlign::Left);
+  mh_textTitle2 = &DialogParts::Text(LayoutAdUnits::Child(root, "Question"), kText, engine::HAlign::Left);
   mh_textTitle2->SetColor(DialogParts::kInk);
   mh_textTitle2->SetVerticalAnchor(engine::VAlign::Top);
 
   auto button = [&](const char* name, EButton kind, ZImage& pill, engine::Color face, engine::Color ink) {
-    engine::GameObject& obj = DialogParts::Child(root, name);
+    engine::GameObject& obj = LayoutAdUnits::Child(root, name);
     ButtonAdUnits& b = LayoutAdUnits::Button(obj, kind);
-    pill = ZImage(&DialogParts::Image(DialogParts::Child(obj, "Pill"), kPill));
+    pill = ZImage(&LayoutAdUnits::Image(LayoutAdUnits::Child(obj, "Pill"), kPill));
     pill.SetColor(face);
     engine::TextMesh& text = DialogParts::Text(obj, kText, engine::HAlign::Right);
     text.SetColor(ink);

@@ -65,6 +65,7 @@ class LayoutAppQuit final : public ALayout, public ILayoutAppQuit {
   void Update() override;
 
  private:
+  friend struct DialogParts;  // builds it: Create, then Init
   void Init();
   void Layout(bool landscape);
   static float PillHeight(const engine::TextMesh& text, float height);

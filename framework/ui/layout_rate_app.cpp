@@ -19,7 +19,6 @@
 #include "framework/ui/layout_ad_units.h"
 #include "framework/ui/layout_app_quit.h"
 #include "framework/ui/layout_rate_app_titles.h"
-#include "framework/ui/layout_registry.h"
 #include "framework/ui/layouts.h"
 #include "framework/ui/locales.h"
 
@@ -64,22 +63,8 @@ void RateStar::Click(OnClick onClick) {
 
 LayoutRateApp* LayoutRateApp::Create() {
   if (auto* made = dynamic_cast<LayoutRateApp*>(mi_this)) return made;
-  if (!Layouts::mi_this) {
-    engine::LogError("LayoutRateApp: Create: no layout root");
-    return nullptr;
-  }
-  if (!LayoutRegistry::Find(kName)) {
-    LayoutRegistry::Register(kName, [](engine::GameObject& obj) -> ALayout* {
-      auto& dialog = obj.AddComponent<LayoutRateApp>();
-      dialog.Init();
-      return &dialog;
-    });
-  }
-  auto* dialog = dynamic_cast<LayoutRateApp*>(Layouts::mi_this->CreateLayout(kName, Layouts::LayoutDepth(kName)));
-  if (!dialog) return nullptr;
-  mi_this = dialog;
-  Layouts::mi_this->AddFrameSetOrientation(*dialog);
-  dialog->Hide();
+  LayoutRateApp* dialog = DialogParts::Create<LayoutRateApp>(kName);
+  if (dialog) mi_this = dialog;
   return dialog;
 }
 
@@ -96,33 +81,33 @@ LayoutRateApp::~LayoutRateApp() {
 
 void LayoutRateApp::Init() {
   engine::GameObject& root = gameObject();
-  engine::GameObject& fon = DialogParts::Child(root, "Fon");
+  engine::GameObject& fon = LayoutAdUnits::Child(root, "Fon");
   fon.transform().SetLocalPosition({0, 0, DialogParts::kBackZ});
-  m_fon = ZImageWithBox(&DialogParts::Image(fon, kFon), &fon.AddComponent<engine::BoxCollider2D>());
+  m_fon = ZImageWithBox(&LayoutAdUnits::Image(fon, kFon), &fon.AddComponent<engine::BoxCollider2D>());
   m_fon.SetColor(DialogParts::kDim);
 
   // Everything but the dimmed screen hangs under the body, which keeps the panel in the screen's middle.
-  engine::GameObject& body = DialogParts::Child(root, "Body");
+  engine::GameObject& body = LayoutAdUnits::Child(root, "Body");
   mh_body = &body.transform();
-  engine::GameObject& panel = DialogParts::Child(body, "Panel");
-  mh_spRenBG = ZImageWithBox(&DialogParts::Image(panel, kPanel), &panel.AddComponent<engine::BoxCollider2D>());
+  engine::GameObject& panel = LayoutAdUnits::Child(body, "Panel");
+  mh_spRenBG = ZImageWithBox(&LayoutAdUnits::Image(panel, kPanel), &panel.AddComponent<engine::BoxCollider2D>());
   mh_spRenBG.SetColor(DialogParts::kPanel);
   mh_butPanel = &LayoutAdUnits::Button(panel, EButton::_REDIRECT);
 
-  mh_spRenTitle = ZImage(&DialogParts::Image(DialogParts::Child(body, "TitleBand"), kHeader));
+  mh_spRenTitle = ZImage(&LayoutAdUnits::Image(LayoutAdUnits::Child(body, "TitleBand"), kHeader));
   mh_spRenTitle.SetColor(DialogParts::kHeader);
-  mh_textTitle = &DialogParts::Text(DialogParts::Child(body, "Title"), kText, engine::HAlign::Center);
+  mh_textTitle = &DialogParts::Text(LayoutAdUnits::Child(body, "Title"), kText, engine::HAlign::Center);
   mh_textTitle->SetColor(DialogParts::kPanel);
   mh_textTitle->SetBold(true);
   mh_textTitle->SetVerticalAnchor(engine::VAlign::Bottom);
 
   // The stars lie in front of the panel, so their taps are theirs, not the panel's.
-  engine::GameObject& stars = DialogParts::Child(body, "Stars");
+  engine::GameObject& stars = LayoutAdUnits::Child(body, "Stars");
   stars.transform().SetLocalPosition({0, 0, 2 * DialogParts::kButtonZ});
   mh_transObjStars = &stars.transform();
   for (int n = 0; n < kStars; ++n) {
     const std::string name = std::to_string(n + 1) + "_on";
-    engine::GameObject& obj = DialogParts::Child(stars, name.c_str());
+    engine::GameObject& obj = LayoutAdUnits::Child(stars, name.c_str());
     engine::SpriteRenderer& picture = obj.AddComponent<engine::SpriteRenderer>();
     picture.SetSortingLayer(Layouts::kSortingLayer);
     picture.SetSortingOrder(kStar);
@@ -134,10 +119,10 @@ void LayoutRateApp::Init() {
     m_starPictures[n] = engine::Resources::LoadSprite(kStarFolder + name);
   }
 
-  engine::GameObject& close = DialogParts::Child(body, "Close");
+  engine::GameObject& close = LayoutAdUnits::Child(body, "Close");
   close.transform().SetLocalPosition({0, 0, 2 * DialogParts::kButtonZ});
   mh_butClose = &LayoutAdUnits::Button(close, EButton::_CANCEL);
-  m_closeImage = ZImage(&DialogParts::Image(close, kClose));
+  m_closeImage = ZImage(&LayoutAdUnits::Image(close, kClose));
 }
 
 void LayoutRateApp::Layout(bool portrait) {

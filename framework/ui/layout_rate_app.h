@@ -81,6 +81,7 @@ class LayoutRateApp final : public ALayout, public ILayoutRateApp {
   void Update() override;
 
  private:
+  friend struct DialogParts;  // builds it: Create, then Init
   void Init();
   void Layout(bool portrait);
   void LightStars(int count);

@@ -15,6 +15,7 @@
 #include "engine/text/text_mesh.h"
 #include "framework/core/engine_services.h"
 #include "framework/ui/dialog_parts.h"
+#include "framework/ui/layout_ad_units.h"
 #include "framework/ui/layouts.h"
 
 namespace Zelk::SDK::UI {
@@ -359,13 +360,13 @@ void UIZelk::OnClickUI(EButtonName name) {
 
 UIButton& UIButton::Build(engine::GameObject& obj) {
   obj.AddComponent<engine::BoxCollider2D>().SetSize({0.96f, 0.9f});
-  engine::GameObject& face = DialogParts::Child(obj, "Face");
+  engine::GameObject& face = LayoutAdUnits::Child(obj, "Face");
   auto& picture = face.AddComponent<engine::SpriteRenderer>();
   picture.SetSortingOrder(kFaceOrder);
   picture.SetDrawMode(engine::SpriteDrawMode::Sliced);
   if (Layouts::mi_settingsSprites) picture.SetSprite(Layouts::mi_settingsSprites->rect_180_angle_0_pivol_center());
   picture.SetSize({0.96f, 0.9f});
-  engine::GameObject& label = DialogParts::Child(obj, "Text");
+  engine::GameObject& label = LayoutAdUnits::Child(obj, "Text");
   label.transform().SetLocalPosition({0, 0, -0.01f});
   auto& text = label.AddComponent<engine::TextMesh>();
   text.SetSortingOrder(kTextOrder);
