@@ -233,7 +233,10 @@ void ZelkCenter::AppQuit() {
 }
 
 void ZelkCenter::OnApplicationPause(bool isPause) {
-  if (ThreadTimer::mc_this) ThreadTimer::mc_this->OnAppPause(isPause);
+  // Coming back with the rate dialog still open: the timer stays paused until the dialog ends.
+  auto* rate = dynamic_cast<SDK::UI::LayoutRateApp*>(SDK::UI::LayoutRateApp::mi_this);
+  const bool rateOpen = rate && rate->pending();
+  if (ThreadTimer::mc_this) ThreadTimer::mc_this->OnAppPause(isPause || rateOpen);
 }
 
 bool ZelkCenter::RateApp(DL_OnButtonResponce answer) {

@@ -20,6 +20,7 @@
 #include "framework/core/zelk_preloader.h"
 #include "framework/core/zelk_templates.h"
 #include "framework/ui/fader.h"
+#include "framework/ui/layout_rate_app.h"
 #include "framework/ui/layouts.h"
 #include "framework_env.h"
 #include "recorders.h"
@@ -313,6 +314,16 @@ TEST_F(Facade, PauseStopsTheUsageTimerAndQuitEndsTheApplication) {
   facade->OnApplicationPause(false);
   env->Step(180);
   EXPECT_GE(timer->activeTimeSecond(), before + 2);
+  // Back from a pause with the rate dialog open: still not counted until the dialog ends.
+  ASSERT_TRUE(facade->RateApp(nullptr));
+  facade->OnApplicationPause(true);
+  facade->OnApplicationPause(false);
+  const int asking = timer->activeTimeSecond();
+  env->Step(180);
+  EXPECT_EQ(timer->activeTimeSecond(), asking);
+  dynamic_cast<Zelk::SDK::UI::LayoutRateApp*>(Zelk::SDK::UI::LayoutRateApp::mi_this)->Hide(EButtonResponse::_LAITER);
+  env->Step(180);
+  EXPECT_GE(timer->activeTimeSecond(), asking + 2);
   facade->AppQuit();
   env->Step();
   EXPECT_TRUE(env->engine().quitRequested());
