@@ -139,9 +139,11 @@ void LayoutAppQuit::Layout(bool landscape) {
   if (pair > pairRoom && pair > 0)
     for (engine::TextMesh* text : {mh_textButContinue, mh_textButAppQuit})
       text->SetFontSize(buttonFont * pairRoom / pair);
-  PlaceButton(*mh_boxButContinue, *mh_textButContinue, m_pillContinue, continueX, o.buttonY, o.buttonHeight, pad);
-  const float quitX = continueX - mh_textButContinue->preferredWidth() - o.buttonGap * a;
-  PlaceButton(*mh_boxButAppQuit, *mh_textButAppQuit, m_pillAppQuit, quitX, o.buttonY, o.buttonHeight, pad);
+  // Continue ends at its place; quit ends the gap before continue's pill.
+  const float continueLeft = PlaceButton(*mh_boxButContinue, *mh_textButContinue, m_pillContinue, continueX + pad,
+                                         o.buttonY, o.buttonHeight, pad);
+  PlaceButton(*mh_boxButAppQuit, *mh_textButAppQuit, m_pillAppQuit, continueLeft - (o.buttonGap * a - 2 * pad),
+              o.buttonY, o.buttonHeight, pad);
 
   // The question wraps inside the panel and hangs from its first line's middle; a long one gets
   // smaller until it stays clear of the buttons.
@@ -157,19 +159,23 @@ float LayoutAppQuit::PillHeight(const engine::TextMesh& text, float height) {
   return std::max(height, text.fontSize() * 1.5f);
 }
 
-void LayoutAppQuit::PlaceButton(ButtonAdUnits& button, engine::TextMesh& text, ZImage& pill, float x, float y,
-                                float height, float pad) {
-  // The text ends at x; its pill and tap area reach `pad` past it on both sides, never into the other
-  // button (pad stays under half the gap between them).
+float LayoutAppQuit::PlaceButton(ButtonAdUnits& button, engine::TextMesh& text, ZImage& pill, float right, float y,
+                                 float height, float pad) {
+  // The pill (and tap area, the same) ends at `right`, reaching `pad` past the text on both sides and
+  // never narrower than a finger: a one-letter label ("v") sits in the middle of a round button.
   const float width = text.preferredWidth();
-  const Vec2 size{width + 2 * pad, PillHeight(text, height)};
-  button.transform().SetLocalPosition({x, y, DialogParts::kButtonZ});
+  const float pillHeight = PillHeight(text, height);
+  const Vec2 size{std::max(width + 2 * pad, pillHeight * 1.6f), pillHeight};
+  const float centre = right - size.x / 2;
+  // The text is right-aligned on its object: its end stands at the pill's centre plus half its width.
+  button.transform().SetLocalPosition({centre + width / 2, y, DialogParts::kButtonZ});
   pill.m_spRen->transform().SetLocalPosition({-width / 2, 0, 0});
   pill.SetSprite(DialogParts::Pill(size.y));
   pill.SetSize(size);
   auto* box = button.GetComponent<engine::BoxCollider2D>();
   box->SetSize(size);
   box->SetOffset({-width / 2, 0});
+  return right - size.x;
 }
 
 bool LayoutAppQuit::showing() const {

@@ -69,8 +69,9 @@ class LayoutAppQuit final : public ALayout, public ILayoutAppQuit {
   void Init();
   void Layout(bool landscape);
   static float PillHeight(const engine::TextMesh& text, float height);
-  void PlaceButton(ButtonAdUnits& button, engine::TextMesh& text, ZImage& pill, float x, float y, float height,
-                   float pad);
+  // Returns the pill's left edge.
+  float PlaceButton(ButtonAdUnits& button, engine::TextMesh& text, ZImage& pill, float right, float y, float height,
+                    float pad);
   void Answer(EButtonResponse response);
 
   DL_OnButtonResponce mDL_onButtonResponce;

@@ -58,6 +58,14 @@ class QuitDialog : public testing::Test {
     return {r.x + p.x, r.y + p.y, r.width, r.height};
   }
 
+  // A button's tap area in the dialog's space.
+  static engine::RectF TapArea(const engine::Component& button) {
+    const auto* box = button.GetComponent<engine::BoxCollider2D>();
+    const engine::Vec3 p = button.transform().localPosition();
+    const Vec2 c{p.x + box->offset().x, p.y + box->offset().y};
+    return {c.x - box->size().x / 2, c.y - box->size().y / 2, box->size().x, box->size().y};
+  }
+
   testing_support::TempDir dir;
   std::unique_ptr<framework_test::OverlayEnv> overlay;
   framework_test::FrameworkEnv* env = nullptr;
@@ -174,10 +182,15 @@ TEST_F(QuitDialog, EveryLanguageFitsThePanelInBothOrientations) {
         EXPECT_GE(title ? b.center().y : b.y, -panel.y / 2) << t->text();
         EXPECT_LE(title ? b.center().y : b.yMax(), panel.y / 2) << t->text();
       }
-      // The two buttons never share a tap.
+      // The two buttons never share a tap, and their tap areas stay on the panel.
       const engine::RectF quit = Box(*dialog->quitText());
       const engine::RectF stay = Box(*dialog->continueText());
       EXPECT_LT(quit.x + quit.width, stay.x);
+      const float quitRight = TapArea(*dialog->quitButton()).xMax();
+      const engine::RectF stayArea = TapArea(*dialog->continueButton());
+      EXPECT_LT(quitRight, stayArea.x);
+      EXPECT_LE(stayArea.xMax(), panel.x / 2);
+      EXPECT_GE(TapArea(*dialog->quitButton()).x, -panel.x / 2);
       // The question stays above the buttons.
       EXPECT_GT(Box(*dialog->question()).y, stay.y + stay.height);
     }
