@@ -18,6 +18,7 @@
 namespace engine {
 class GameObject;
 class TextMesh;
+class Transform;
 }  // namespace engine
 
 namespace Zelk::SDK::UI {
@@ -51,6 +52,23 @@ struct DialogParts {
   // The shared rounded rectangle, its corners scaled for a shape `height` high. Null before the layout
   // root has its sprites.
   static engine::SpritePtr Pill(float height);
+};
+
+// The rise of a dialog's body when it opens: the layout root's pop-up curve (0, a little past 1, 1)
+// over kSeconds of unscaled time, as the body's scale.
+//
+//   m_pop.Start(*body);       // in Show
+//   m_pop.Step(*body);        // every frame
+class PopUp {
+ public:
+  static constexpr float kSeconds = 0.25f;
+  void Start(engine::Transform& body);
+  void Step(engine::Transform& body);
+  bool running() const { return m_time < 1; }
+
+ private:
+  void Apply(engine::Transform& body) const;
+  float m_time = 1;
 };
 
 template <class L>

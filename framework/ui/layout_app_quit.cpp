@@ -60,18 +60,21 @@ void LayoutAppQuit::Init() {
   fon.transform().SetLocalPosition({0, 0, DialogParts::kBackZ});
   mh_fon = ZImageWithBox(&LayoutAdUnits::Image(fon, kFon), &fon.AddComponent<engine::BoxCollider2D>());
   mh_fon.SetColor(DialogParts::kDim);
-  mh_spRenBg = ZImage(&LayoutAdUnits::Image(LayoutAdUnits::Child(root, "Panel"), kPanel));
+  // Everything but the dimmed screen rises together when the dialog opens.
+  engine::GameObject& body = LayoutAdUnits::Child(root, "Body");
+  m_body = &body.transform();
+  mh_spRenBg = ZImage(&LayoutAdUnits::Image(LayoutAdUnits::Child(body, "Panel"), kPanel));
   mh_spRenBg.SetColor(DialogParts::kPanel);
 
-  mh_textTitle1 = &DialogParts::Text(LayoutAdUnits::Child(root, "Title"), kText, engine::HAlign::Left);
+  mh_textTitle1 = &DialogParts::Text(LayoutAdUnits::Child(body, "Title"), kText, engine::HAlign::Left);
   mh_textTitle1->SetColor(DialogParts::kInk);
   mh_textTitle1->SetBold(true);
-  mh_textTitle2 = &DialogParts::Text(LayoutAdUnits::Child(root, "Question"), kText, engine::HAlign::Left);
+  mh_textTitle2 = &DialogParts::Text(LayoutAdUnits::Child(body, "Question"), kText, engine::HAlign::Left);
   mh_textTitle2->SetColor(DialogParts::kInk);
   mh_textTitle2->SetVerticalAnchor(engine::VAlign::Top);
 
   auto button = [&](const char* name, EButton kind, ZImage& pill, engine::Color face, engine::Color ink) {
-    engine::GameObject& obj = LayoutAdUnits::Child(root, name);
+    engine::GameObject& obj = LayoutAdUnits::Child(body, name);
     ButtonAdUnits& b = LayoutAdUnits::Button(obj, kind);
     pill = ZImage(&LayoutAdUnits::Image(LayoutAdUnits::Child(obj, "Pill"), kPill));
     pill.SetColor(face);
@@ -185,6 +188,7 @@ bool LayoutAppQuit::showing() const {
 void LayoutAppQuit::Show(DL_OnButtonResponce onButtonResponce) {
   mDL_onButtonResponce = std::move(onButtonResponce);
   ALayout::Show();
+  m_pop.Start(*m_body);
   if (ColliderForMainCameraGames::mi_this) ColliderForMainCameraGames::mi_this->SetFullScreen(true);
 }
 
@@ -208,6 +212,7 @@ void LayoutAppQuit::OnClick(AButton& button) {
 }
 
 void LayoutAppQuit::Update() {
+  m_pop.Step(*m_body);
   // The back key while the dialog is up means "stay": it is taken, so the game does not see it too.
   if (engine::Input::backPressed()) {
     engine::Input::ConsumeBack();

@@ -10,11 +10,13 @@
 #pragma once
 #include "framework/core/zelk_interfaces.h"
 #include "framework/ui/a_view.h"
+#include "framework/ui/dialog_parts.h"
 #include "framework/ui/z_image.h"
 
 namespace engine {
 class TextMesh;
-}
+class Transform;
+}  // namespace engine
 
 namespace Zelk::SDK::UI {
 
@@ -84,6 +86,8 @@ class LayoutAppQuit final : public ALayout, public ILayoutAppQuit {
   engine::TextMesh* mh_textButContinue = nullptr;
   ButtonAdUnits* mh_boxButContinue = nullptr;
   ZImage m_pillAppQuit, m_pillContinue;
+  engine::Transform* m_body = nullptr;
+  PopUp m_pop;
   int m_questionFontSize = 40;
   bool m_landscape = false;
 };

@@ -87,7 +87,9 @@ void LayoutRateApp::Init() {
   m_fon.SetColor(DialogParts::kDim);
 
   // Everything but the dimmed screen hangs under the body, which keeps the panel in the screen's middle.
-  engine::GameObject& body = LayoutAdUnits::Child(root, "Body");
+  engine::GameObject& pop = LayoutAdUnits::Child(root, "Pop");  // rises around the screen's middle
+  m_popBody = &pop.transform();
+  engine::GameObject& body = LayoutAdUnits::Child(pop, "Body");
   mh_body = &body.transform();
   engine::GameObject& panel = LayoutAdUnits::Child(body, "Panel");
   mh_spRenBG = ZImageWithBox(&LayoutAdUnits::Image(panel, kPanel), &panel.AddComponent<engine::BoxCollider2D>());
@@ -197,6 +199,7 @@ bool LayoutRateApp::Show(DL_OnButtonResponce onButtonResponce) {
   ALayout::Show();
   SetScreenTaken(true);
   Layout(m_isPortrait);
+  m_pop.Start(*m_popBody);
   return true;
 }
 
@@ -241,6 +244,7 @@ void LayoutRateApp::OnClick(AButton& button) {
 }
 
 void LayoutRateApp::Update() {
+  m_pop.Step(*m_popBody);
   if (m_chosen > 0) {
     m_closeIn -= engine::Time::unscaledDeltaTime();
     if (m_closeIn <= 0) Hide(ResponseForStars(m_chosen));

@@ -18,6 +18,7 @@
 
 #include "framework/core/zelk_interfaces.h"
 #include "framework/ui/a_view.h"
+#include "framework/ui/dialog_parts.h"
 #include "framework/ui/z_image.h"
 
 namespace engine {
@@ -98,6 +99,8 @@ class LayoutRateApp final : public ALayout, public ILayoutRateApp {
 
   ZImageWithBox m_fon;
   engine::Transform* mh_body = nullptr;
+  engine::Transform* m_popBody = nullptr;
+  PopUp m_pop;
   ButtonAdUnits* mh_butPanel = nullptr;
   ButtonAdUnits* mh_butClose = nullptr;
   ZImage m_closeImage;

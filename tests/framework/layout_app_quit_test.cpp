@@ -108,7 +108,7 @@ TEST_F(QuitDialog, ContinueAndQuitHideFirstThenAnswer) {
     shownWhenAnswered = dialog->showing();
   };
   dialog->Show(onAnswer);
-  env->Step();
+  env->Step(20);  // open: the dialog has risen
   EXPECT_TRUE(dialog->showing());
   EXPECT_TRUE(Blocked());
 
@@ -119,7 +119,7 @@ TEST_F(QuitDialog, ContinueAndQuitHideFirstThenAnswer) {
 
   // Shown again on a later request; a tap on the dimmed screen beside the panel does nothing.
   dialog->Show(onAnswer);
-  env->Step();
+  env->Step(20);  // open: the dialog has risen
   env->Tap({4, 4});
   EXPECT_EQ(answers.size(), 1u);
   Tap(*dialog->quitButton());
@@ -131,7 +131,7 @@ TEST_F(QuitDialog, TheBackKeyMeansStayAndIsNotPassedOn) {
   auto& probe = overlay->scene().CreateObject("Probe").AddComponent<BackProbe>();
   std::vector<EButtonResponse> answers;
   dialog->Show([&](EButtonResponse r) { answers.push_back(r); });
-  env->Step();
+  env->Step(20);  // open: the dialog has risen
   engine::Input::InjectKey(SDLK_ESCAPE);
   env->Step();
   EXPECT_EQ(answers, std::vector<EButtonResponse>{EButtonResponse::_LAITER});

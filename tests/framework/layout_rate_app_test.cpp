@@ -64,7 +64,7 @@ TEST_F(RateDialog, OneRequestAtATimeAndAStarEndsIt) {
   EXPECT_TRUE(TimerPaused());
   // A second request while the first is open changes nothing.
   EXPECT_FALSE(dialog->Show([&](EButtonResponse r) { second.push_back(r); }));
-  env->Step();
+  env->Step(20);  // open: the dialog has risen
 
   Tap(*env, *dialog->star(4));  // five stars
   EXPECT_TRUE(Shown());           // the chosen stars stay lit a moment
@@ -99,7 +99,7 @@ TEST_F(RateDialog, StarsBelowTheServersLeastCountAnswerNo) {
 TEST_F(RateDialog, TheCloseButtonEndsTheDialogSoItCanBeAskedAgain) {
   std::vector<EButtonResponse> answers;
   ASSERT_TRUE(dialog->Show([&](EButtonResponse r) { answers.push_back(r); }));
-  env->Step();
+  env->Step(20);  // open: the dialog has risen
   Tap(*env, *dialog->closeButton());
   EXPECT_FALSE(Shown());
   EXPECT_EQ(answers, std::vector<EButtonResponse>{EButtonResponse::_LAITER});
@@ -125,6 +125,7 @@ TEST_F(RateDialog, GreekTitleSizesAndThePanelTapSteppingTheLanguage) {
   EXPECT_EQ(dialog->titleFontSize(), 100);
 
   // A tap on the panel below the stars steps the title's language, and after 41 starts again at 0.
+  env->Step(20);  // open: the dialog has risen
   testing_support::LogCapture log;
   const engine::Vec3 below = dialog->transform().position() + engine::Vec3(0, -0.5f, 0);
   const engine::Vec3 pixel = env->headless().camera().WorldToScreen(below);
@@ -153,7 +154,7 @@ TEST(RateDialogReport, TheResultIsSentOnceWithTheResponse) {
   ASSERT_NE(dialog, nullptr);
   int answered = 0;
   ASSERT_TRUE(dialog->Show([&](EButtonResponse) { ++answered; }));
-  w.env().Step();
+  w.env().Step(20);  // open: the dialog has risen
   Tap(w.env(), *dialog->star(0));  // one star: _NO (1)
   w.env().Step(40);
   ASSERT_EQ(answered, 1);
