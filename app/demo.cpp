@@ -12,6 +12,7 @@
 #include "framework/core/test_ad_view.h"
 #include "framework/ui/layout_interstitial.h"
 #include "framework/ui/layouts.h"
+#include "framework/ui/test_panel.h"
 #include "game/characters/character_controller.h"
 #include "game/shell/game_manager.h"
 
@@ -168,9 +169,11 @@ bool DemoSystem::HoldForFullScreenAd(double now) {
 
 void DemoSystem::BeginFrame() {
   double now = engine::Time::state().unscaledTime;
-  // The script's times count from the game scene's start, after the framework's start-up.
+  // The script's times count from the game scene's start (or the test panel's grid), after the
+  // framework's start-up.
   if (!started_) {
-    if (!C_GameMananger::mc_this) return;
+    const Zelk::SDK::UI::UIZelk* panel = Zelk::SDK::UI::UIZelk::mc_this;
+    if (!C_GameMananger::mc_this && !(panel && !panel->ml_buttonUI.empty())) return;
     started_ = true;
     waitUntil_ = now;
     nextCloseTap_ = now;

@@ -104,7 +104,8 @@ std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
   if (o.demo) {
     std::filesystem::path shots = o.screenshotsDir;
     if (!shots.empty()) std::filesystem::create_directories(shots);
-    auto script = engine::Resources::ReadJson("data/demo_script.json");
+    // The test panel has a script of its own: it opens the framework's dialogs from the grid.
+    auto script = engine::Resources::ReadJson(o.testPanel ? "data/test_panel_demo.json" : "data/demo_script.json");
     e->EmplaceSystem<DemoSystem>(DemoSystem::ParseScript(script ? *script : nlohmann::json()), shots);
   }
   if (o.monkeyEvents > 0) {

@@ -8,6 +8,7 @@
 #include "app/overlay_showcase_scene.h"
 #include "app/scenes.h"
 #include "app/showcase_scene.h"
+#include "app/test_panel_scene.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     engine->scenes().Register(0, "Showcase", BuildShowcaseScene);
   } else if (options.overlays) {
     engine->scenes().Register(0, "OverlayShowcase", BuildOverlayShowcaseScene);
+  } else if (options.testPanel) {
+    RegisterTestPanelScene(*engine);
   } else {
     RegisterAppScenes(*engine);
   }

@@ -34,7 +34,8 @@ const char* AppUsage() {
          "  --language CODE       language instead of the device's\n"
          "  --showcase            the engine's showcase scene instead of the game\n"
          "  --overlays            the framework's overlay showcase instead of the game\n"
-         "  --demo                the scripted makeover plays by itself\n"
+         "  --test-panel          the framework's developer test panel instead of the game\n"
+         "  --demo                the scripted makeover plays by itself (with --test-panel: the panel's dialogs)\n"
          "  --screenshots DIR     with --demo: a PNG at every step, named after it\n"
          "  --monkey N            N random touches, drags, keys, resizes and focus losses\n"
          "  --seed S              the random seed of --monkey (printed when not given)\n"
@@ -71,6 +72,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       o.showcase = true;
     } else if (a == "--overlays") {
       o.overlays = true;
+    } else if (a == "--test-panel") {
+      o.testPanel = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

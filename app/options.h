@@ -22,6 +22,7 @@ struct AppOptions {
   bool seedGiven = false;
   bool showcase = false;         // the engine showcase scene instead of the game
   bool overlays = false;         // --overlays: the framework's overlay showcase
+  bool testPanel = false;        // --test-panel: the framework's developer test panel (never the game's)
   bool help = false;
 };
 

@@ -287,6 +287,12 @@ bool Input::backPressed() {
   return GetKeyDown(SDLK_ESCAPE) || GetKeyDown(SDLK_AC_BACK);
 }
 
+void Input::ConsumeBack() {
+  Input* in = current();
+  if (!in) return;
+  std::erase_if(in->keys_, [](int32_t key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; });
+}
+
 bool Input::hasFocus() {
   Input* in = current();
   return in ? in->hasFocus_ : false;

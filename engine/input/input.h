@@ -68,6 +68,9 @@ class Input final : public System {
   static const std::vector<int32_t>& keysDown();
   // Escape or the Android back key was pressed this frame.
   static bool backPressed();
+  // An overlay that answered the back key takes it: backPressed() is false for the rest of the frame,
+  // so what lies under the overlay does not act on the same press (they read it in LateUpdate).
+  static void ConsumeBack();
 
   // --- window ---
   static bool hasFocus();

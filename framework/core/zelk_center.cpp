@@ -20,6 +20,8 @@
 #include "framework/core/zelk_templates.h"
 #include "framework/net/net_request.h"
 #include "framework/ui/layout_ad_units.h"
+#include "framework/ui/layout_app_quit.h"
+#include "framework/ui/layout_rate_app.h"
 #include "framework/ui/layouts.h"
 #include "framework/ui/locales.h"
 
@@ -231,19 +233,30 @@ void ZelkCenter::AppQuit() {
 }
 
 void ZelkCenter::OnApplicationPause(bool isPause) {
-  if (ThreadTimer::mc_this) ThreadTimer::mc_this->OnAppPause(isPause);
+  // Coming back with the rate dialog still open: the timer stays paused until the dialog ends.
+  auto* rate = dynamic_cast<SDK::UI::LayoutRateApp*>(SDK::UI::LayoutRateApp::mi_this);
+  const bool rateOpen = rate && rate->pending();
+  if (ThreadTimer::mc_this) ThreadTimer::mc_this->OnAppPause(isPause || rateOpen);
 }
 
 bool ZelkCenter::RateApp(DL_OnButtonResponce answer) {
-  // No rate dialog in this build: the question is put off.
-  engine::LogInfo("ZelkCenter: the rate dialog is not part of this build");
-  if (answer) answer(EButtonResponse::_LAITER);
-  return false;
+  SDK::UI::LayoutRateApp* dialog = SDK::UI::LayoutRateApp::Create();
+  if (!dialog) {
+    // Without the overlay root there is nothing to show: the question is put off.
+    if (answer) answer(EButtonResponse::_LAITER);
+    return false;
+  }
+  return dialog->Show(std::move(answer));
 }
 
 void ZelkCenter::AppQuitTry(DL_OnButtonResponce answer) {
-  // No quit dialog in this build: quitting is confirmed at once.
-  if (answer) answer(EButtonResponse::_YES);
+  if (SDK::UI::LayoutAppQuit* dialog = SDK::UI::LayoutAppQuit::Create()) {
+    dialog->Show(std::move(answer));
+    return;
+  }
+  // Without the overlay root nobody can be asked: the player stays in the game.
+  engine::LogWarning("ZelkCenter: AppQuitTry: no quit dialog; the game goes on");
+  if (answer) answer(EButtonResponse::_LAITER);
 }
 
 void ZelkCenter::Open(const std::string& url, const char* what) {

@@ -23,7 +23,7 @@ C_Button* C_BackKey::f_Target() {
   return nullptr;
 }
 
-void C_BackKey::Update() {
+void C_BackKey::LateUpdate() {
   if (!engine::Input::backPressed()) return;
   if (!C_TouchController::mc_this || !C_TouchController::mc_this->m_clik) return;
   if (C_GameMananger::mc_this && C_GameMananger::mc_this->switching()) return;

@@ -3,7 +3,8 @@
 // the start-again / continue frames are up, otherwise quit (start stage). The press
 // is the button's own — squash, click sound, then its action — so back behaves exactly like a tap and
 // the grown-up checks behind those buttons still apply. Ignored while input is off (fades, animations)
-// and during a stage switch.
+// and during a stage switch. It reads the key late in the frame, so a framework overlay that answered
+// the key first (the quit dialog's "stay") has taken it and the game does not act on it too.
 #pragma once
 #include "engine/core/component.h"
 
@@ -15,5 +16,5 @@ class C_BackKey : public engine::Component {
   static C_Button* f_Target();
 
  protected:
-  void Update() override;
+  void LateUpdate() override;
 };

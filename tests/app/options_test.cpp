@@ -28,6 +28,10 @@ TEST(AppOptions, ReadsTheDemoAndMonkeyModes) {
   ASSERT_TRUE(demo.options) << demo.error;
   EXPECT_TRUE(demo.options->demo);
   EXPECT_EQ(demo.options->screenshotsDir, "shots");
+  EXPECT_FALSE(demo.options->testPanel);  // the developer panel only ever comes from its own flag
+  ParseResult panel = ParseAppOptions({"--test-panel", "--demo"});
+  ASSERT_TRUE(panel.options) << panel.error;
+  EXPECT_TRUE(panel.options->testPanel);
   ParseResult monkey = ParseAppOptions({"--monkey", "5000", "--seed", "42"});
   ASSERT_TRUE(monkey.options) << monkey.error;
   EXPECT_EQ(monkey.options->monkeyEvents, 5000);

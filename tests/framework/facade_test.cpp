@@ -20,6 +20,7 @@
 #include "framework/core/zelk_preloader.h"
 #include "framework/core/zelk_templates.h"
 #include "framework/ui/fader.h"
+#include "framework/ui/layout_rate_app.h"
 #include "framework/ui/layouts.h"
 #include "framework_env.h"
 #include "recorders.h"
@@ -280,10 +281,12 @@ TEST_F(Facade, DialogsAndOverlaysAnswerEveryCallbackInOrder) {
   facade->LoadScenaSetting([&](bool status) { seen.push_back(status ? "closed(true)" : "closed(false)"); },
                            [&] { seen.push_back("finish"); });
   EXPECT_EQ(seen, (std::vector<std::string>{"closed(false)", "closed(true)", "finish"}));
+  // The dialogs ask the player: nothing is answered until a button of theirs is tapped.
   std::vector<EButtonResponse> answers;
+  EXPECT_TRUE(ZelkEntry::centerExtra->RateApp([&](EButtonResponse r) { answers.push_back(r); }));
   EXPECT_FALSE(ZelkEntry::centerExtra->RateApp([&](EButtonResponse r) { answers.push_back(r); }));
   ZelkEntry::centerExtra->AppQuitTry([&](EButtonResponse r) { answers.push_back(r); });
-  EXPECT_EQ(answers, (std::vector<EButtonResponse>{EButtonResponse::_LAITER, EButtonResponse::_YES}));
+  EXPECT_TRUE(answers.empty());
   facade->AddEvents("name", "sub", "extra", 1);  // no event stream: dropped
   // BannerShow answers whether the shipped settings use the banner.
   EXPECT_EQ(ZelkEntry::center->iAds()->BannerShow(), Zelk::SDK::Ads::ZelkAds::mi_thisGet->bannerIsUse());
@@ -311,6 +314,16 @@ TEST_F(Facade, PauseStopsTheUsageTimerAndQuitEndsTheApplication) {
   facade->OnApplicationPause(false);
   env->Step(180);
   EXPECT_GE(timer->activeTimeSecond(), before + 2);
+  // Back from a pause with the rate dialog open: still not counted until the dialog ends.
+  ASSERT_TRUE(facade->RateApp(nullptr));
+  facade->OnApplicationPause(true);
+  facade->OnApplicationPause(false);
+  const int asking = timer->activeTimeSecond();
+  env->Step(180);
+  EXPECT_EQ(timer->activeTimeSecond(), asking);
+  dynamic_cast<Zelk::SDK::UI::LayoutRateApp*>(Zelk::SDK::UI::LayoutRateApp::mi_this)->Hide(EButtonResponse::_LAITER);
+  env->Step(180);
+  EXPECT_GE(timer->activeTimeSecond(), asking + 2);
   facade->AppQuit();
   env->Step();
   EXPECT_TRUE(env->engine().quitRequested());

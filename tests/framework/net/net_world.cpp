@@ -20,7 +20,9 @@ NetWorld::NetWorld(NetWorldOptions options) {
   serverOptions.hangLimit = std::chrono::seconds(5);
   serverOptions.recordPath = options.recordPath;
   server_ = std::make_unique<devserver::DevServer>(serverOptions);
-  env_ = std::make_unique<framework_test::FrameworkEnv>(dir_.Path());
+  framework_test::EnvOptions envOptions;
+  envOptions.render = options.render;
+  env_ = std::make_unique<framework_test::FrameworkEnv>(dir_.Path(), envOptions);
   env_->engine().EmplaceSystem<engine::HttpSystem>();
   engine::GameObject& host = env_->engine().scene().CreateObject("ZelkCenter");
   ads_ = &host.AddComponent<Zelk::SDK::Ads::ZelkAds>();

@@ -32,6 +32,7 @@ struct NetWorldOptions {
   bool testing = true;
   bool startServer = true;  // false: the server address is a closed port ("connection refused")
   std::filesystem::path recordPath;  // the devserver's JSON-lines record; empty: none
+  bool render = false;               // a rendering engine (main camera, Input), for overlays
 };
 
 class NetWorld {
