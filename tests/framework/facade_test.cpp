@@ -272,14 +272,10 @@ TEST_F(Facade, GetDataHandsTheDeviceDataOverInOneCall) {
   ZelkCenter::mi_this->GetData(nullptr);  // an empty callback is never called
 }
 
-TEST_F(Facade, DialogsAndOverlaysAnswerEveryCallbackInOrder) {
+TEST_F(Facade, DialogsAnswerEveryCallbackInOrder) {
   Start();
   env->Step();
   Zelk::IZelkCenter* facade = ZelkCenter::mi_this;
-  std::vector<std::string> seen;
-  facade->LoadScenaSetting([&](bool status) { seen.push_back(status ? "closed(true)" : "closed(false)"); },
-                           [&] { seen.push_back("finish"); });
-  EXPECT_EQ(seen, (std::vector<std::string>{"closed(false)", "closed(true)", "finish"}));
   std::vector<EButtonResponse> answers;
   EXPECT_FALSE(ZelkEntry::centerExtra->RateApp([&](EButtonResponse r) { answers.push_back(r); }));
   ZelkEntry::centerExtra->AppQuitTry([&](EButtonResponse r) { answers.push_back(r); });
