@@ -119,7 +119,7 @@ void FrameParentControl::Layout(bool landscape) {
   ISettingsSprites* sprites = Layouts::mi_settingsSprites;
   if (!root || !sprites) return;
   mc_ysBgFon.SetSprite(sprites->rect_180_angle_0_pivol_center());
-  mc_ysBgFon.SetSize(root->screenFullSize());
+  mc_ysBgFon.SetSize(root->screenFullSize() + engine::Vec2(kBleed, kBleed));
   mc_ysFrameBg.SetSprite(sprites->rect_180_angle_34_pivol_center());
   mc_ysFrameBg.SetSize({1.89f, 1.44f});
   mm_exampleBGs.SetSprite(sprites->rect_180_angle_34_pivol_center());

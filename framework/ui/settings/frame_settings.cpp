@@ -142,8 +142,8 @@ void FrameSettings::Layout(bool landscape) {
 
 void FrameSettings::PlaceLanguageFlag() {
   if (!mh_butLanguageFlag.m_spRen) return;
-  mh_butLanguageFlag.SetSize({0.12f, 0.08f});
-  mh_butLanguageFlag.m_spRen->transform().SetLocalPosition({kButtonW / 2 - 0.12f, 0, 0});
+  mh_butLanguageFlag.SetSize({0.105f, 0.07f});
+  mh_butLanguageFlag.m_spRen->transform().SetLocalPosition({kButtonW / 2 - 0.085f, 0, 0});
 }
 
 }  // namespace Zelk::SDK::UI

@@ -255,16 +255,17 @@ void LayoutSettings::Layout(bool landscape) {
   const float barH = landscape ? 0.36f : 0.3f;
 
   mc_ysBgFon.SetSprite(sprites->rect_180_angle_0_pivol_center());
-  mc_ysBgFon.SetSize(screen);
-  if (auto* box = mc_ysBgFon.m_spRen->gameObject().GetComponent<engine::BoxCollider2D>()) box->SetSize(screen);
+  const engine::Vec2 bled = screen + engine::Vec2(kBleed, kBleed);
+  mc_ysBgFon.SetSize(bled);
+  if (auto* box = mc_ysBgFon.m_spRen->gameObject().GetComponent<engine::BoxCollider2D>()) box->SetSize(bled);
   mc_ysTopBg.SetSprite(sprites->rect_180_angle_0_pivol_topCenter());
-  mc_ysTopBg.SetSize({screen.x, barH});
+  mc_ysTopBg.SetSize({bled.x, barH});
   mc_ysTopBg.m_spRen->transform().parent()->SetLocalPosition({0, 1, 0});
   mh_transLeft->SetLocalPosition({xLeft, 1, -0.01f});
   mh_transRight->SetLocalPosition({-xLeft, 1, -0.01f});
   mc_ysLineCenter.SetSprite(sprites->rect_180_angle_0_pivol_topLeft());
-  mc_ysLineCenter.SetSize({screen.x, landscape ? 0.013f : 0.01f});
-  mh_transLineCenter->SetLocalPosition({0, -barH, -0.006f});
+  mc_ysLineCenter.SetSize({bled.x, landscape ? 0.013f : 0.01f});
+  mh_transLineCenter->SetLocalPosition({-kBleed / 2, -barH, -0.006f});
 
   if (landscape) {
     mh_transButPlay->SetLocalPosition({-xLeft - 0.3f, 1 - 0.18f, -0.02f});

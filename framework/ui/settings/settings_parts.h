@@ -45,6 +45,9 @@ inline const engine::Color kBox = engine::Color::FromHex("#fff4e6");
 inline const engine::Color kDigit = engine::Color::FromHex("#7cc8ff");
 }  // namespace colour
 
+// Full-screen backdrops overlap the screen's edges a little, so no seam of the game shows through.
+inline constexpr float kBleed = 0.04f;
+
 engine::GameObject& Child(engine::GameObject& parent, const std::string& name, engine::Vec3 at = {0, 0, 0});
 ZImage Image(engine::GameObject& obj, int order, engine::Color color = engine::Color::White());
 engine::TextMesh& Label(engine::GameObject& obj, int order, engine::HAlign align = engine::HAlign::Center,

@@ -50,7 +50,7 @@ void ASubFrame::LayoutBase(bool landscape) {
   ISettingsSprites* sprites = Layouts::mi_settingsSprites;
   if (!root || !sprites) return;
   mc_ysBgFon.SetSprite(sprites->rect_180_angle_0_pivol_center());
-  mc_ysBgFon.SetSize(root->screenFullSize());
+  mc_ysBgFon.SetSize(root->screenFullSize() + engine::Vec2(settings::kBleed, settings::kBleed));
   const float size = landscape ? 0.1f : 0.08f;
   const float inset = landscape ? 0.233f : 0.08f;
   mc_ysButBack.SetSprite(sprites->exit());
