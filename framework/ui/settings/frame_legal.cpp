@@ -86,16 +86,7 @@ FrameLegalDetails& FrameLegalDetails::Build(engine::GameObject& obj) {
   f.BuildBase(kSubBackdrop);
   f.m_showSpeed = 1.44f;
   f.m_hideSpeed = 1.8f;
-  engine::GameObject& page = f.mh_rise->gameObject();
-  engine::GameObject& area = Child(page, "Document", {0, 0, -0.01f});
-  f.m_dragArea = ZImageWithBox(Image(area, kSubPanel, colour::kButton).m_spRen,
-                               &area.AddComponent<engine::BoxCollider2D>());
-  auto& mask = area.AddComponent<engine::SpriteMask>();
-  const int layer = engine::SortingLayers::ValueOf(Layouts::kSortingLayer);
-  mask.SetCustomRange(layer, kSubButtonBg - 1, layer, kSubButtonText);
-  f.m_top = &Child(area, "Top").transform();
-  f.m_bottom = &Child(area, "Bottom").transform();
-  engine::GameObject& content = Child(f.m_top->gameObject(), "Content");
+  engine::GameObject& content = f.BuildDragArea("Document", colour::kButton, "Content");
   f.mh_transBody = &Child(content, "Body").transform();
   f.mh_textBody = &Label(f.mh_transBody->gameObject(), kSubButtonText, engine::HAlign::Left);
   f.mh_textBody->SetVerticalAnchor(engine::VAlign::Top);
@@ -111,9 +102,6 @@ FrameLegalDetails& FrameLegalDetails::Build(engine::GameObject& obj) {
   f.m_link = &link.AddComponent<AButtonSetting>();
   f.m_link->me_button = EButtonSettings::_LEGAL_TO_LINK;
   f.m_end = &Child(content, "End").transform();
-  f.m_scroll = &area.AddComponent<Scroll>();
-  f.m_scroll->mh_transFrameLegalDetails = f.m_bottom;
-  f.m_scroll->mh_transScroll = &content.transform();
   return f;
 }
 
@@ -164,15 +152,8 @@ void FrameLegalDetails::SetOrientation(bool landscape) {
   const engine::Vec2 screen = root->screenFullSize();
   const float top = 1 - (landscape ? 0.36f : 0.26f);
   const float bottom = -1 + 0.05f;
-  const engine::Vec2 area{screen.x * 0.9f, top - bottom};
-  engine::Transform& a = m_dragArea.m_spRen->transform();
-  a.SetLocalPosition({0, (top + bottom) / 2, -0.01f});
-  m_dragArea.SetSprite(sprites->rect_180_angle_34_pivol_center());
-  m_dragArea.SetSize(area);
-  a.gameObject().GetComponent<engine::SpriteMask>()->SetRect(area - engine::Vec2(0, 0.06f));
   const float pad = 0.06f;
-  m_top->SetLocalPosition({0, area.y / 2 - pad - Scroll::kTopY, 0});
-  m_bottom->SetLocalPosition({0, -area.y / 2 + pad - Scroll::kBottomMargin, 0});
+  PlaceDragArea(top, bottom, screen.x * 0.9f, sprites->rect_180_angle_34_pivol_center(), 0.06f, pad, pad);
   const float width = screen.x * 0.84f;
   mh_textBody->SetFontSize(landscape ? 0.056f : 0.042f);
   mh_textBody->SetWrapWidth(width);

@@ -64,10 +64,7 @@ class FrameLegalDetails final : public ASubFrame {
   void LoadBody();
   void PlaceLink();
   AButtonSetting* m_link = nullptr;
-  engine::Transform* m_top = nullptr;
-  engine::Transform* m_bottom = nullptr;
   engine::Transform* m_end = nullptr;
-  ZImageWithBox m_dragArea;
   bool m_landscape = true;
 };
 

@@ -23,20 +23,9 @@ FrameSettingsLanguage& FrameSettingsLanguage::Build(engine::GameObject& obj) {
   f.mh_textTitle = &Label(Child(page, "Title", {0, 0, -0.02f}), kSubButtonText);
   f.mh_textTitle->SetBold(true);
 
-  // The drag area: a masked window below the title; the list scrolls inside it.
-  engine::GameObject& area = Child(page, "List", {0, 0, -0.01f});
-  f.m_dragArea = ZImageWithBox(Image(area, kSubPanel, colour::kBackdrop).m_spRen,
-                               &area.AddComponent<engine::BoxCollider2D>());
-  auto& mask = area.AddComponent<engine::SpriteMask>();
-  const int layer = engine::SortingLayers::ValueOf(Layouts::kSortingLayer);
-  mask.SetCustomRange(layer, kSubButtonBg - 1, layer, kSubButtonText);
-  f.m_listTop = &Child(area, "Top").transform();
-  f.m_listBottom = &Child(area, "Bottom").transform();
-  engine::GameObject& list = Child(f.m_listTop->gameObject(), "Languages");
+  // The list scrolls in a masked window below the title.
+  engine::GameObject& list = f.BuildDragArea("List", colour::kBackdrop, "Languages");
   f.mh_transListButtonsLanguages = &list.transform();
-  f.m_scroll = &area.AddComponent<Scroll>();
-  f.m_scroll->mh_transFrameLegalDetails = f.m_listBottom;
-  f.m_scroll->mh_transScroll = &list.transform();
 
   int n = 0;
   if (Locales::mi_this) {
@@ -108,16 +97,9 @@ void FrameSettingsLanguage::SetOrientation(bool landscape) {
   // The window below the title, down to the screen's bottom edge.
   const float top = titleY - (landscape ? 0.12f : 0.1f);
   const float bottom = -1 + 0.04f;
-  const engine::Vec2 area{screen.x - 0.1f, top - bottom};
-  engine::Transform& a = m_dragArea.m_spRen->transform();
-  a.SetLocalPosition({0, (top + bottom) / 2, -0.01f});
   ISettingsSprites* sprites = Layouts::mi_settingsSprites;
-  if (sprites) m_dragArea.SetSprite(sprites->rect_180_angle_0_pivol_center());
-  m_dragArea.SetSize(area);
-  a.gameObject().GetComponent<engine::SpriteMask>()->SetRect(area);
-  // Content y 2 (the scroll's rest) puts the list's top at the window's top.
-  m_listTop->SetLocalPosition({0, area.y / 2 - Scroll::kTopY, 0});
-  m_listBottom->SetLocalPosition({0, -area.y / 2 + 0.12f - Scroll::kBottomMargin, 0});
+  PlaceDragArea(top, bottom, screen.x - 0.1f, sprites ? sprites->rect_180_angle_0_pivol_center() : nullptr, 0, 0,
+                0.12f);
 
   const float scale = landscape ? 1.0f : 0.64f;
   int n = 0;

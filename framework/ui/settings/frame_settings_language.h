@@ -31,9 +31,6 @@ class FrameSettingsLanguage final : public ASubFrame {
  private:
   void MarkActive(int languageID);
   engine::Transform* m_listEnd = nullptr;
-  engine::Transform* m_listBottom = nullptr;
-  engine::Transform* m_listTop = nullptr;
-  ZImageWithBox m_dragArea;
 };
 
 }  // namespace Zelk::SDK::UI

@@ -10,6 +10,8 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/ui/layouts.h"
 #include "framework/ui/scroll.h"
@@ -43,6 +45,35 @@ void ASubFrame::BuildBase(int order) {
   b.mh_bounce = &face.transform();
   mc_ysButBack = Image(face, order + 4);
   mc_butBack = &b;
+}
+
+engine::GameObject& ASubFrame::BuildDragArea(const char* name, engine::Color color, const char* contentName) {
+  using namespace settings;
+  engine::GameObject& area = Child(mh_rise->gameObject(), name, {0, 0, -0.01f});
+  m_dragArea = ZImageWithBox(Image(area, kSubPanel, color).m_spRen, &area.AddComponent<engine::BoxCollider2D>());
+  auto& mask = area.AddComponent<engine::SpriteMask>();
+  const int layer = engine::SortingLayers::ValueOf(Layouts::kSortingLayer);
+  mask.SetCustomRange(layer, kSubButtonBg - 1, layer, kSubButtonText);
+  m_dragTop = &Child(area, "Top").transform();
+  m_dragBottom = &Child(area, "Bottom").transform();
+  engine::GameObject& content = Child(m_dragTop->gameObject(), contentName);
+  m_scroll = &area.AddComponent<Scroll>();
+  m_scroll->mh_transFrameLegalDetails = m_dragBottom;
+  m_scroll->mh_transScroll = &content.transform();
+  return content;
+}
+
+void ASubFrame::PlaceDragArea(float top, float bottom, float width, engine::SpritePtr sprite, float maskInset,
+                              float topPad, float bottomPad) {
+  const engine::Vec2 area{width, top - bottom};
+  engine::Transform& a = m_dragArea.m_spRen->transform();
+  a.SetLocalPosition({0, (top + bottom) / 2, -0.01f});
+  m_dragArea.SetSprite(std::move(sprite));
+  m_dragArea.SetSize(area);
+  a.gameObject().GetComponent<engine::SpriteMask>()->SetRect(area - engine::Vec2(0, maskInset));
+  // Content y kTopY (the scroll's rest) puts the content's top topPad under the window's top.
+  m_dragTop->SetLocalPosition({0, area.y / 2 - topPad - Scroll::kTopY, 0});
+  m_dragBottom->SetLocalPosition({0, -area.y / 2 + bottomPad - Scroll::kBottomMargin, 0});
 }
 
 void ASubFrame::LayoutBase(bool landscape) {

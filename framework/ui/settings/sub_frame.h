@@ -43,10 +43,22 @@ class ASubFrame : public AFrame {
   virtual void OnShown() {}
   virtual void OnClosing() {}
 
+  // A masked window on the page whose content (made here and returned) the finger drags; taps that do
+  // not drag still press the content's buttons.
+  engine::GameObject& BuildDragArea(const char* name, engine::Color color, const char* contentName);
+  // Puts the window between page heights `top` and `bottom`, `width` wide, the mask `maskInset` shorter.
+  // The content rests with its top `topPad` under the window's top and rises until its end is
+  // `bottomPad` above the window's bottom.
+  void PlaceDragArea(float top, float bottom, float width, engine::SpritePtr sprite, float maskInset,
+                     float topPad, float bottomPad);
+
   void Update() override;
   float m_showSpeed = 1.8f;
   float m_hideSpeed = 2.1f;
   Scroll* m_scroll = nullptr;  // the drag area's scroll, when the page has one
+  ZImageWithBox m_dragArea;
+  engine::Transform* m_dragTop = nullptr;     // parent of the content
+  engine::Transform* m_dragBottom = nullptr;  // the level the content's end stops at
 
  private:
   engine::Routine IEShow();
