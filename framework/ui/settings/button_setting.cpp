@@ -25,18 +25,27 @@ engine::SpritePtr Rounded() {
   return Layouts::mi_settingsSprites ? Layouts::mi_settingsSprites->rect_180_angle_34_pivol_center() : nullptr;
 }
 
+// A button of kind B on `obj`: its tap area, and a rounded background on the child that bounces.
+template <class B>
+B& RoundedButton(engine::GameObject& obj, int order, ZImageWithBox B::*background) {
+  using namespace settings;
+  auto& box = obj.AddComponent<engine::BoxCollider2D>();
+  auto& b = obj.AddComponent<B>();
+  engine::GameObject& face = Child(obj, "Face");
+  b.mh_bounce = &face.transform();
+  b.*background = ZImageWithBox(Image(face, order, colour::kButton).m_spRen, &box);
+  (b.*background).SetSprite(Rounded());
+  return b;
+}
+
 }  // namespace
 
 ButtonSetting& ButtonSetting::Build(engine::GameObject& obj, EButtonSettings kind, engine::Vec2 size, int order,
                                     bool withIcon) {
   using namespace settings;
-  auto& box = obj.AddComponent<engine::BoxCollider2D>();
-  auto& b = obj.AddComponent<ButtonSetting>();
+  auto& b = RoundedButton(obj, order, &ButtonSetting::mc_yIamgeWhithBox);
   b.me_button = kind;
-  engine::GameObject& face = Child(obj, "Face");
-  b.mh_bounce = &face.transform();
-  b.mc_yIamgeWhithBox = ZImageWithBox(Image(face, order, colour::kButton).m_spRen, &box);
-  b.mc_yIamgeWhithBox.SetSprite(Rounded());
+  engine::GameObject& face = b.mh_bounce->gameObject();
   b.mh_text = &Label(Child(face, "Label"), order + 2);
   b.mh_text->SetBold(true);
   if (withIcon) b.m_icon = Image(Child(face, "Icon"), order + 1, colour::kText);
@@ -98,13 +107,9 @@ void ButtonSettingFrame::SetActive(bool active) {
 
 ButtonSettingsLanguage& ButtonSettingsLanguage::Build(engine::GameObject& obj, int languageID, int order) {
   using namespace settings;
-  auto& box = obj.AddComponent<engine::BoxCollider2D>();
-  auto& b = obj.AddComponent<ButtonSettingsLanguage>();
+  auto& b = RoundedButton(obj, order, &ButtonSettingsLanguage::mh_sprBG);
   b.m_languageID = languageID;
-  engine::GameObject& face = Child(obj, "Face");
-  b.mh_bounce = &face.transform();
-  b.mh_sprBG = ZImageWithBox(Image(face, order, colour::kButton).m_spRen, &box);
-  b.mh_sprBG.SetSprite(Rounded());
+  engine::GameObject& face = b.mh_bounce->gameObject();
   b.mh_sprBG.SetSize({0.84f, 0.2f});
   b.mh_sprFlag = Image(Child(face, "Flag", {-0.3f, 0, 0}), order + 1);
   b.mh_sprFlag.SetSprite(Locales::mi_this ? Locales::mi_this->GetLanguageFlag(languageID) : nullptr);
