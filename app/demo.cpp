@@ -1,13 +1,17 @@
 #include "app/demo.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
+#include "engine/text/text_mesh.h"
 #include "framework/ads/ads_host.h"
 #include "framework/core/test_ad_view.h"
 #include "framework/ui/layout_interstitial.h"
@@ -60,6 +64,11 @@ std::vector<DemoSystem::Step> DemoSystem::ParseScript(const nlohmann::json& scri
         }
       }
     }
+    if (j.contains("sumOf") && j["sumOf"].is_array())
+      for (const auto& name : j["sumOf"])
+        if (name.is_string()) s.sumOf.push_back(name.get<std::string>());
+    s.among = j.value("among", "");
+    s.right = j.value("right", true);
     if (j.contains("frames") && j["frames"].is_number_integer())
       s.framesPerPoint = std::clamp(j["frames"].get<int>(), 1, 120);
     // Screenshot names end up as file names: keep them to safe characters.
@@ -82,14 +91,39 @@ bool DemoSystem::ScreenPointOf(const std::string& name, Vec2& out) const {
   return true;
 }
 
+std::string DemoSystem::AnswerOf(const Step& s) const {
+  if (!engine_ || s.sumOf.empty() || s.among.empty()) return {};
+  // Read like a grown-up reads the screen: the numbers' labels, then the button that shows their sum.
+  int sum = 0;
+  for (const std::string& name : s.sumOf) {
+    engine::GameObject* go = engine_->scene().Find(name);
+    engine::TextMesh* text = go ? go->GetComponent<engine::TextMesh>() : nullptr;
+    if (!text) return {};
+    sum += std::atoi(text->text().c_str());
+  }
+  engine::GameObject* among = engine_->scene().Find(s.among);
+  if (!among) return {};
+  for (engine::Transform* child : among->transform().children()) {
+    engine::TextMesh* text = child->gameObject().GetComponentInChildren<engine::TextMesh>();
+    if (!text || !child->gameObject().activeInHierarchy()) continue;
+    if ((text->text() == std::to_string(sum)) == s.right) return child->gameObject().name();
+  }
+  return {};
+}
+
 void DemoSystem::Begin(const Step& s) {
   Vec2 at;
-  if (!s.tap.empty()) {
-    if (ScreenPointOf(s.tap, at)) {
+  const std::string tap = s.sumOf.empty() ? s.tap : AnswerOf(s);
+  if (!s.sumOf.empty() && tap.empty()) {
+    engine::LogWarning("demo: step '", s.name, "': no answer to the sum on the screen; skipped");
+    ++skipped_;
+  }
+  if (!tap.empty()) {
+    if (ScreenPointOf(tap, at)) {
       pending_.push_back({frame_, static_cast<int>(TouchAction::Down), at});
       pending_.push_back({frame_ + 3, static_cast<int>(TouchAction::Up), at});
     } else {
-      engine::LogWarning("demo: step '", s.name, "': '", s.tap, "' is not on the screen; skipped");
+      engine::LogWarning("demo: step '", s.name, "': '", tap, "' is not on the screen; skipped");
       ++skipped_;
     }
   }

@@ -5,7 +5,8 @@
 //
 //   {"steps": [{"name": "01_intro", "wait": 1.5, "shot": true},
 //              {"name": "02_album", "tap": "Button_galary", "wait": 3.5, "shot": true},
-//              {"name": "03_comb", "path": [[-0.3, 0.6], [-0.3, 0.1]], "frames": 8, "shot": "stroke"}, ...]}
+//              {"name": "03_comb", "path": [[-0.3, 0.6], [-0.3, 0.1]], "frames": 8, "shot": "stroke"},
+//              {"name": "04_sum", "sumOf": ["Number_1", "Number_2"], "among": "Digits", "right": true}, ...]}
 // A path step moves one finger through world points ("frames" per leg); its "shot" may be "stroke":
 // the picture is then taken while the finger is still down.
 //
@@ -35,6 +36,11 @@ class DemoSystem : public engine::System {
     bool shotInStroke = false;       // the screenshot is taken just before the finger lifts
     double wait = 0.5;               // seconds after the action
     bool shot = false;
+    // A sum read off the screen: the labels of these objects are added, and the child of `among`
+    // whose label reads the sum (or, with `right` false, one that does not) is tapped.
+    std::vector<std::string> sumOf;
+    std::string among;
+    bool right = true;
   };
 
   // `screenshots` empty: no pictures.
@@ -58,6 +64,8 @@ class DemoSystem : public engine::System {
   };
   static constexpr int kShotAction = -1;  // a pending entry that takes the screenshot instead of a touch
   bool ScreenPointOf(const std::string& name, engine::Vec2& out) const;
+  // The child of `s.among` to tap for the sum of `s.sumOf`'s labels; empty when not on the screen.
+  std::string AnswerOf(const Step& s) const;
   void Begin(const Step& s);
   // Screen pixel of the close button of the full-screen ad on screen, when it can be tapped now.
   std::optional<engine::Vec2> FullScreenAdClosePoint() const;

@@ -24,6 +24,7 @@
 #include "framework/ui/layout_rate_app.h"
 #include "framework/ui/layouts.h"
 #include "framework/ui/locales.h"
+#include "framework/ui/settings/layout_settings.h"
 
 namespace Zelk {
 
@@ -198,8 +199,12 @@ int ZelkCenter::GetLanguage() const {
 }
 
 void ZelkCenter::LoadScenaSetting(DL_OnZelkSettingClosed closed, DL_OnZelkDone finish) {
-  // The settings overlay is not built yet: one opening still answers both callbacks, in order.
-  engine::LogInfo("ZelkCenter: the settings overlay is not part of this build");
+  if (SDK::UI::LayoutSettings* settings = SDK::UI::LayoutSettings::Create()) {
+    settings->Show(std::move(closed), std::move(finish));
+    return;
+  }
+  // Without the overlay root nothing can be shown: the opening still answers both callbacks, in order.
+  engine::LogError("ZelkCenter: LoadScenaSetting: the settings overlay cannot be built");
   if (closed) closed(false);
   if (closed) closed(true);
   if (finish) finish();

@@ -18,6 +18,7 @@
 #include "framework/ui/layout_banner.h"
 #include "framework/ui/layout_interstitial.h"
 #include "framework/ui/layout_registry.h"
+#include "framework/ui/parental_gate_layout.h"
 #include "framework/ui/layouts.h"
 
 namespace Zelk::SDK::UI {
@@ -78,12 +79,19 @@ void LayoutAdUnits::OnClick(AButton& button) {
       if (mi_onClientAdUnit) mi_onClientAdUnit->OnClicked();
       const std::string url = ClickAddress(m_urlClick);
       if (url.empty()) return;
-      engine::LogInfo("ad layout: click opens ", engine::UrlForLog(url));
-      if (mDL_openUrl) {
-        mDL_openUrl(url);
-      } else if (const engine::Device* device = FrameworkDevice()) {
-        device->OpenUrl(url);
-      }
+      // Leaving the app is for grown-ups: the address opens only past the parental gate.
+      LayoutParentGate::Ask([url](bool passed) {
+        if (!passed) {
+          engine::LogInfo("ad layout: the parental gate was not passed; nothing opened");
+          return;
+        }
+        engine::LogInfo("ad layout: click opens ", engine::UrlForLog(url));
+        if (mDL_openUrl) {
+          mDL_openUrl(url);
+        } else if (const engine::Device* device = FrameworkDevice()) {
+          device->OpenUrl(url);
+        }
+      });
       return;
     }
     case ButtonAdUnits::EButton::_CLOSED:

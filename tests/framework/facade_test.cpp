@@ -273,14 +273,10 @@ TEST_F(Facade, GetDataHandsTheDeviceDataOverInOneCall) {
   ZelkCenter::mi_this->GetData(nullptr);  // an empty callback is never called
 }
 
-TEST_F(Facade, DialogsAndOverlaysAnswerEveryCallbackInOrder) {
+TEST_F(Facade, DialogsWaitForThePlayersAnswer) {
   Start();
   env->Step();
   Zelk::IZelkCenter* facade = ZelkCenter::mi_this;
-  std::vector<std::string> seen;
-  facade->LoadScenaSetting([&](bool status) { seen.push_back(status ? "closed(true)" : "closed(false)"); },
-                           [&] { seen.push_back("finish"); });
-  EXPECT_EQ(seen, (std::vector<std::string>{"closed(false)", "closed(true)", "finish"}));
   // The dialogs ask the player: nothing is answered until a button of theirs is tapped.
   std::vector<EButtonResponse> answers;
   EXPECT_TRUE(ZelkEntry::centerExtra->RateApp([&](EButtonResponse r) { answers.push_back(r); }));

@@ -12,6 +12,8 @@
 #include "framework/ui/layout_banner.h"
 #include "framework/ui/layout_interstitial.h"
 #include "framework/ui/layouts.h"
+#include "framework/ui/parental_gate.h"
+#include "framework/ui/parental_gate_layout.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -21,6 +23,7 @@ using Zelk::SDK::UI::LayoutAdUnits;
 using Zelk::SDK::UI::LayoutBanner;
 using Zelk::SDK::UI::LayoutBannerFon;
 using Zelk::SDK::UI::LayoutInterstitial;
+using Zelk::SDK::UI::LayoutParentGate;
 using Zelk::SDK::UI::Layouts;
 using ads_test::Queue;
 using ads_test::Scenario;
@@ -62,6 +65,15 @@ class AdLayouts : public ::testing::Test {
     return o;
   }
   void Tap(Vec2 world) { this->world.env().Tap(Pixel(world)); this->world.env().Step(2); }
+  // Waits for the gate to rise, taps the digit with the sum (or the back button) and lets it lower.
+  void AnswerGate(bool right) {
+    world.env().Step(90);
+    Zelk::SDK::UI::FrameParentControl& gate = *LayoutParentGate::mi_this->mc_frameParentControl;
+    const engine::Component* button = right ? static_cast<engine::Component*>(gate.RightButton()) : gate.mc_butBack;
+    const engine::Vec3 at = button->transform().position();
+    Tap({at.x, at.y});
+    world.env().Step(180);
+  }
 
   static inline const std::string kClickBase = LayoutAdUnits::m_domenUrlClick;
   ads_test::AdsWorld world;
@@ -101,10 +113,16 @@ TEST_F(AdLayouts, BannerFormsPositionsAndTaps) {
     EXPECT_NEAR(banner.rootPosition().y, c.at.y, 1e-4);
   }
 
-  // A tap on the strip reports the click, opens the click address and ends the banner at the next second.
+  // A tap on the strip reports the click and asks the parental gate first; answered right, the click
+  // address opens.
   world.ads().BannerSetGravity(Zelk::EGravity::BOTTOM);
   Tap({0, -1 + h / 2});
   EXPECT_EQ(world.net.Count("ETClick 0 0 2 5 bakery"), 1);
+  ASSERT_NE(LayoutParentGate::mi_this, nullptr);
+  EXPECT_TRUE(LayoutParentGate::mi_this->asking());
+  EXPECT_TRUE(opened.empty());
+  AnswerGate(true);
+  EXPECT_FALSE(LayoutParentGate::mi_this->asking());
   EXPECT_EQ(opened, (std::vector<std::string>{kClickBase + "bakery?from=salon"}));
 }
 

@@ -1,0 +1,236 @@
+// The settings overlay driven by taps: opening behind the gate, closing with every callback in order,
+// the switches' stored keys, the facade's links, the language list and the legal pages.
+#include "framework/ui/settings/layout_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/text/text_mesh.h"
+#include "framework/core/zelk_center.h"
+#include "framework/ui/collider_for_main_camera_games.h"
+#include "framework/ui/locales.h"
+#include "framework/ui/parental_gate.h"
+#include "framework/ui/settings/button_setting.h"
+#include "framework/ui/settings/button_setting_switch.h"
+#include "framework/ui/settings/frame_legal.h"
+#include "framework/ui/settings/frame_settings.h"
+#include "framework/ui/settings/frame_settings_language.h"
+#include "framework/ui/settings/frames.h"
+#include "overlay_env.h"
+#include "support/fake_zelk.h"
+#include "support/launch_recorder.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace Zelk::SDK::UI;
+
+constexpr int kSettle = 150;  // frames for a fade in, a fade out and a rise
+
+class SettingsOverlay : public testing::Test {
+ protected:
+  void SetUp() override {
+    overlay = std::make_unique<framework_test::OverlayEnv>(dir.Path());
+    ParentGateRandom::Seed(3);
+    settings = LayoutSettings::Create();
+    ASSERT_NE(settings, nullptr);
+  }
+  void Open() {
+    settings->Show([this](bool s) { seen.push_back(s ? "closed(true)" : "closed(false)"); },
+                   [this] { seen.push_back("finish"); });
+    Step(kSettle);
+  }
+  void PassGate() {
+    Tap(*frames().mc_frameParentControl->RightButton());
+    Step(kSettle);
+  }
+  void Step(int frames) { overlay->env().Step(frames); }
+  void Tap(const engine::Component& c) {
+    const engine::Vec3 s = overlay->env().headless().camera().WorldToScreen(c.transform().position());
+    overlay->env().Tap({s.x, s.y});
+    Step(1);
+  }
+  Frames& frames() const { return *settings->mc_frames; }
+  AFrame* front() const { return frames().mi_aFrameActive; }
+  FrameSettings& frameSettings() const { return *FrameSettings::mi_this; }
+  bool fullScreenBlocker() const {
+    auto* b = static_cast<ColliderForMainCameraGames*>(ColliderForMainCameraGames::mi_this);
+    return b->mh_colliderFullScreen_2D->gameObject().activeSelf();
+  }
+  int Pref(const char* key) { return overlay->env().prefs().GetInt(key, -1); }
+
+  testing_support::TempDir dir;
+  std::unique_ptr<framework_test::OverlayEnv> overlay;
+  testing_support::FakeZelk zelk;
+  LayoutSettings* settings = nullptr;
+  std::vector<std::string> seen;
+};
+
+TEST_F(SettingsOverlay, OpensBehindTheGateAndBackClosesWithEveryCallbackInOrder) {
+  EXPECT_FALSE(settings->gameObject().activeSelf());
+  Open();
+  EXPECT_EQ(seen, std::vector<std::string>{"closed(false)"});
+  EXPECT_TRUE(settings->gameObject().activeSelf());
+  EXPECT_EQ(front(), frames().mc_frameParentControl);
+  EXPECT_EQ(zelk.Count("BannerHide"), 1);
+  EXPECT_TRUE(fullScreenBlocker());
+
+  // Before the gate is passed the tabs and the play button do nothing.
+  settings->OnClick(*settings->TabOf(EButtonSettings::_FRAME_LEGAL));
+  settings->OnClick(*settings->mc_ysButPlay);
+  EXPECT_EQ(front(), frames().mc_frameParentControl);
+
+  Tap(*frames().mc_frameParentControl->mc_butBack);
+  Step(2 * kSettle);
+  EXPECT_EQ(seen, (std::vector<std::string>{"closed(false)", "closed(true)", "finish"}));
+  EXPECT_FALSE(settings->gameObject().activeSelf());
+  EXPECT_FALSE(settings->open());
+  EXPECT_EQ(front(), nullptr);
+  EXPECT_EQ(zelk.Count("BannerShow"), 1);
+  EXPECT_FALSE(fullScreenBlocker());
+
+  // A second opening reuses the overlay and poses the gate again.
+  seen.clear();
+  Open();
+  EXPECT_EQ(LayoutSettings::Create(), settings);
+  EXPECT_EQ(front(), frames().mc_frameParentControl);
+  PassGate();
+  EXPECT_EQ(front(), &frameSettings());
+  Tap(*settings->mc_ysButPlay);
+  Step(2 * kSettle);
+  EXPECT_EQ(seen, (std::vector<std::string>{"closed(false)", "closed(true)", "finish"}));
+}
+
+TEST_F(SettingsOverlay, SwitchesStoreTheirKeysAndButtonsReachTheFacadeOncePerPress) {
+  zelk.music = false;  // the stored state the page shows
+  Open();
+  PassGate();
+  ButtonSettingSwitch& music = *frameSettings().mc_butMusic;
+  ButtonSettingSwitch& sound = *frameSettings().mc_butSound;
+  EXPECT_FALSE(music.m_status);
+  EXPECT_TRUE(sound.m_status);
+
+  Tap(music);
+  Step(10);
+  EXPECT_TRUE(music.m_status);
+  EXPECT_EQ(Pref(Zelk::ZelkCenter::mk_music), 0);
+  Tap(sound);
+  Step(10);
+  EXPECT_FALSE(sound.m_status);
+  EXPECT_EQ(Pref(Zelk::ZelkCenter::mk_sound), 1);
+  // Two presses during one slide count once.
+  Tap(music);
+  Tap(music);
+  Step(10);
+  EXPECT_FALSE(music.m_status);
+  EXPECT_EQ(Pref(Zelk::ZelkCenter::mk_music), 1);
+
+  struct Case {
+    EButtonSettings kind;
+    const char* call;
+  };
+  for (const Case& c : {Case{EButtonSettings::_MORE_GAMES, "MoreGames"}, Case{EButtonSettings::_SITE, "OpenSite"},
+                        Case{EButtonSettings::_RATE, "RateAppGotoMarket"}}) {
+    SCOPED_TRACE(c.call);
+    ButtonSetting& b = *frameSettings().button(c.kind);
+    Tap(b);
+    Step(2);
+    Tap(b);  // during the bounce: ignored
+    Step(20);
+    EXPECT_EQ(zelk.Count(c.call), 1);
+  }
+}
+
+TEST_F(SettingsOverlay, TheLanguageListChangesTheLanguageOfTheWholeOverlay) {
+  Open();
+  PassGate();
+  ASSERT_GT(Locales::mi_this->languagesAvailable().size(), 1u);
+  const int start = Locales::mi_this->GetLanguage();
+  ASSERT_NE(start, 14);
+  const std::string startTab = settings->TabOf(EButtonSettings::_FRAME_SETTING)->mh_textName->text();
+  ButtonSetting& language = *frameSettings().button(EButtonSettings::_LANGUAGE);
+  EXPECT_TRUE(engine::SameColor(language.mh_text->color(), Layouts::mi_this->GetButtonColorActive()));
+  Tap(language);
+  Step(kSettle);
+  FrameSettingsLanguage& list = *frameSettings().mc_frameSettingsLanguage;
+  ASSERT_TRUE(list.gameObject().activeSelf());
+  EXPECT_TRUE(frameSettings().m_isPause);  // the page under the list takes no taps
+  EXPECT_EQ(list.mc_buttonSettingsLanguageActive->m_languageID, start);
+
+  ButtonSettingsLanguage* french = nullptr;
+  for (ButtonSettingsLanguage* b : list.ml_buttonSetingLanguageItems)
+    if (b->m_languageID == 14) french = b;
+  ASSERT_NE(french, nullptr);
+  list.OnClick(*french);
+  EXPECT_EQ(Locales::mi_this->GetLanguage(), 14);
+  EXPECT_EQ(list.mc_buttonSettingsLanguageActive, french);
+  list.OnClick(*french);  // already active: nothing changes
+  EXPECT_EQ(Locales::mi_this->GetLanguage(), 14);
+
+  Tap(*list.mc_butBack);
+  Step(kSettle);
+  EXPECT_FALSE(list.gameObject().activeSelf());
+  EXPECT_FALSE(frameSettings().m_isPause);
+  EXPECT_EQ(settings->TabOf(EButtonSettings::_FRAME_SETTING)->mh_textName->text(),
+            Locales::mi_this->GetLocale("layoutsettings"));
+  EXPECT_NE(Locales::mi_this->GetLocale("layoutsettings"), startTab);
+}
+
+TEST_F(SettingsOverlay, ASingleLanguageDisablesTheLanguageButton) {
+  ILocales* shipped = Locales::mi_this;
+  Locales single("Category\tKey\t10\r\nlayout\t\t\r\n\tsettings\tSettings\r\n",
+                 {{"10_en", shipped->GetLanguageFlag(10)}});
+  Locales::mi_this = &single;
+  Open();
+  PassGate();
+  ButtonSetting& language = *frameSettings().button(EButtonSettings::_LANGUAGE);
+  EXPECT_TRUE(engine::SameColor(language.mh_text->color(), Layouts::mi_this->GetButtonColorDisabled()));
+  Tap(language);
+  Step(kSettle);
+  EXPECT_FALSE(frameSettings().mc_frameSettingsLanguage->gameObject().activeSelf());
+  EXPECT_FALSE(frameSettings().m_isPause);
+  Locales::mi_this = shipped;
+}
+
+TEST_F(SettingsOverlay, TheLegalPagesShowTheirDocumentsAndLinkToTheSite) {
+  Open();
+  PassGate();
+  Tap(*settings->TabOf(EButtonSettings::_FRAME_LEGAL));
+  Step(20);
+  ASSERT_EQ(front(), FrameLegal::mi_this);
+  EXPECT_FALSE(settings->TabOf(EButtonSettings::_FRAME_LEGAL)->mh_boxCollider->enabled());  // its tab is active
+  Tap(*FrameLegal::mi_this->mmh_buttons[1]);  // terms of use
+  Step(kSettle);
+  FrameLegalDetails& details = *FrameLegal::mi_this->mc_frameLegalDetails;
+  ASSERT_TRUE(details.gameObject().activeSelf());
+  EXPECT_NE(details.mh_textBody->text().find("Terms of use"), std::string::npos);
+
+  testing_support::LaunchRecorder launches;
+  details.OnClick(*details.mh_transBodyLink->gameObject().GetComponent<AButtonSetting>());
+  ASSERT_EQ(launches.launches.size(), 1u);
+  EXPECT_EQ(launches.launches[0].back(), "https://example.invalid/terms");
+
+  Tap(*details.mc_butBack);
+  Step(kSettle);
+  EXPECT_FALSE(details.gameObject().activeSelf());
+  EXPECT_FALSE(FrameLegal::mi_this->m_isPause);
+}
+
+TEST(FrameLegalDetails, TheLinkIsTheSitesPageOrNothing) {
+  struct Case {
+    const char* site;
+    EButtonSettings type;
+    const char* url;
+  };
+  const Case cases[] = {
+      {"https://studio.example/", EButtonSettings::_TERMS_OF_USE, "https://studio.example/terms"},
+      {"http://studio.example", EButtonSettings::_PRIVACY_POLISY, "http://studio.example/policy"},
+      {"", EButtonSettings::_PRIVACY_POLISY, ""},
+      {"javascript:alert(1)", EButtonSettings::_TERMS_OF_USE, ""},
+      {"file:///etc/passwd", EButtonSettings::_PRIVACY_POLISY, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FrameLegalDetails::LinkAddress(c.site, c.type), c.url) << c.site;
+}
+
+}  // namespace
