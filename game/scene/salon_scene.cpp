@@ -15,6 +15,8 @@
 #include "game/instruments/choise_button_group.h"
 #include "game/instruments/instrument_client.h"
 #include "game/instruments/instrument_controller.h"
+#include "game/instruments/spray_group.h"
+#include "game/instruments/spray_scene.h"
 #include "game/instruments/styling_scene.h"
 #include "game/instruments/washing_scene.h"
 #include "game/scene/bg_muver.h"
@@ -326,7 +328,10 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
       b.Draw(b.Child("Icon", &btn.transform()), Text(bt, "icon", "icon_photo"), "Default", trayOrder + 3,
              buttonSize * 0.78f);
       auto& box = b.Tappable(btn, {buttonSize, buttonSize});
-      auto& button = btn.AddComponent<C_ButtonInstrumentAnimation>();
+      // The colour station's first button is the spray group, which carries the two cans.
+      A_ButtonInstrument& button = Text(bt, "kind", "") == "spray_group"
+                                       ? static_cast<A_ButtonInstrument&>(btn.AddComponent<C_SparayGroup>())
+                                       : btn.AddComponent<C_ButtonInstrumentAnimation>();
       button.mt_trans = &btn.transform();
       button.mc_collider = &box;
       button.mt_shadow = &shadow.transform();
@@ -384,7 +389,8 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
     engine::LogWarning("salon scene: no client seat under the salon stage; the chair is left out");
   }
 
-  // The instruments, in the order of the instrument kinds (sprays to come: their entries stay empty).
+  // The instruments, in the order of the instrument kinds (the sprays' entries are filled by the colour
+  // station below).
   S_WashingBuild wash = BuildWashing(scene, LoadWashingData(), &salon);
   S_StylingInstruments style = BuildStylingInstruments(scene, LoadStylingData(), &salon);
   ctrl.a_instrument = {wash.shampoo, style.dryer, wash.towel, style.comb, style.scissors, style.shampooGrow};
@@ -410,6 +416,7 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
     for (const engine::Ref<GameObject>& head : roster->mg_headCharacter)
       ctrl.mt_headCharacter.push_back(head ? &head->transform() : nullptr);
   }
+  BuildColourStation(scene, ctrl, data, &salon, roster);
   C_Character::ms_links.f_reactMuveBG = [](int id) {
     if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_ReactMuveBG(id);
   };
