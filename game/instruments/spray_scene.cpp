@@ -74,7 +74,9 @@ T& BuildCan(engine::Scene& scene, const S_ColourData& data, Transform& slot, int
 C_SprayDetect& BuildDetect(engine::Scene& scene, const S_ColourData& data, Transform* parent, bool gradient,
                            C_Spray* can) {
   const json& s = data.Section("spray");
-  GameObject& go = Child(scene, gradient ? "SprayGradient" : "Spray", parent, {0, 0, data.Number(s, "depth", -1)});
+  // Until the first stroke the held can waits beside the client, off her face.
+  const Vec2 rest = data.Pair(s, "rest", {0.7f, 0.1f});
+  GameObject& go = Child(scene, gradient ? "SprayGradient" : "Spray", parent, {rest.x, rest.y, data.Number(s, "depth", -1)});
   auto& circle = go.AddComponent<engine::CircleCollider2D>();
   circle.SetRadius(data.Number(s, "radius", 0.11f));
   GameObject& mist = Child(scene, "Mist", &go.transform());

@@ -44,12 +44,14 @@ engine::BoxCollider3D& Tappable(GameObject& go, Vec2 size, float depth = 0) {
 }
 
 // The frame's object, panel, palette (when named) and marker.
+// A compact frame has nothing under its palette (the makeup frames): a shorter panel, the palette in
+// the middle.
 template <class T>
 T& Frame(engine::Scene& scene, Transform* parent, const S_ColourData& data, const std::string& name,
-         const std::string& palette) {
+         const std::string& palette, bool compact = false) {
   const json& f = data.Section("frame");
   const Vec2 at = data.Pair(f, "at", {-1.16f, 0.86f});
-  const Vec2 size = data.Pair(f, "size", {0.8f, 0.7f});
+  const Vec2 size = compact ? data.Pair(f, "compact_size", {0.8f, 0.56f}) : data.Pair(f, "size", {0.8f, 0.7f});
   GameObject& go = Child(scene, name, parent, {at.x, at.y, -0.3f});
   auto& box = Tappable(go, size * 0.96f);
   auto& panel = data.Draw(Child(scene, "Panel", &go.transform(), {0, 0, 0.02f}), data.Art(data.Text(f, "panel", "frame_panel")),
@@ -68,7 +70,7 @@ T& Frame(engine::Scene& scene, Transform* parent, const S_ColourData& data, cons
   frame.ms_spriteRenderer = &fill;
   frame.m_mask = engine::LayerBit(data.PaletteLayer());
   if (!palette.empty()) {
-    const Vec2 pAt = data.Pair(f, "palette_at", {0, 0.08f});
+    const Vec2 pAt = compact ? Vec2(0, 0) : data.Pair(f, "palette_at", {0, 0.08f});
     const Vec2 pSize = data.Pair(f, "palette_size", {0.64f, 0.4f});
     GameObject& pal = Child(scene, "Palette", &go.transform(), {pAt.x, pAt.y, 0});
     pal.SetLayer(data.PaletteLayer());
@@ -149,7 +151,7 @@ C_FrameColorMakeUp& BuildMakeUpFrame(engine::Scene& scene, Transform* parent, co
   const std::string palette = data.Text(data.Section("makeup"), key.c_str(), "palette_" + key);
   const std::string name = "Frame_" + key;
   if (category != E_ScrollChoiseCategory::lenses) {
-    auto& frame = Frame<C_FrameColorMakeUp>(scene, parent, data, name, palette);
+    auto& frame = Frame<C_FrameColorMakeUp>(scene, parent, data, name, palette, true);
     frame.e_enum = category;
     frame.f_Init();
     return frame;
@@ -158,9 +160,11 @@ C_FrameColorMakeUp& BuildMakeUpFrame(engine::Scene& scene, Transform* parent, co
   const json& lens = data.Section("lens");
   const float y = data.Number(lens, "row_y", -0.23f), gap = data.Number(lens, "gap", 0.12f);
   const float size = data.Number(lens, "size", 0.11f);
+  // The choices show the shapes with a light rim ("icons"), else the shapes themselves.
   std::vector<std::string> pupils;
-  if (lens.contains("pupils") && lens["pupils"].is_array())
-    for (const json& p : lens["pupils"])
+  const char* list = lens.contains("icons") && lens["icons"].is_array() ? "icons" : "pupils";
+  if (lens.contains(list) && lens[list].is_array())
+    for (const json& p : lens[list])
       if (p.is_string()) pupils.push_back(p.get<std::string>());
   GameObject& ring = Child(scene, "Ring", &frame.transform(), {0, 0, -0.05f});
   data.Draw(ring, data.Art(data.Text(lens, "ring", "lens_ring")), size * 1.35f, 6);

@@ -12,10 +12,11 @@ Usage: python3 tools/assets/make_colour.py [assets dir]
 import colorsys
 import json
 import os
+import re
 import sys
 
-from svg import (CREAM, LAVENDER, MINT, OUTLINE, PINK, SKY, WARM_WHITE, YELLOW, circle, ellipse, filled,
-                 group, heart, line_style, linear_gradient, path, rect, shade, star, svg_doc, tint)
+from svg import (CREAM, OUTLINE, SKY, WARM_WHITE, YELLOW, circle, ellipse, filled, heart, line_style,
+                 linear_gradient, path, rect, star, svg_doc, tint)
 
 LINE = 0.9
 
@@ -53,12 +54,7 @@ def palette_spray():
     hues = [i / 8.0 for i in range(9)]
     stops = [(h, "#%02x%02x%02x" % tuple(round(c * 255) for c in colorsys.hsv_to_rgb(h % 1.0, 0.75, 1.0)))
              for h in hues]
-    defs = "\n".join([
-        linear_gradient("hue", 0, 0, PAL_W, 0, stops),
-        linear_gradient("light", 0, 0, 0, PAL_H,
-                        [(0, "#fffaf5"), (0.45, "#fffaf5")]),
-        linear_gradient("dark", 0, 0, 0, PAL_H, [(0, OUTLINE), (1, OUTLINE)]),
-    ])
+    defs = linear_gradient("hue", 0, 0, PAL_W, 0, stops)
     body = [rect(0, 0, PAL_W, PAL_H, 6, fill="url(#hue)")]
     # Lighter rows above, darker rows below, in flat bands (the rasteriser has no gradient opacity).
     for k in range(4):
@@ -67,7 +63,6 @@ def palette_spray():
     for k in range(4):
         y = PAL_H * (6 + k) / 10.0
         body.append(rect(0, y, PAL_W, PAL_H - y, 0, fill=OUTLINE, opacity=0.14))
-    # Round the lower corners back off after the dark bands.
     return svg_doc(PAL_W, PAL_H, "\n".join(body), "spray palette: 0.64 x 0.4, rainbow, lighter up, darker down",
                    defs)
 
@@ -147,8 +142,22 @@ def swatch(root, tip, size, chosen):
     return svg_doc(size, size, "\n".join(body), "gradient swatch" + (" (chosen)" if chosen else ""), defs)
 
 
-# Pupil shapes on the 12 x 14 box of the clients' own pupils, with the same two highlight dots.
-def pupil(shape):
+def halo(elements):
+    """The same shapes under a warm white rim, so a dark shape reads on a dark lens colour."""
+    rims = []
+    for e in elements:
+        if f'fill="{OUTLINE}"' not in e:
+            continue
+        bare = re.sub(r' stroke(-[a-z]+)?="[^"]*"', "", e)
+        rims.append(bare.replace(f'fill="{OUTLINE}"',
+                                 f'fill="{WARM_WHITE}" stroke="{WARM_WHITE}" stroke-width="2.2" '
+                                 f'stroke-linejoin="round"', 1))
+    return rims + elements
+
+
+# Pupil shapes on the 12 x 14 box of the clients' own pupils, with the same two highlight dots. With
+# icon=True: the picture for the lens frame's choices, with a light rim.
+def pupil(shape, icon=False):
     if shape == "star":
         d = star(6, 7.3, 3.6, 1.7, 0.5)
     elif shape == "heart":
@@ -158,6 +167,8 @@ def pupil(shape):
                   for dx, dy in ((0, -1), (0.95, -0.31), (0.59, 0.81), (-0.59, 0.81), (-0.95, -0.31))]
         body = petals + [circle(6, 7, 1.7, fill=OUTLINE), circle(4.6, 5.2, 1.1, fill=WARM_WHITE),
                          circle(7.6, 8.9, 0.6, fill=WARM_WHITE)]
+        if icon:
+            body = halo(body)
         return svg_doc(12, 14, "\n".join(body), "lens pupil: flower, 0.12 x 0.14")
     elif shape == "cat":
         d = "M6 2.6C7.4 4.6 7.4 9.4 6 11.4C4.6 9.4 4.6 4.6 6 2.6Z"
@@ -165,12 +176,16 @@ def pupil(shape):
         d = "M6 3.2L9.2 7L6 10.8L2.8 7Z"
     body = [path(d, fill=OUTLINE, stroke=OUTLINE, stroke_width=0.4, stroke_linejoin="round"),
             circle(4.4, 5.0, 1.2, fill=WARM_WHITE), circle(7.7, 9.0, 0.6, fill=WARM_WHITE)]
+    if icon:
+        body = halo(body)
     return svg_doc(12, 14, "\n".join(body), f"lens pupil: {shape}, 0.12 x 0.14")
 
 
-def pupil_own():
+def pupil_own(icon=False):
     body = [ellipse(6, 7, 2.8, 3.3, fill=OUTLINE), circle(4.2, 4.7, 1.5, fill=WARM_WHITE),
             circle(7.9, 9, 0.8, fill=WARM_WHITE)]
+    if icon:
+        body = halo(body)
     return svg_doc(12, 14, "\n".join(body), "lens pupil: round (the client's own), 0.12 x 0.14")
 
 
@@ -211,6 +226,7 @@ def main():
         files[f"gradient_chosen_{n}"] = swatch(g["root"], g["tip"], 20.0, True)
     for n, shape in enumerate(PUPILS):
         files[f"pupil_{n}"] = pupil_own() if shape == "own" else pupil(shape)
+        files[f"pupil_icon_{n}"] = pupil_own(True) if shape == "own" else pupil(shape, True)
     for name, text in sorted(files.items()):
         with open(os.path.join(out, name + ".svg"), "w") as f:
             f.write(text)
