@@ -13,13 +13,6 @@ using engine::Vec2;
 
 namespace {
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 Color& SprayColour() {
   static Color none = Color::White();
   return C_InstrumentController::mc_this ? C_InstrumentController::mc_this->mc_usedColorSpray : none;
@@ -53,24 +46,6 @@ void C_FrameColorButton::f_Down(Vec2 /*_pos*/) {
 
 // --- the palette ---
 
-bool C_FrameColorSparay::f_ParseHtmlColor(const std::string& _text, Color& _out) {
-  if (_text.size() < 2 || _text[0] != '#') return false;
-  const std::string hex = _text.substr(1);
-  const size_t n = hex.size();
-  if (n != 3 && n != 4 && n != 6 && n != 8) return false;
-  for (char c : hex)
-    if (HexDigit(c) < 0) return false;
-  const bool shortForm = n <= 4;
-  const size_t channels = shortForm ? n : n / 2;
-  float v[4] = {1, 1, 1, 1};
-  for (size_t i = 0; i < channels; ++i) {
-    const int x = shortForm ? HexDigit(hex[i]) * 17 : HexDigit(hex[2 * i]) * 16 + HexDigit(hex[2 * i + 1]);
-    v[i] = static_cast<float>(x) / 255.0f;
-  }
-  _out = {v[0], v[1], v[2], v[3]};
-  return true;
-}
-
 int C_FrameColorSparay::f_SlotCount() const { return std::min<int>(kSlots, static_cast<int>(c_button.size())); }
 
 void C_FrameColorSparay::f_Init() {
@@ -90,7 +65,7 @@ void C_FrameColorSparay::f_Init() {
     if (m_usedColor[s]) {
       const std::string text = C_PlayerPrefs::f_GetColor(i);
       Color c;
-      if (f_ParseHtmlColor(text, c)) {
+      if (Color::TryParseHtml(text, c)) {
         mc_buttonColor[s] = c;
         m_colorPos[s] = {C_PlayerPrefs::f_GetColorPosX(i), C_PlayerPrefs::f_GetColorPosY(i)};
       } else {

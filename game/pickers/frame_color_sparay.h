@@ -51,9 +51,6 @@ class C_FrameColorSparay : public C_FrameColor {
   engine::Color f_SetColor(int _idColor, engine::Vec2 _pos) override;
   void f_CheckFirst() override;
 
-  // "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA"; false for anything else.
-  static bool f_ParseHtmlColor(const std::string& _text, engine::Color& _out);
-
  protected:
   void f_SetTarget(int _idColor);
   // Slots in use: the buttons present, never more than kSlots.

@@ -83,8 +83,16 @@ def marker_ring():
                    "palette marker ring: 0.16 across")
 
 
+def tinted_disc(c, r):
+    """A light disc for tinting, with a soft lower shade and a shine so the colour still looks round."""
+    return [circle(c, c, r, fill="#ffffff"),
+            path(f"M{c - r * 0.9} {c + r * 0.35}A{r} {r} 0 0 0 {c + r * 0.9} {c + r * 0.35}"
+                 f"A{r * 1.1} {r * 0.8} 0 0 1 {c - r * 0.9} {c + r * 0.35}Z", fill="#e4dcea"),
+            ellipse(c - r * 0.35, c - r * 0.4, r * 0.32, r * 0.16, rotate=-30, fill="#fffdf8")]
+
+
 def marker_fill():
-    return svg_doc(16, 16, circle(8, 8, 5.2, fill="#ffffff"), "palette marker fill, tinted: 0.16 across")
+    return svg_doc(16, 16, "\n".join(tinted_disc(8, 5.2)), "palette marker fill, tinted: 0.16 across")
 
 
 def slot_empty():
@@ -94,7 +102,7 @@ def slot_empty():
 
 
 def slot_fill():
-    return svg_doc(16, 16, circle(8, 8, 6.2, fill="#ffffff"), "filled memory slot, tinted: 0.16 across")
+    return svg_doc(16, 16, "\n".join(tinted_disc(8, 6.2)), "filled memory slot, tinted: 0.16 across")
 
 
 def slot_rim():
