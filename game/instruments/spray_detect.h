@@ -39,6 +39,8 @@ class C_SprayDetect : public A_Instrument {
  protected:
   void Awake() override;
   void OnTriggerStay2D(engine::Collider2D& _other) override;
+  // The held can shows a colour picked while it waits.
+  void LateUpdate() override { f_ShowCan(); }
 
  private:
   void f_Emission(bool _on);

@@ -1,5 +1,6 @@
 #include "game/instruments/spray_scene.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -54,9 +55,14 @@ T& BuildCan(engine::Scene& scene, const S_ColourData& data, Transform& slot, int
   GameObject& shadow = Child(scene, "Shadow", &place.transform(), {0, -height * 0.45f, 0});
   data.Draw(shadow, "Sprite/Salon/button_shadow", height * 0.22f, -1);
   GameObject& can = Child(scene, "Can_" + std::to_string(i), &place.transform());
-  data.Draw(can, data.Art(data.Text(c, "body", "can_body")), height, 0);
-  auto& band = data.Draw(Child(scene, "Band", &can.transform(), {0, 0, -0.001f}),
+  // The picture shakes on its own ("Work"), under the can that the lift and hover move.
+  GameObject& picture = Child(scene, "Picture", &can.transform());
+  data.Draw(picture, data.Art(data.Text(c, "body", "can_body")), height, 0);
+  auto& band = data.Draw(Child(scene, "Band", &picture.transform(), {0, 0, -0.001f}),
                          data.Art(data.Text(c, "band", "can_band")), height, 1);
+  auto& anim = can.AddComponent<engine::Animator>();
+  if (c.contains("anim") && c["anim"].is_object())
+    anim.SetController(engine::AnimatorController::FromJson(c["anim"].dump(), "data/colour_frames.json:cans.anim"));
   GameObject& puff = Child(scene, "Puff", &can.transform(), {0.06f, height * 0.4f, 0});
   engine::ParticleSystem& ps =
       AddParticleEffect(puff, c.contains("puff") ? c["puff"] : json::object(), data.Layer().c_str());
@@ -67,6 +73,7 @@ T& BuildCan(engine::Scene& scene, const S_ColourData& data, Transform& slot, int
   spray.ms_spriteRenderer = &band;
   spray.mp_particle = &ps;
   spray.m_idSound = static_cast<int>(data.Number(c, "sound", 7));
+  spray.ma_anim = &anim;
   return spray;
 }
 
