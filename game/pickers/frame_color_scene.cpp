@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/raycast.h"
+#include "engine/render/camera.h"
 #include "engine/render/resources.h"
 #include "game/pickers/frame_color_make_up.h"
 #include "game/pickers/frame_color_sparay.h"
@@ -50,8 +51,15 @@ template <class T>
 T& Frame(engine::Scene& scene, Transform* parent, const S_ColourData& data, const std::string& name,
          const std::string& palette, bool compact = false) {
   const json& f = data.Section("frame");
-  const Vec2 at = data.Pair(f, "at", {-1.16f, 0.86f});
+  Vec2 at = data.Pair(f, "at", {-1.16f, 0.86f});
   const Vec2 size = compact ? data.Pair(f, "compact_size", {0.8f, 0.56f}) : data.Pair(f, "size", {0.8f, 0.7f});
+  // On a narrow (portrait) screen the frame moves in until its left edge is on the screen; the station's
+  // panel is centred on the screen when it is shown, and scaled to fit.
+  const float fit = parent ? std::abs(parent->lossyScale().x) : 1.0f;
+  engine::Camera* cam = engine::Camera::main();
+  const float halfWidth = cam ? cam->VisibleWorldRect().width / 2 : 1.78f;
+  const float leftmost = (-halfWidth + size.x * fit / 2 + 0.03f) / std::max(fit, 0.01f);
+  at.x = std::max(at.x, leftmost);
   GameObject& go = Child(scene, name, parent, {at.x, at.y, -0.3f});
   auto& box = Tappable(go, size * 0.96f);
   auto& panel = data.Draw(Child(scene, "Panel", &go.transform(), {0, 0, 0.02f}), data.Art(data.Text(f, "panel", "frame_panel")),
