@@ -25,6 +25,24 @@ Color Color::FromHex(const char* hex) {
   return {c[0], c[1], c[2], c[3]};
 }
 
+bool Color::TryParseHtml(std::string_view text, Color& out) {
+  if (text.size() < 2 || text[0] != '#') return false;
+  const std::string_view hex = text.substr(1);
+  const size_t n = hex.size();
+  if (n != 3 && n != 4 && n != 6 && n != 8) return false;
+  for (char c : hex)
+    if (HexDigit(c) < 0) return false;
+  const bool shortForm = n <= 4;
+  const size_t channels = shortForm ? n : n / 2;
+  float v[4] = {1, 1, 1, 1};
+  for (size_t i = 0; i < channels; ++i) {
+    const int x = shortForm ? HexDigit(hex[i]) * 17 : HexDigit(hex[2 * i]) * 16 + HexDigit(hex[2 * i + 1]);
+    v[i] = static_cast<float>(x) / 255.0f;
+  }
+  out = {v[0], v[1], v[2], v[3]};
+  return true;
+}
+
 bool SameColor(const Color& a, const Color& b) {
   float dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b, da = a.a - b.a;
   return dr * dr + dg * dg + db * db + da * da < 1e-10f;

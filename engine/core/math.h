@@ -1,6 +1,7 @@
 // Vector, quaternion and colour types shared by every layer. Scene units: the camera shows 2 units from
 // the bottom to the top of the screen; +z points into the screen (the forward axis of touch ray casts).
 #pragma once
+#include <string_view>
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -25,6 +26,9 @@ struct Color {
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
   // "#rrggbb" or "#rrggbbaa"; anything else reads as white.
   static Color FromHex(const char* hex);
+  // An HTML colour: "#rgb", "#rgba", "#rrggbb" or "#rrggbbaa"; false (and `out` unchanged) for anything
+  // else.
+  static bool TryParseHtml(std::string_view text, Color& out);
 
   constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   constexpr bool operator==(const Color&) const = default;

@@ -107,6 +107,38 @@ Sprite::Source Sprite::Resolve(float pixelHeight) const {
   return {raster, {0, 0, 1, 1}};
 }
 
+const Image* Sprite::ReadPixels(float pixelHeight) const {
+  if (!isVector()) {
+    if (!rasterFailed_) LogError("Sprite::ReadPixels: ", name_, " is a bitmap sprite; its pixels are not kept");
+    rasterFailed_ = true;
+    return nullptr;
+  }
+  const int bucket = SizeBucket(pixelHeight);
+  if (pixelsBucket_ == bucket && pixels_) return &*pixels_;
+  int height = BucketHeight(bucket);
+  const float aspect = rect_.width / rect_.height;
+  if (height * aspect > kMaxRasterSide) height = std::max(1, int(kMaxRasterSide / aspect));
+  SDL_Surface* surface = RasteriseSvg(svg_, height);
+  SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  if (surface) SDL_FreeSurface(surface);
+  if (!rgba) {
+    if (!rasterFailed_) LogError("Sprite::ReadPixels: the SVG ", name_, " does not rasterise: ", SDL_GetError());
+    rasterFailed_ = true;
+    return nullptr;
+  }
+  Image image(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+    std::copy(row, row + rgba->w * 4, image.pixels.begin() + static_cast<ptrdiff_t>(y) * rgba->w * 4);
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  pixelsBucket_ = bucket;
+  pixels_ = std::move(image);
+  return &*pixels_;
+}
+
 std::shared_ptr<Texture> Sprite::Rasterise(int pixelHeight) const {
   // Keep the width within the texture limit too.
   float aspect = rect_.width / rect_.height;

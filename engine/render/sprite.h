@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/render/image.h"
 #include "engine/render/rect.h"
 #include "engine/render/texture.h"
 
@@ -58,6 +59,12 @@ class Sprite {
   // vector sprites rasterise at the top of the size's bucket (never upscaling), reusing a live raster.
   Source Resolve(float pixelHeight) const;
 
+  // The pixels of the raster that Resolve(pixelHeight) draws with (same size bucket), for reading
+  // colours off a picture. Vector sprites only: null (logged once) for a bitmap sprite or an SVG that
+  // does not rasterise. The last image read is kept, so repeated reads at one size rasterise once.
+  // The image stays valid until the next read at another size.
+  const Image* ReadPixels(float pixelHeight) const;
+
   // Size buckets step by a factor of 2^(1/4) (about 19 %), so a sprite re-rasterises only when its
   // on-screen size changes noticeably. Heights are clamped to 1..kMaxRasterSide.
   static int SizeBucket(float pixelHeight);
@@ -80,6 +87,8 @@ class Sprite {
   mutable std::map<int, std::weak_ptr<Texture>> rasters_;
   mutable int rasterCount_ = 0;
   mutable bool rasterFailed_ = false;
+  mutable int pixelsBucket_ = -1;
+  mutable std::optional<Image> pixels_;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

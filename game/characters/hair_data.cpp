@@ -44,6 +44,8 @@ engine::SpritePtr StrandSprite(const std::optional<std::string>& text, const std
   return sprite ? sprite : engine::Resources::Placeholder();
 }
 
+}  // namespace
+
 std::vector<S_HairGradient> ReadGradients(const RecordJson& gradients) {
   std::vector<S_HairGradient> out;
   if (gradients.is_null()) return out;
@@ -73,6 +75,8 @@ std::vector<S_HairGradient> ReadGradients(const RecordJson& gradients) {
   }
   return out;
 }
+
+namespace {
 
 // Every form's looks: plain first, then one per gradient.
 std::array<S_HairFormInfo, kHairIronCount> StrandLooks(const std::string& folder,

@@ -31,5 +31,8 @@ struct S_HairData {
 // `clients` is the content of clients.json, `gradients` that of hair_gradients.json (null: none);
 // `source` names the client file in log lines.
 S_HairData HairDataFrom(const RecordJson& clients, std::string_view source, const RecordJson& gradients);
+// The gradients of hair_gradients.json's content, by gradient number from 1 at index 0 (a bad entry
+// keeps its place as white to white, logged).
+std::vector<S_HairGradient> ReadGradients(const RecordJson& gradients);
 S_HairData LoadHairData(std::string_view clientsPath = "data/clients.json",
                         std::string_view gradientsPath = "data/hair_gradients.json");

@@ -16,6 +16,8 @@
 #include "game/instruments/instrument_client.h"
 #include "game/instruments/instrument_controller.h"
 #include "game/instruments/jewelry_button.h"
+#include "game/instruments/spray_group.h"
+#include "game/instruments/spray_scene.h"
 #include "game/instruments/styling_scene.h"
 #include "game/instruments/washing_scene.h"
 #include "game/pickers/items_scroll_scene.h"
@@ -333,7 +335,11 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
       b.Draw(b.Child("Icon", &btn.transform()), Text(bt, "icon", "icon_photo"), "Default", trayOrder + 3,
              buttonSize * 0.78f);
       auto& box = b.Tappable(btn, {buttonSize, buttonSize});
-      A_ButtonInstrument& button = Text(bt, "category", "") == "jewelry"
+      // The colour station's first button is the spray group, which carries the two cans; the jewellery
+      // button pulses instead of rising; every other button rises with its instrument.
+      A_ButtonInstrument& button = Text(bt, "kind", "") == "spray_group"
+                                       ? static_cast<A_ButtonInstrument&>(btn.AddComponent<C_SparayGroup>())
+                                   : Text(bt, "category", "") == "jewelry"
                                        ? static_cast<A_ButtonInstrument&>(btn.AddComponent<C_JewelryButton>())
                                        : btn.AddComponent<C_ButtonInstrumentAnimation>();
       button.mt_trans = &btn.transform();
@@ -398,7 +404,8 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
     engine::LogWarning("salon scene: no client seat under the salon stage; the chair is left out");
   }
 
-  // The instruments, in the order of the instrument kinds (sprays to come: their entries stay empty).
+  // The instruments, in the order of the instrument kinds (the sprays' entries are filled by the colour
+  // station below).
   S_WashingBuild wash = BuildWashing(scene, LoadWashingData(), &salon);
   S_StylingInstruments style = BuildStylingInstruments(scene, LoadStylingData(), &salon);
   ctrl.a_instrument = {wash.shampoo, style.dryer, wash.towel, style.comb, style.scissors, style.shampooGrow};
@@ -424,6 +431,7 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
     for (const engine::Ref<GameObject>& head : roster->mg_headCharacter)
       ctrl.mt_headCharacter.push_back(head ? &head->transform() : nullptr);
   }
+  BuildColourStation(scene, ctrl, data, &salon, roster);
   C_Character::ms_links.f_reactMuveBG = [](int id) {
     if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_ReactMuveBG(id);
   };

@@ -32,6 +32,7 @@
 #include "game/instruments/shampoo.h"
 #include "game/instruments/shampoo_grow.h"
 #include "game/instruments/shower.h"
+#include "game/instruments/spray_group.h"
 #include "game/instruments/towel.h"
 #include "game/scene/bg_muver.h"
 #include "game/scene/chair.h"
@@ -487,12 +488,14 @@ TEST_F(Salon, ButtonsRiseWithTheirInstrumentAndReturn) {
   EXPECT_FALSE(c.c_schower->m_used);
   EXPECT_TRUE(g.Active().empty());
 
-  // The spray station raises its spray without a tap; makeup buttons rise with no instrument.
+  // The spray station raises its spray can without a tap; makeup buttons rise with no instrument.
   g.GoTo(3);
-  EXPECT_TRUE(g.ButtonAt(3, 0).m_used);
+  C_Spray& can = *dynamic_cast<C_SparayGroup&>(g.ButtonAt(3, 0)).c_spray[0];
+  g.Seconds(0.4);
+  EXPECT_TRUE(can.m_used);
   EXPECT_EQ(c.a_usedInstrumentButton, &g.ButtonAt(3, 0));
   g.GoTo(4);
-  EXPECT_FALSE(g.ButtonAt(3, 0).m_used);
+  EXPECT_FALSE(can.m_used);
   g.Tap(Game::Button(4, 0));
   g.Seconds(0.4);
   EXPECT_TRUE(g.ButtonAt(4, 0).m_used);
