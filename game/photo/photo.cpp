@@ -63,6 +63,13 @@ void C_Photo::f_Screen() {
     engine::LogWarning("C_Photo: a photo is already on screen; the new one is not taken");
     return;
   }
+  // Outside the salon nothing would run the flash and the frame: input would stay off for good.
+  if (const engine::Transform* parent = transform().parent();
+      parent && !parent->gameObject().activeInHierarchy()) {
+    engine::LogWarning("C_Photo: the photo station is not on screen; no photo is taken");
+    Touch(true);
+    return;
+  }
   gameObject().SetActive(true);
   Touch(false);
   Show(mg_scroll, false);

@@ -239,20 +239,21 @@ void BuildAlbum(engine::Scene& scene, C_MG_Albom& album, const json& data) {
   GameObject& backing = Child(scene, "Backing", &content.transform(), {0, stripY, 0});
   Cover(backing, {stripW * 2, thumbH * scale + 0.16f},
         engine::Color::FromHex(Text(al, "strip_colour", "#fffaf5cc").c_str()), "Stage", -2);
-  GameObject& row = Child(scene, "Content", &strip.transform());
+  // The mover slides "Content"; the thumbnails' row sits half a thumbnail into it, so the first one
+  // starts right of the strip's place instead of centred on it.
+  GameObject& moved = Child(scene, "Content", &strip.transform());
+  GameObject& row = Child(scene, "Row", &moved.transform(), {thumbW * scale / 2, 0, 0});
   auto& filter = row.AddComponent<C_ScrollFilterAlbom>();
   filter.m_offset = Number(al, "gap", 0.06f);
   filter.m_offsetAlbom = scale;
   auto& muve = strip.AddComponent<C_ScrollHorizontalMuve>();
-  muve.mt_trans = &row.transform();
+  muve.mt_trans = &moved.transform();
   muve.m_speed = Number(al, "speed", 10);
   muve.m_distanceBorder = Number(al, "elastic", 0.4f);
   auto& scroll = strip.AddComponent<C_Scroll>();
   scroll.c_scrollMuve = &muve;
   scroll.c_siseFilter = &filter;
   album.c_scroll = &scroll;
-  // Thumbnails sit half their width right of the strip's start.
-  row.transform().SetLocalPosition({thumbW * scale / 2, 0, 0});
 
   for (int slot = 0; slot < AlbumStore::kSlots; ++slot) {
     GameObject& t = Child(scene, engine::Cat("Thumb_", slot), &row.transform());

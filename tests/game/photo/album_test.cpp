@@ -107,7 +107,7 @@ TEST_F(Album, DeletingClosesTheGapWithTheStylesAndSelectsTheNeighbour) {
   EXPECT_EQ(g.CentreStyle(), 1);
 
   // The middle one: the third moves into slot 1 with its style and is shown large.
-  g.Tap("Stage_Album/Content/Scroll/Content/Thumb_1");
+  g.Tap("Stage_Album/Content/Scroll/Content/Row/Thumb_1");
   ASSERT_EQ(g.album().m_indexImage, 1);
   g.Press("AlbumDelete");
   EXPECT_EQ(ColourIn(0), kColours[0]);
@@ -143,7 +143,7 @@ TEST_F(Album, TheFrameStyleCyclesAndWrapsToTheFirst) {
   AlbumStore::f_SetStyle(1, last - 1);
   g.OpenAlbum();
   ASSERT_EQ(g.album().ms_srFrame.size(), static_cast<size_t>(last + 1));
-  g.Tap("Stage_Album/Content/Scroll/Content/Thumb_1");
+  g.Tap("Stage_Album/Content/Scroll/Content/Row/Thumb_1");
   for (int want : {last, 0, 1}) {
     g.Press("AlbumFrame");
     EXPECT_EQ(AlbumStore::f_Style(1), want);
@@ -175,7 +175,7 @@ TEST_F(Album, TheStripScrollsOnlyPastFourThumbnails) {
     auto game = Run();
     Game& g = *game;
     g.OpenAlbum();
-    auto& filter = *g.h.scene().Find("Stage_Album/Content/Scroll/Content")->GetComponent<C_ScrollFilterAlbom>();
+    auto& filter = *g.h.scene().Find("Stage_Album/Content/Scroll/Content/Row")->GetComponent<C_ScrollFilterAlbom>();
     const Vec2 borders = filter.f_Init();
     const float own = filter.transform().localPosition().x;
     EXPECT_EQ(borders.y, own);
@@ -196,7 +196,7 @@ TEST_F(Album, ShareCopiesThePhotoBesideTheDataFolderAndLeavesTheCopy) {
   auto game = Run();
   Game& g = *game;
   g.OpenAlbum();
-  g.Tap("Stage_Album/Content/Scroll/Content/Thumb_1");
+  g.Tap("Stage_Album/Content/Scroll/Content/Row/Thumb_1");
   g.Press("AlbumShare");
   g.Press("AlbumShare");
   testing_support::FlushStorage();
