@@ -19,6 +19,7 @@
 #include "game/characters/client_start_looks.h"
 #include "game/characters/frame_reset_character.h"
 #include "game/characters/hairs_scene.h"
+#include "game/characters/item_lash_styles.h"
 #include "game/pickers/scroll.h"
 #include "game/pickers/scroll_axis_muve.h"
 #include "game/pickers/scroll_size_filter.h"
@@ -270,7 +271,8 @@ void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager, const json&
 
   const Spot onCard = SpotOf(card, "figure", {{0, 0.22f, 0}, 0.34f});
   const std::string cardPath = Text(card, "sprite", "Sprite/UI/Pick/card_");
-  const std::vector<std::string> lashes = LashStyleSprites(clientsFile ? *clientsFile : json::object());
+  const std::vector<std::string> lashes =
+      WithItemLashStyles(LashStyleSprites(clientsFile ? *clientsFile : json::object()));
   for (int id = 0; id < count; ++id) {
     const json& client = clients[static_cast<size_t>(id)];
     GameObject& cardObj =

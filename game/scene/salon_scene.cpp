@@ -15,8 +15,11 @@
 #include "game/instruments/choise_button_group.h"
 #include "game/instruments/instrument_client.h"
 #include "game/instruments/instrument_controller.h"
+#include "game/instruments/jewelry_button.h"
 #include "game/instruments/styling_scene.h"
 #include "game/instruments/washing_scene.h"
+#include "game/pickers/items_scroll_scene.h"
+#include "game/pickers/sroll_choise_items.h"
 #include "game/scene/bg_muver.h"
 #include "game/scene/chair.h"
 #include "game/scene/radio.h"
@@ -262,6 +265,10 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   stage->c_bgMuver = &muver;
 
   muver.mt_bg = &BuildBackdrop(b, salon, data, halfWidth, *stage);
+  // The item scrolls hang from the choice panel, which the mover keeps above the banner.
+  GameObject& choisePanel = b.Child("ChoisePanel", &salon, {0, -0.9f, 0});
+  muver.mt_ChoisePanel = &choisePanel.transform();
+  BuildItemMarks(scene, salon);
   muver.mt_target = muver.mt_bg->Find("Target");
 
   // The table: one panel per station, its buttons in rows on a tray, left of the tab column. A narrow
@@ -326,7 +333,9 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
       b.Draw(b.Child("Icon", &btn.transform()), Text(bt, "icon", "icon_photo"), "Default", trayOrder + 3,
              buttonSize * 0.78f);
       auto& box = b.Tappable(btn, {buttonSize, buttonSize});
-      auto& button = btn.AddComponent<C_ButtonInstrumentAnimation>();
+      A_ButtonInstrument& button = Text(bt, "category", "") == "jewelry"
+                                       ? static_cast<A_ButtonInstrument&>(btn.AddComponent<C_JewelryButton>())
+                                       : btn.AddComponent<C_ButtonInstrumentAnimation>();
       button.mt_trans = &btn.transform();
       button.mc_collider = &box;
       button.mt_shadow = &shadow.transform();
@@ -339,9 +348,13 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
                              "'");
       } else {
         bool ok = false;
-        CategoryByName(Text(bt, "category", ""), ok);
+        const E_ScrollChoiseCategory category = CategoryByName(Text(bt, "category", ""), ok);
         if (!ok)
           engine::LogWarning(kFile, ": station ", s, " button ", i, " names no instrument or category");
+        if (ok && IsItemScrollCategory(category)) {
+          button.c_scroll = BuildItemScroll(scene, choisePanel.transform(), category, halfWidth);
+          if (button.c_scroll) ctrl.c_scroll.push_back(button.c_scroll);
+        }
       }
       gbi.a_buttonInstrument.push_back(&button);
     }

@@ -4,6 +4,7 @@
 #include "framework/core/zelk_interfaces.h"
 #include "game/characters/character_controller.h"
 #include "game/characters/hairs_controller.h"
+#include "game/gifts/gift_controller.h"
 #include "game/shell/fader.h"
 #include "game/shell/intro.h"
 #include "game/shell/player_prefs.h"
@@ -41,6 +42,7 @@ void C_GameMananger::OnZelkCreate() {
     });
   }
   if (c_playerPrefs) c_playerPrefs->f_Init();
+  if (c_gift) c_gift->f_Init();
   if (c_sound) c_sound->f_Init();
   if (c_hairsController) c_hairsController->f_Init();
   if (c_characterController) c_characterController->f_Init();

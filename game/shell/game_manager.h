@@ -15,6 +15,7 @@ class C_Intro;
 class C_UI;
 class C_HairsController;
 class C_CharcaterController;
+class C_GiftController;
 
 class C_GameMananger : public engine::Component {
  public:
@@ -29,6 +30,7 @@ class C_GameMananger : public engine::Component {
   C_UI* c_ui = nullptr;
   C_HairsController* c_hairsController = nullptr;
   C_CharcaterController* c_characterController = nullptr;
+  C_GiftController* c_gift = nullptr;
   A_Level* a_usedLevel = nullptr;  // null until the intro has finished
 
   void f_DoneIntro();

@@ -36,6 +36,7 @@ python3 "$tools/make_wash.py" assets
 python3 "$tools/make_salon.py" assets
 python3 "$tools/make_clients.py" assets
 python3 "$tools/make_catalog.py" assets
+python3 "$tools/make_items_scroll.py" assets
 python3 "$tools/make_flags.py" assets
 python3 "$tools/make_campaigns.py" assets
 python3 "$tools/make_zelk_ui.py" assets

@@ -1,0 +1,16 @@
+#include "game/pickers/work_gift.h"
+
+#include "game/gifts/gift_controller.h"
+
+std::function<S_WorkGift()>& WorkGiftSource() {
+  static std::function<S_WorkGift()> source;
+  return source;
+}
+
+S_WorkGift f_WorkGiftForBlocks() {
+  if (const std::function<S_WorkGift()>& source = WorkGiftSource()) return source();
+  const C_GiftController* gifts = C_GiftController::_get;
+  if (!gifts) return {};
+  const S_GiftsInfoBlock work = gifts->c_gift.f_GetWorkGift();
+  return {work.m_id, work.m_giftsDone};
+}
