@@ -8,6 +8,7 @@
 #include "engine/render/snapshot.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "game/instruments/instrument_controller.h"
 #include "game/photo/button_photo.h"
 #include "game/shell/curve.h"
 #include "game/shell/game_random.h"
@@ -86,6 +87,10 @@ void C_Photo::f_Screen() {
   Show(mg_bgFon, false);
   Show(mg_table, true);
   Show(mg_ui, true);
+  // An open choice scroll stays out of the picture and closes behind the shade; its area comes back
+  // for the next one.
+  if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_InitScroll();
+  Show(mg_scroll, true);
   StartRoutine("IEFotoWork", IEFotoWork());
 }
 

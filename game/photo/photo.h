@@ -42,7 +42,7 @@ class C_Photo : public engine::Component {
   engine::GameObject* mg_ui = nullptr;      // hidden while capturing
   engine::GameObject* mg_bg = nullptr;      // the shade behind the frame
   engine::GameObject* mg_table = nullptr;   // hidden while capturing
-  engine::GameObject* mg_scroll = nullptr;  // hidden when a capture starts
+  engine::GameObject* mg_scroll = nullptr;  // the choice scroll area, kept out of the picture
   std::array<engine::GameObject*, 2> mg_particle{};
   std::array<C_ButtonPhoto*, 2> c_button{};
 
