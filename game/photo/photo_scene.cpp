@@ -23,6 +23,7 @@
 #include "game/pickers/scroll_axis_muve.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/particle_data.h"
+#include "game/shell/scene_data.h"
 #include "game/shell/stage_album.h"
 #include "game/shell/stage_game.h"
 
@@ -34,37 +35,15 @@ using nlohmann::json;
 
 namespace {
 
-constexpr const char* kFile = "photo_scene.json";
+const SceneData kIn("photo_scene.json");
 
-const json& Section(const json& obj, const char* key) {
-  static const json empty = json::object();
-  if (obj.is_object() && obj.contains(key) && obj[key].is_object()) return obj[key];
-  if (obj.is_object() && obj.contains(key)) engine::LogWarning(kFile, ": '", key, "' is not an object");
-  return empty;
-}
-
-float Number(const json& obj, const char* key, float fallback) {
-  if (!obj.is_object() || !obj.contains(key)) return fallback;
-  if (obj[key].is_number()) return obj[key].get<float>();
-  engine::LogWarning(kFile, ": '", key, "' is not a number; using ", fallback);
-  return fallback;
-}
-
+const json& Section(const json& obj, const char* key) { return kIn.Section(obj, key); }
+json List(const json& obj, const char* key) { return kIn.List(obj, key); }
+float Number(const json& obj, const char* key, float fallback) { return kIn.Number(obj, key, fallback); }
 std::string Text(const json& obj, const char* key, const std::string& fallback) {
-  if (!obj.is_object() || !obj.contains(key)) return fallback;
-  if (obj[key].is_string()) return obj[key].get<std::string>();
-  engine::LogWarning(kFile, ": '", key, "' is not text; using '", fallback, "'");
-  return fallback;
+  return kIn.Text(obj, key, fallback);
 }
-
-Vec2 Pair(const json& obj, const char* key, Vec2 fallback) {
-  if (!obj.is_object() || !obj.contains(key)) return fallback;
-  const json& v = obj[key];
-  if (v.is_array() && v.size() >= 2 && v[0].is_number() && v[1].is_number())
-    return {v[0].get<float>(), v[1].get<float>()};
-  engine::LogWarning(kFile, ": '", key, "' is not a pair of numbers");
-  return fallback;
-}
+Vec2 Pair(const json& obj, const char* key, Vec2 fallback) { return kIn.Pair(obj, key, fallback); }
 
 GameObject& Child(engine::Scene& scene, const std::string& name, Transform* parent, Vec3 at = {0, 0, 0}) {
   GameObject& go = scene.CreateObject(name, parent);
@@ -185,14 +164,14 @@ C_Photo& BuildPhoto(engine::Scene& scene, C_MG_Game& salon, const json& data, en
   photo.mg_frame = &frame;
   photo.mt_frame = &frame.transform();
 
-  const json fx = ph.contains("particles") && ph["particles"].is_array() ? ph["particles"] : json::array();
+  const json fx = List(ph, "particles");
   for (size_t i = 0; i < photo.mg_particle.size(); ++i) {
     GameObject& p = Child(scene, engine::Cat("Sparkle_", i), &root.transform(), {frameAt.x, frameAt.y, -5});
     if (i < fx.size()) AddParticleEffect(p, fx[i], "UI");
     photo.mg_particle[i] = &p;
   }
 
-  const json buttons = ph.contains("buttons") && ph["buttons"].is_array() ? ph["buttons"] : json::array();
+  const json buttons = List(ph, "buttons");
   const float size = Number(ph, "button_size", 0.3f);
   for (size_t i = 0; i < buttons.size() && i < photo.c_button.size(); ++i) {
     const json& b = buttons[i];
@@ -278,7 +257,7 @@ void BuildAlbum(engine::Scene& scene, C_MG_Albom& album, const json& data) {
   const int styles = static_cast<int>(Number(al, "frame_style_count", 6));
   for (int i = 0; i < styles; ++i) album.ms_srFrame.push_back(engine::Resources::LoadSprite(stylePath + std::to_string(i)));
 
-  const json buttons = al.contains("buttons") && al["buttons"].is_array() ? al["buttons"] : json::array();
+  const json buttons = List(al, "buttons");
   const float size = Number(al, "button_size", 0.3f);
   for (size_t i = 0; i < buttons.size(); ++i) {
     const json& b = buttons[i];
