@@ -76,7 +76,7 @@ ShareResult ShareImage(const std::filesystem::path& image) {
   return ShareImageTo(image, PicturesDir());
 }
 
-ShareResult ShareImageTo(const std::filesystem::path& image, const std::filesystem::path& folder) {
+ShareResult CopyForSharing(const std::filesystem::path& image, const std::filesystem::path& folder) {
   ShareResult result;
   FileRead source = ReadWholeFile(image);
   if (source.status != ReadStatus::Ok) {
@@ -100,10 +100,13 @@ ShareResult ShareImageTo(const std::filesystem::path& image, const std::filesyst
       result.copiedPath = target;
     }
   }
-  if (!result.ok) {
-    LogError("share: no free name for ", stem, extension, " in ", folder.string());
-    return result;
-  }
+  if (!result.ok) LogError("share: no free name for ", stem, extension, " in ", folder.string());
+  return result;
+}
+
+ShareResult ShareImageTo(const std::filesystem::path& image, const std::filesystem::path& folder) {
+  ShareResult result = CopyForSharing(image, folder);
+  if (!result.ok) return result;
   result.folderOpened = OpenLocalFolder(folder);
   if (!result.folderOpened)
     LogWarning("share: saved ", result.copiedPath.string(), " but could not show its folder");

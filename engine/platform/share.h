@@ -27,7 +27,10 @@ ShareResult ShareImage(const std::filesystem::path& image);
 
 // Copies `image` into `folder` (created when missing) as "salon-<name>.<ext>", adding "-2", "-3"...
 // when taken; never overwrites. The extension follows the bytes (PNG or JPEG), since callers may keep
-// PNG data under a ".jpg" name. Then opens the folder.
+// PNG data under a ".jpg" name. Opens nothing.
+ShareResult CopyForSharing(const std::filesystem::path& image, const std::filesystem::path& folder);
+
+// CopyForSharing, then opens the folder.
 ShareResult ShareImageTo(const std::filesystem::path& image, const std::filesystem::path& folder);
 
 }  // namespace engine

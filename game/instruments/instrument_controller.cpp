@@ -12,6 +12,7 @@
 #include "game/shell/game_state.h"
 #include "game/shell/help.h"
 #include "game/shell/sound.h"
+#include "game/shell/ui.h"
 
 namespace {
 void Clik(int _id) {
@@ -161,6 +162,8 @@ void C_InstrumentController::f_SparayInstrument(A_ButtonInstrument* _button, E_I
 }
 
 void C_InstrumentController::f_ChangeGroupInstrument() {
+  // The photo button belongs to the photo station alone.
+  if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(false, static_cast<int>(E_Buttons::photo));
   if (C_Character* c = f_UsedCharacter()) c->f_RandomKissing();
   f_ChoiseInstrument(nullptr, E_Instrument::empty);
 }
@@ -182,6 +185,7 @@ void C_InstrumentController::f_ReactMuveBG(int _id) {
   } else if (_id >= 4 && _id <= 6) {
     f_ActivAccesories(true);
   } else if (_id == 7) {
+    if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(true, static_cast<int>(E_Buttons::photo));
     if (SalonLinks().f_setPhotoBG)
       SalonLinks().f_setPhotoBG(SalonLinks().f_photoBG ? SalonLinks().f_photoBG() : 0);
   }

@@ -31,6 +31,7 @@
 #include "game/shell/game_manager.h"
 #include "game/shell/help.h"
 #include "game/shell/particle_data.h"
+#include "game/shell/scene_data.h"
 #include "game/shell/stage_game.h"
 
 using engine::GameObject;
@@ -46,35 +47,14 @@ constexpr const char* kFile = "salon_scene.json";
 
 // --- reading the scene data: a wrong or missing value logs its field and gives the default ---
 
-const json& Section(const json& obj, const char* key) {
-  static const json empty = json::object();
-  if (obj.is_object() && obj.contains(key) && obj[key].is_object()) return obj[key];
-  if (obj.is_object() && obj.contains(key)) engine::LogWarning(kFile, ": '", key, "' is not an object");
-  return empty;
-}
+const SceneData kIn(kFile);
 
-float Number(const json& obj, const char* key, float fallback) {
-  if (!obj.is_object() || !obj.contains(key)) return fallback;
-  if (obj[key].is_number()) return obj[key].get<float>();
-  engine::LogWarning(kFile, ": '", key, "' is not a number; using ", fallback);
-  return fallback;
-}
-
+const json& Section(const json& obj, const char* key) { return kIn.Section(obj, key); }
+float Number(const json& obj, const char* key, float fallback) { return kIn.Number(obj, key, fallback); }
 std::string Text(const json& obj, const char* key, const std::string& fallback) {
-  if (!obj.is_object() || !obj.contains(key)) return fallback;
-  if (obj[key].is_string()) return obj[key].get<std::string>();
-  engine::LogWarning(kFile, ": '", key, "' is not text; using '", fallback, "'");
-  return fallback;
+  return kIn.Text(obj, key, fallback);
 }
-
-Vec2 Pair(const json& obj, const char* key, Vec2 fallback) {
-  if (!obj.is_object() || !obj.contains(key)) return fallback;
-  const json& v = obj[key];
-  if (v.is_array() && v.size() >= 2 && v[0].is_number() && v[1].is_number())
-    return {v[0].get<float>(), v[1].get<float>()};
-  engine::LogWarning(kFile, ": '", key, "' is not a pair of numbers");
-  return fallback;
-}
+Vec2 Pair(const json& obj, const char* key, Vec2 fallback) { return kIn.Pair(obj, key, fallback); }
 
 void Quad(const json& obj, const char* key, engine::Vec4& out) {
   if (!obj.is_object() || !obj.contains(key)) return;

@@ -13,6 +13,7 @@
 #include "engine/render/texture.h"
 #include "game/characters/roster_scene.h"
 #include "game/items/items_scene.h"
+#include "game/photo/photo_scene.h"
 #include "game/scene/salon_scene.h"
 #include "game/shell/back_key.h"
 #include "game/shell/button_menu.h"
@@ -285,5 +286,6 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
   BuildRosterScene(scene, manager);
   BuildSalonScene(scene, manager);
   BuildItemsScene(scene, manager);
+  BuildPhotoScene(scene, manager);
   return &manager;
 }

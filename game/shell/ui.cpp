@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "framework/core/zelk_interfaces.h"
+#include "game/photo/photo.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/sound.h"
 #include "game/shell/stage_start.h"
@@ -117,9 +118,12 @@ void C_UI::f_Clik(E_Buttons _enum) {
       if (C_GameMananger::mc_this) C_GameMananger::mc_this->f_ChoiseLevel(0);
       break;
     case E_Buttons::photo:
-      // The photo station arrives with the photo part of the game.
-      engine::LogWarning("C_UI: the photo button has no photo controller in this scene");
-      EnableTouch();
+      if (C_Photo::mc_this) {
+        C_Photo::mc_this->f_Screen();
+      } else {
+        engine::LogWarning("C_UI: the photo button has no photo controller in this scene");
+        EnableTouch();
+      }
       break;
     case E_Buttons::newCharacter:
       if (C_MG_Start::mc_this) C_MG_Start::mc_this->f_ChoiseNewCharacter(true);

@@ -44,5 +44,6 @@ python3 "$tools/make_zelk_ui.py" assets
 python3 "$tools/make_zelk_dialogs.py" assets
 python3 "$tools/make_zelk_settings.py" assets
 python3 "$tools/make_colour.py" assets
+python3 "$tools/make_photo.py" assets
 python3 "$tools/check_assets.py" assets out/asset_check
 python3 "$tools/check_clients.py" assets

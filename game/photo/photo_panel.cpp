@@ -1,0 +1,49 @@
+#include "game/photo/photo_panel.h"
+
+#include "engine/core/time.h"
+#include "game/shell/curve.h"
+#include "game/shell/sound.h"
+
+void C_PhotoPanel::f_Init() {
+  StopRoutine("IEActiv");
+  m_idBG = -1;
+  f_SetHeight(0);
+}
+
+void C_PhotoPanel::f_SetHeight(float _height) {
+  if (!ms_spriteRenderer) return;
+  ms_spriteRenderer->SetSize({ms_spriteRenderer->size().x, _height});
+}
+
+void C_PhotoPanel::f_SetBG(int _id) {
+  if (_id != -1 && _id == m_idBG) return;
+  m_idBG = _id < 0 ? 0 : _id;
+  StopRoutine("IEActiv");
+  f_SetHeight(0);
+  if (mt_trans) mt_trans->SetLocalScale({kScale, kScale, 1});
+  if (c_items) c_items->f_AddItems(m_idBG);
+  // A hidden board runs no routines: it is shown unrolled when the salon opens on it.
+  if (!gameObject().activeInHierarchy()) {
+    f_SetHeight(kHeight);
+    return;
+  }
+  StartRoutine("IEActiv", IEActiv());
+}
+
+engine::Routine C_PhotoPanel::IEActiv() {
+  if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(0, true);
+  engine::AnimationCurve grow = C_Curve::f_GetCurve(0, kHeight);
+  for (float t = 0; t < 1;) {
+    t += 3 * engine::Time::deltaTime();
+    f_SetHeight(grow.Evaluate(t));
+    co_await engine::NextFrame();
+  }
+  f_SetHeight(kHeight);
+  engine::AnimationCurve bounce = C_Curve::f_GetCurve(kScale, 1.25f, kScale, 0.5f);
+  for (float t = 0; t < 1;) {
+    t += 5 * engine::Time::deltaTime();
+    if (mt_trans) mt_trans->SetLocalScale({kScale, bounce.Evaluate(t), 1});
+    co_await engine::NextFrame();
+  }
+  if (mt_trans) mt_trans->SetLocalScale({kScale, kScale, 1});
+}
