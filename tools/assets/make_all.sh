@@ -39,5 +39,6 @@ python3 "$tools/make_catalog.py" assets
 python3 "$tools/make_flags.py" assets
 python3 "$tools/make_campaigns.py" assets
 python3 "$tools/make_zelk_ui.py" assets
+python3 "$tools/make_gifts.py" assets
 python3 "$tools/check_assets.py" assets out/asset_check
 python3 "$tools/check_clients.py" assets
