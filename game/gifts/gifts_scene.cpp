@@ -178,7 +178,9 @@ C_BonusWindow& BuildTile(Builder& b, Transform& panel, const json& tileStyle, co
   auto& p = progress.AddComponent<C_ProgressGift>();
   t.c_progress = &p;
   GameObject& label = b.Object("Text", &progress.transform(), Pair(tileStyle, "label_pos", {0, 0.2f}));
-  p.mt_text = &b.Label(label, Number(tileStyle, "label_size", 0.1f), Text(tileStyle, "text_colour", "#5a3a4a"), 6);
+  p.m_labelSize = Number(tileStyle, "label_size", 0.1f);
+  p.m_countdownSize = Number(tileStyle, "countdown_size", 0.07f);
+  p.mt_text = &b.Label(label, p.m_labelSize, Text(tileStyle, "text_colour", "#5a3a4a"), 6);
   GameObject& done = b.Object("Done", &progress.transform(), Pair(tileStyle, "label_pos", {0, 0.2f}));
   for (float side : {-1.0f, 1.0f}) {
     GameObject& star = b.Object("Sparkle", &done.transform(), {side * size.x * 0.3f, 0});
