@@ -87,8 +87,8 @@ engine::Routine C_MG_Start::IEActivButton() {
   Button(true, 0);
   co_await engine::WaitSeconds(0.1);
   // The present button only for days 2 to 7: the first gift is handed out by the window itself.
-  if (C_GiftController* gifts = C_GiftController::_get) {
-    const S_GiftsInfoBlock work = gifts->c_gift.f_GetWorkGift();
+  if (C_GiftController::_get) {
+    const S_GiftsInfoBlock work = C_GiftController::f_WorkGift();
     if (!work.m_giftsDone && work.m_id >= 1 && work.m_id <= 6) {
       Button(true, 14);
       co_await engine::WaitSeconds(0.1);
