@@ -33,11 +33,12 @@ void C_GiftButtonTimer::f_DoneActiv() {
 
 void C_GiftButtonTimer::Update() {
   C_GiftController* gifts = C_GiftController::_get;
-  if (m_done || !gifts || IsRoutineRunning("IEActiv")) return;
+  if (m_done || !gifts) return;
   if (gifts->f_CheckTimer()) {
     m_done = true;
     if (mg_progress) mg_progress->SetActive(false);
-    StartRoutine("IEDone", IEDone());
+    // During the pop-in its end starts the pulse.
+    if (!IsRoutineRunning("IEActiv")) StartRoutine("IEDone", IEDone());
   }
   if (mt_text) mt_text->SetText(gifts->f_GetTime());
 }

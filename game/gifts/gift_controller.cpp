@@ -49,6 +49,11 @@ std::int64_t C_GiftController::NowSeconds() const {
   return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
 }
 
+S_GiftsInfoBlock C_GiftController::f_WorkGift() {
+  if (_get) return _get->c_gift.f_GetWorkGift();
+  return {true, false, 0};
+}
+
 void C_GiftController::f_Init() {
   if (!registered_) {
     registered_ = true;

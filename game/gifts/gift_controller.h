@@ -2,7 +2,7 @@
 // previous one was collected. The blocks live in "GiftInfo.json", the time of the last collection in the
 // key "Giv_version1"; each collected gift opens the next block of items in the item scrolls.
 //
-//   S_GiftsInfoBlock w = C_GiftController::_get->c_gift.f_GetWorkGift();   // for the item blocks
+//   S_GiftsInfoBlock w = C_GiftController::f_WorkGift();                   // for the item blocks
 //   C_GiftController::_get->f_ActivWindow(true);                            // the present button
 //
 // Clock faults on a child's tablet are mended where they are met, each with one log line: a stored time
@@ -39,6 +39,10 @@ class C_GiftController : public engine::Component {
   S_GiftController c_gift = S_GiftController::f_Fresh();
   // Where "now" comes from: this clock when set (tests), else the engine's device, else the system.
   const engine::WallClock* mc_clock = nullptr;
+
+  // The running game's work gift; without a gift controller in the scene, a fresh install's first
+  // gift (ready, not collected, day 0), so only what is open from the start is open.
+  static S_GiftsInfoBlock f_WorkGift();
 
   // Loads the state (first call) and resets the window and the box (every call).
   void f_Init();

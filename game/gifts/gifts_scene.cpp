@@ -136,12 +136,14 @@ struct Builder {
   }
 };
 
-// Scaled down to fit a screen narrower than the design (portrait).
-void FitWidth(Transform& root, float designWidth) {
+// Drawn at `scale`, and smaller still on a screen narrower than the design (portrait).
+void FitWidth(Transform& root, const json& data) {
+  const float designWidth = Number(data, "design_width", 2.9f);
+  float scale = Number(data, "scale", 1);
   engine::Camera* cam = engine::Camera::main();
-  if (!cam) return;
-  const float visible = cam->VisibleWorldRect().width;
-  if (visible > 0 && visible < designWidth) root.SetLocalScale(visible / designWidth);
+  const float visible = cam ? cam->VisibleWorldRect().width : 0;
+  if (visible > 0 && visible < designWidth * scale) scale = visible / designWidth;
+  root.SetLocalScale(scale);
 }
 
 C_BonusWindow& BuildTile(Builder& b, Transform& panel, const json& tileStyle, const json& tile, int day) {
@@ -176,7 +178,9 @@ C_BonusWindow& BuildTile(Builder& b, Transform& panel, const json& tileStyle, co
   auto& p = progress.AddComponent<C_ProgressGift>();
   t.c_progress = &p;
   GameObject& label = b.Object("Text", &progress.transform(), Pair(tileStyle, "label_pos", {0, 0.2f}));
-  p.mt_text = &b.Label(label, Number(tileStyle, "label_size", 0.1f), Text(tileStyle, "text_colour", "#5a3a4a"), 6);
+  p.m_labelSize = Number(tileStyle, "label_size", 0.1f);
+  p.m_countdownSize = Number(tileStyle, "countdown_size", 0.07f);
+  p.mt_text = &b.Label(label, p.m_labelSize, Text(tileStyle, "text_colour", "#5a3a4a"), 6);
   GameObject& done = b.Object("Done", &progress.transform(), Pair(tileStyle, "label_pos", {0, 0.2f}));
   for (float side : {-1.0f, 1.0f}) {
     GameObject& star = b.Object("Sparkle", &done.transform(), {side * size.x * 0.3f, 0});
@@ -216,7 +220,7 @@ C_GiftWindow& BuildWindow(Builder& b, const json& data, float depth) {
   auto& closeButton = b.Button<C_ButtonGift>(closeObj, close, 0.24f);
   closeButton.e_enum = E_Gift::close;
   window.c_bonus.push_back(&closeButton);
-  FitWidth(root.transform(), Number(data, "design_width", 2.9f));
+  FitWidth(root.transform(), data);
   return window;
 }
 
@@ -234,7 +238,7 @@ S_GiftSpriteInfo GiftPictures(const json& gift, int day) {
 }
 
 C_GetGift& BuildBoxScene(Builder& b, const json& data, float depth) {
-  GameObject& root = b.Object("GiftBox", nullptr, {0, 0}, depth);
+  GameObject& root = b.Object("GiftBox", nullptr, Pair(data, "pos", {0, 0}), depth);
   auto& scene = root.AddComponent<C_GetGift>();
   GameObject& back = b.Object("Back", &root.transform());
   b.Dim(back, Number(data, "dim", 0.6f));
@@ -283,7 +287,7 @@ C_GetGift& BuildBoxScene(Builder& b, const json& data, float depth) {
   end.e_enum = E_Gift::close;
   scene.c_button = &end;
   scene.c_box = &box;
-  FitWidth(root.transform(), Number(data, "design_width", 2.9f));
+  FitWidth(root.transform(), data);
   return scene;
 }
 
@@ -298,7 +302,7 @@ void BuildCountdown(Builder& b, C_GameMananger& manager, const json& data) {
     return;
   }
   GameObject& group = b.Object("Countdown", &button->transform(), Pair(data, "countdown_pos", {0, -0.19f}));
-  auto& pill = b.Sized(group, Text(data, "pill", "Sprite/Gifts/countdown_pill"), 0, 0.1f);
+  auto& pill = b.Sized(group, Text(data, "pill", "Sprite/Gifts/countdown_pill"), 0, Number(data, "pill_height", 0.085f));
   pill.SetSortingLayer("UI");
   pill.SetSortingOrder(5);
   GameObject& text = b.Object("Text", &group.transform());

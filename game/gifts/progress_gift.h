@@ -14,6 +14,8 @@ class C_ProgressGift : public engine::Component {
   engine::Transform* mt_progress = nullptr;   // the bar, scaled along x
   engine::TextMesh* mt_text = nullptr;
   engine::GameObject* ms_mask = nullptr;      // the bar's clip, on while it shows
+  float m_labelSize = 0.1f;                   // text sizes: the day's label, the longer countdown
+  float m_countdownSize = 0.07f;
 
   // Remembers and shows the label; bar and done group hidden, the bar empty.
   void f_Init(const std::string& _day);
@@ -25,5 +27,6 @@ class C_ProgressGift : public engine::Component {
   const std::string& day() const { return m_day; }
 
  private:
+  void ShowLabel();
   std::string m_day;
 };

@@ -12,6 +12,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "game/characters/roster_scene.h"
+#include "game/gifts/gift_button_timer.h"
+#include "game/gifts/gifts_scene.h"
 #include "game/items/items_scene.h"
 #include "game/photo/photo_scene.h"
 #include "game/scene/salon_scene.h"
@@ -220,7 +222,12 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
         continue;
       }
       if (static_cast<int>(ui.c_buttons.size()) <= pos) ui.c_buttons.resize(pos + 1, nullptr);
-      ui.c_buttons[pos] = &MakeButton<C_Button>(scene, b, anchorOf(b), size);
+      // The present button carries the countdown to the next daily gift.
+      if (Field<std::string>(b, "action", "") == "present") {
+        ui.c_buttons[pos] = &MakeButton<C_GiftButtonTimer>(scene, b, anchorOf(b), size);
+      } else {
+        ui.c_buttons[pos] = &MakeButton<C_Button>(scene, b, anchorOf(b), size);
+      }
     }
   }
   if (data.contains("menu_button") && data["menu_button"].is_object()) {
@@ -284,6 +291,7 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
   manager.c_intro = &c_intro;
 
   BuildRosterScene(scene, manager);
+  BuildGiftsScene(scene, manager);
   BuildSalonScene(scene, manager);
   BuildItemsScene(scene, manager);
   BuildPhotoScene(scene, manager);

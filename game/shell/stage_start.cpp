@@ -6,6 +6,7 @@
 #include "game/characters/choise_character.h"
 #include "game/characters/frame_reset_character.h"
 #include "game/characters/hairs_controller.h"
+#include "game/gifts/gift_controller.h"
 #include "game/items/items_controller.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/game_state.h"
@@ -48,6 +49,7 @@ void C_MG_Start::f_Init() {
   f_HideFrames();
   if (Roster()) Roster()->f_InitCharacter();
   if (mg_chcracterScroll) mg_chcracterScroll->SetActive(false);
+  if (C_GiftController::_get) C_GiftController::_get->f_InitWindow();
   A_Level::f_Init();
 }
 
@@ -73,8 +75,14 @@ engine::Routine C_MG_Start::IEActiv() {
     pick->f_Activ();
     co_await engine::WaitSeconds(0.05);
   }
-  // No daily gift is waiting until the gifts part of the game is in the scene.
-  Touch(true);
+  // The daily-gift window opens by itself once a run, while a gift is left.
+  C_GiftController* gifts = C_GiftController::_get;
+  if (m_openGift || !gifts || !gifts->f_CheckDone()) {
+    Touch(true);
+  } else {
+    gifts->f_ActivWindow(true);
+    m_openGift = true;
+  }
   if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::start, 2);
 }
 
@@ -83,6 +91,14 @@ engine::Routine C_MG_Start::IEActivButton() {
   co_await engine::WaitSeconds(0.1);
   Button(true, 0);
   co_await engine::WaitSeconds(0.1);
+  // The present button only for days 2 to 7: the first gift is handed out by the window itself.
+  if (C_GiftController::_get) {
+    const S_GiftsInfoBlock work = C_GiftController::f_WorkGift();
+    if (!work.m_giftsDone && work.m_id >= 1 && work.m_id <= 6) {
+      Button(true, 14);
+      co_await engine::WaitSeconds(0.1);
+    }
+  }
 }
 
 void C_MG_Start::f_ReactClik(int _idClik) {

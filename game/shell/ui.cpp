@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "framework/core/zelk_interfaces.h"
+#include "game/gifts/gift_controller.h"
 #include "game/photo/photo.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/sound.h"
@@ -135,9 +136,12 @@ void C_UI::f_Clik(E_Buttons _enum) {
       if (C_MG_Start::mc_this) C_MG_Start::mc_this->f_Activ();
       break;
     case E_Buttons::present:
-      // The daily-gift window arrives with the gifts part of the game.
-      engine::LogWarning("C_UI: the present button has no gift controller in this scene");
-      EnableTouch();
+      if (C_GiftController::_get) {
+        C_GiftController::_get->f_ActivWindow(true);  // input returns when the window has opened
+      } else {
+        engine::LogWarning("C_UI: the present button has no gift controller in this scene");
+        EnableTouch();
+      }
       break;
     default:
       break;  // no action: touch stays off

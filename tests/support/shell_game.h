@@ -20,13 +20,17 @@
 #include "game/shell/game_manager.h"
 #include "game/shell/shell_scene.h"
 #include "game/shell/touch_controller.h"
+#include "support/gifts_taken.h"
 #include "support/headless.h"
 
 namespace testing_support {
 
 class ShellGame {
  public:
-  explicit ShellGame(const std::filesystem::path& data, int width = 320, int height = 180) : h(width, height) {
+  // `giftsTaken`: the daily gifts are all collected beforehand (see gifts_taken.h).
+  explicit ShellGame(const std::filesystem::path& data, int width = 320, int height = 180, bool giftsTaken = true)
+      : h(width, height) {
+    if (giftsTaken) WriteGiftsAllTaken(data);
     h.engine().EmplaceSystem<engine::Input>();
     h.engine().EmplaceSystem<engine::AudioSystem>();
     h.engine().EmplaceSystem<engine::Physics2DSystem>();

@@ -153,6 +153,7 @@ TEST_F(GiftsTest, OnlyTheReadyWorkGiftCanBeCollected) {
 TEST_F(GiftsTest, AllSevenCollectedOpensEveryBlockAndStopsTheTimer) {
   for (int d = 0; d < 7; ++d) CollectAt(kTen + d * kDay);
   EXPECT_EQ(Work(), (S_GiftsInfoBlock{true, true, 6}));
+  EXPECT_EQ(C_GiftController::f_WorkGift(), Work());
   EXPECT_FALSE(gifts->f_CheckDone());
   At(kTen + 30 * kDay);
   Frame();

@@ -19,6 +19,7 @@
 #include "game/shell/touch_controller.h"
 #include "game/shell/ui.h"
 #include "support/fake_zelk.h"
+#include "support/gifts_taken.h"
 #include "support/headless.h"
 #include "support/temp_dir.h"
 
@@ -31,6 +32,7 @@ class ShellFlow : public ::testing::Test {
   void SetUp() override {
     h.engine().EmplaceSystem<Input>();
     h.engine().EmplaceSystem<AudioSystem>();
+    testing_support::WriteGiftsAllTaken(dir.Path());
     h.engine().EmplaceSystem<StorageSystem>(dir.Path());
     h.scene().Destroy(h.camera().gameObject());  // the shell brings its own camera
     h.Step();
