@@ -6,7 +6,27 @@
 #include <fstream>
 #include <string>
 
+#include "engine/platform/kv_store.h"
+#include "engine/platform/storage_system.h"
+#include "game/gifts/gift_time.h"
+
 namespace testing_support {
+
+// Writes the gift file with the first `collected` days taken, and the time of the last collection
+// (Unix seconds), before a game starts on `dir`.
+inline void SeedGifts(const std::filesystem::path& dir, int collected, std::int64_t lastCollection) {
+  std::filesystem::create_directories(dir);
+  std::string text = "{\"c_gift\":[";
+  for (int d = 0; d < 7; ++d) {
+    const bool done = d < collected;
+    text += (d ? "," : "") + std::string("{\"m_activ\":") + (done || d == 0 ? "true" : "false") +
+            ",\"m_giftsDone\":" + (done ? "true" : "false") + ",\"m_id\":" + std::to_string(d) + "}";
+  }
+  std::ofstream(dir / "GiftInfo.json") << text << "]}";
+  engine::KeyValueStore prefs(dir / engine::StorageSystem::kPrefsFile);
+  prefs.SetString("Giv_version1", GiftTimeText(lastCollection));
+  prefs.Save();
+}
 
 inline void WriteGiftsAllTaken(const std::filesystem::path& dataDir) {
   const std::filesystem::path file = dataDir / "GiftInfo.json";

@@ -18,6 +18,7 @@
 #include "game/shell/ui.h"
 #include "support/fake_zelk.h"
 #include "support/flush_storage.h"
+#include "support/gifts_taken.h"
 #include "support/shell_game.h"
 #include "support/temp_dir.h"
 
@@ -49,20 +50,6 @@ struct Game : testing_support::ShellGame {
   void At(std::int64_t unixSeconds) { clock.SetUnixMillis(unixSeconds * 1000); }
 };
 
-// Writes the gift file and the last collection time before a game starts on `dir`.
-void Seed(const std::filesystem::path& dir, int collected, std::int64_t lastCollection) {
-  std::filesystem::create_directories(dir);
-  std::string text = "{\"c_gift\":[";
-  for (int d = 0; d < 7; ++d) {
-    const bool done = d < collected;
-    text += (d ? "," : "") + std::string("{\"m_activ\":") + (done || d == 0 ? "true" : "false") +
-            ",\"m_giftsDone\":" + (done ? "true" : "false") + ",\"m_id\":" + std::to_string(d) + "}";
-  }
-  std::ofstream(dir / "GiftInfo.json") << text << "]}";
-  engine::KeyValueStore prefs(dir / engine::StorageSystem::kPrefsFile);
-  prefs.SetString("Giv_version1", GiftTimeText(lastCollection));
-  ASSERT_TRUE(prefs.Save());
-}
 
 TEST(GiftWindow, AFreshInstallOpensTheWindowAndDayOneIsCollectedThroughTheBox) {
   testing_support::TempDir dir;
@@ -108,7 +95,7 @@ TEST(GiftWindow, AFreshInstallOpensTheWindowAndDayOneIsCollectedThroughTheBox) {
 TEST(GiftWindow, TilesOfALaterDayAndTapsThatHandNothingOut) {
   testing_support::TempDir dir;
   testing_support::FakeZelk zelk;
-  Seed(dir.Path(), 2, kTen - 5 * kHour);  // days 1 and 2 taken, the last one five hours ago
+  testing_support::SeedGifts(dir.Path(), 2, kTen - 5 * kHour);  // days 1 and 2 taken, the last one five hours ago
   Game g(dir.Path());
   // The window opens by itself while gifts are left; tiles before the day at hand come with it at once.
   ASSERT_TRUE(g.Until([&] { return g.manager->a_usedLevel != nullptr; }, 10));
@@ -153,7 +140,7 @@ TEST(GiftWindow, TilesOfALaterDayAndTapsThatHandNothingOut) {
 TEST(GiftWindow, AfterTheSeventhGiftNeitherTheWindowNorTheButtonShows) {
   testing_support::TempDir dir;
   testing_support::FakeZelk zelk;
-  Seed(dir.Path(), 7, kTen - kDay);
+  testing_support::SeedGifts(dir.Path(), 7, kTen - kDay);
   Game g(dir.Path());
   ASSERT_TRUE(g.Until([&] { return g.Settled(0); }, 12));
   g.Seconds(1);

@@ -4,6 +4,7 @@
 // rising, and moving on to another station closes what is open.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -18,6 +19,7 @@
 #include "game/shell/game_random.h"
 #include "support/fake_zelk.h"
 #include "support/flush_storage.h"
+#include "support/gifts_taken.h"
 #include "support/shell_game.h"
 #include "support/temp_dir.h"
 
@@ -29,7 +31,8 @@ constexpr int kClient = 1;
 constexpr const char* kPanel = "Stage_Salon/Salon/ChoisePanel/";
 
 struct Game : testing_support::ShellGame {
-  explicit Game(const std::filesystem::path& data) : ShellGame(data, 480, 270) {}
+  explicit Game(const std::filesystem::path& data, bool giftsTaken = true)
+      : ShellGame(data, 480, 270, giftsTaken) {}
 
   static std::string Button(int s, int i) {
     return "Stage_Salon/Salon/Table/Station_" + std::to_string(s) + "/Slot_" + std::to_string(i) +
@@ -107,7 +110,16 @@ TEST_F(ItemScrollSalon, APickedEyelashShapeReachesHerFaceAndHerFile) {
 }
 
 TEST_F(ItemScrollSalon, StickerBlocksWaitForGiftsAndAnotherStationClosesTheScroll) {
-  Game g(dir.Path());
+  // The first gift was collected just now: its block is open, the next one waits a day.
+  testing_support::SeedGifts(dir.Path(), 1, std::time(nullptr));
+  Game g(dir.Path(), /*giftsTaken=*/false);
+  ASSERT_TRUE(g.Until([&] {
+    engine::GameObject* close = g.h.scene().Find("GiftWindow/Panel/Close");
+    return close && close->activeInHierarchy() && g.TouchOn();
+  }, 10));
+  g.Seconds(1.0);
+  g.Tap("GiftWindow/Panel/Close");  // the window opens by itself while gifts are left
+  g.Seconds(1.0);
   g.EnterSalon();
   g.GoTo(6);
   g.Tap(Game::Button(6, 4));
@@ -116,8 +128,8 @@ TEST_F(ItemScrollSalon, StickerBlocksWaitForGiftsAndAnotherStationClosesTheScrol
   ASSERT_NE(stickers, nullptr);
   ASSERT_TRUE(stickers->f_IsOpen());
   ASSERT_NE(dynamic_cast<C_ScrollChoiseItemsBlock*>(stickers), nullptr);
-  for (int id = 0; id < 6; ++id) EXPECT_TRUE(g.Item(*stickers, id)->activeSelf()) << id;
-  for (int id = 6; id < 10; ++id) EXPECT_FALSE(g.Item(*stickers, id)->activeSelf()) << id;
+  for (int id = 0; id < 8; ++id) EXPECT_TRUE(g.Item(*stickers, id)->activeSelf()) << id;
+  for (int id = 8; id < 10; ++id) EXPECT_FALSE(g.Item(*stickers, id)->activeSelf()) << id;
 
   g.GoTo(5);
   g.Seconds(0.3);
