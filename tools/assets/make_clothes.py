@@ -14,6 +14,7 @@ import math
 import os
 import sys
 
+import gift_unlocks
 from client_body import arm
 from client_frame import FACES, LINE, DETAIL, skin_tones
 from curves import smooth_closed, smooth_open
@@ -524,10 +525,10 @@ def main():
     scrolls = os.path.join(data, "scrolls")
     os.makedirs(scrolls, exist_ok=True)
     for category, count in counts.items():
-        # The first five are there from the start; the rest open with the first daily gifts.
-        plain = [{"id": i, "icon": f"Sprite/Icons/{category}_{i}"} for i in range(min(5, count))]
-        blocks = [{"name": f"gift_{k}", "buttons": [{"id": i, "icon": f"Sprite/Icons/{category}_{i}", "new": True}]}
-                  for k, i in enumerate(range(5, count))]
+        # Items not unlocked by a daily gift are there from the start (gift_unlocks.py spreads the rest).
+        gifted = gift_unlocks.unlocked_ids(category)
+        plain = [{"id": i, "icon": f"Sprite/Icons/{category}_{i}"} for i in range(count) if i not in gifted]
+        blocks = gift_unlocks.blocks_for(category)
         with open(os.path.join(scrolls, f"{category}.json"), "w", encoding="utf-8") as f:
             json.dump({"spacing": 0.05, "rows": 1, "button_size": [0.3, 0.3], "buttons": plain, "blocks": blocks},
                       f, indent=1)

@@ -128,8 +128,9 @@ TEST_F(ItemScrollSalon, StickerBlocksWaitForGiftsAndAnotherStationClosesTheScrol
   ASSERT_NE(stickers, nullptr);
   ASSERT_TRUE(stickers->f_IsOpen());
   ASSERT_NE(dynamic_cast<C_ScrollChoiseItemsBlock*>(stickers), nullptr);
-  for (int id = 0; id < 8; ++id) EXPECT_TRUE(g.Item(*stickers, id)->activeSelf()) << id;
-  for (int id = 8; id < 10; ++id) EXPECT_FALSE(g.Item(*stickers, id)->activeSelf()) << id;
+  // Sticker 6 comes with the first gift; 7, 8 and 9 with later ones.
+  for (int id = 0; id < 7; ++id) EXPECT_TRUE(g.Item(*stickers, id)->activeSelf()) << id;
+  for (int id = 7; id < 10; ++id) EXPECT_FALSE(g.Item(*stickers, id)->activeSelf()) << id;
 
   g.GoTo(5);
   g.Seconds(0.3);
