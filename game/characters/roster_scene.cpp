@@ -24,6 +24,7 @@
 #include "game/pickers/scroll_axis_muve.h"
 #include "game/pickers/scroll_size_filter.h"
 #include "game/shell/game_manager.h"
+#include "game/shell/scene_data.h"
 #include "game/shell/stage_start.h"
 
 using engine::GameObject;
@@ -37,42 +38,17 @@ namespace {
 constexpr const char* kSource = "roster_scene.json";
 constexpr int kFrameOrder = 900;  // the frame's border and badge, over the figure it holds
 
-// Reads `key` of `obj`, logging a value of the wrong type; absent keys quietly take the fallback.
-float Number(const json& obj, const char* key, float fallback) {
-  if (!obj.is_object() || !obj.contains(key)) return fallback;
-  if (obj[key].is_number()) return obj[key].get<float>();
-  engine::LogWarning(kSource, ": '", key, "' is not a number; using ", fallback);
-  return fallback;
-}
-std::string Text(const json& obj, const char* key, const std::string& fallback) {
-  if (!obj.is_object() || !obj.contains(key)) return fallback;
-  if (obj[key].is_string()) return obj[key].get<std::string>();
-  engine::LogWarning(kSource, ": '", key, "' is not text; using '", fallback, "'");
-  return fallback;
-}
-Vec2 Pair(const json& obj, const char* key, Vec2 fallback) {
-  if (!obj.is_object() || !obj.contains(key)) return fallback;
-  const json& v = obj[key];
-  if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
-    return {v[0].get<float>(), v[1].get<float>()};
-  engine::LogWarning(kSource, ": '", key, "' is not a pair of numbers; using the default");
-  return fallback;
-}
-const json& Section(const json& obj, const char* key) {
-  static const json kEmpty = json::object();
-  if (obj.is_object() && obj.contains(key) && obj[key].is_object()) return obj[key];
-  if (obj.is_object() && obj.contains(key)) engine::LogWarning(kSource, ": '", key, "' is not an object");
-  return kEmpty;
-}
+// Absent keys quietly take the fallback; a value of the wrong type is logged with the file and key.
+const SceneData scene_data(kSource);
 
 struct Spot {
   Vec3 pos{0, 0, 0};
   float scale = 1;
 };
 Spot SpotOf(const json& obj, const char* key, Spot fallback) {
-  const json& s = Section(obj, key);
-  Vec2 p = Pair(s, "pos", {fallback.pos.x, fallback.pos.y});
-  return {{p.x, p.y, 0}, Number(s, "scale", fallback.scale)};
+  const json& s = scene_data.Section(obj, key);
+  Vec2 p = scene_data.Pair(s, "pos", {fallback.pos.x, fallback.pos.y});
+  return {{p.x, p.y, 0}, scene_data.Number(s, "scale", fallback.scale)};
 }
 
 engine::SpriteRenderer& Draw(GameObject& go, const std::string& path, const char* layer, int order,
@@ -95,14 +71,14 @@ GameObject& Child(engine::Scene& scene, const std::string& name, Transform* pare
 
 // The layout for the screen's shape: portrait when the screen is taller than wide.
 const json& Layout(const json& data) {
-  const json& layouts = Section(data, "layouts");
+  const json& layouts = scene_data.Section(data, "layouts");
   engine::Camera* cam = engine::Camera::main();
   bool portrait = false;
   if (cam) {
     engine::RectF r = cam->VisibleWorldRect();
     portrait = r.width < r.height;
   }
-  return Section(layouts, portrait ? "portrait" : "landscape");
+  return scene_data.Section(layouts, portrait ? "portrait" : "landscape");
 }
 
 // Where frame `index` stands in the layout (before fitting).
@@ -111,7 +87,7 @@ Vec2 FrameAt(const json& layout, int index) {
   if (layout.contains("frames_at") && layout["frames_at"].is_array() &&
       layout["frames_at"].size() > static_cast<size_t>(index)) {
     json holder = {{"at", layout["frames_at"][static_cast<size_t>(index)]}};
-    at = Pair(holder, "at", at);
+    at = scene_data.Pair(holder, "at", at);
   }
   return at;
 }
@@ -121,10 +97,10 @@ Vec2 FrameAt(const json& layout, int index) {
 float FrameFit(const json& layout, const json& frameData) {
   engine::Camera* cam = engine::Camera::main();
   if (!cam) return 1;
-  const Vec2 frameSize = Pair(layout, "frame", {1.0f, 1.4f});
+  const Vec2 frameSize = scene_data.Pair(layout, "frame", {1.0f, 1.4f});
   float halfWidth = 0;
   for (int i = 0; i < 2; ++i) halfWidth = std::max(halfWidth, std::abs(FrameAt(layout, i).x) + frameSize.x / 2);
-  const float room = cam->VisibleWorldRect().width / 2 - Number(frameData, "screen_margin", 0.03f);
+  const float room = cam->VisibleWorldRect().width / 2 - scene_data.Number(frameData, "screen_margin", 0.03f);
   return halfWidth > room && halfWidth > 0 ? std::max(0.1f, room / halfWidth) : 1.0f;
 }
 
@@ -132,8 +108,8 @@ float FrameFit(const json& layout, const json& frameData) {
 // drawn at `fit` of the layout's size.
 C_FrameResetCharacter& MakeFrame(engine::Scene& scene, Transform& stage, const json& frameData,
                                  const json& layout, int index, float fit, GameObject*& slot) {
-  const std::string size = Text(layout, "frame_size", "tall");
-  const Vec2 frameSize = Pair(layout, "frame", {1.0f, 1.4f}) * fit;
+  const std::string size = scene_data.Text(layout, "frame_size", "tall");
+  const Vec2 frameSize = scene_data.Pair(layout, "frame", {1.0f, 1.4f}) * fit;
   const Vec2 at = FrameAt(layout, index) * fit;
   const bool isNew = index == 0;
   GameObject& go = Child(scene, isNew ? "Frame_New" : "Frame_Last", &stage, {at.x, at.y, 0});
@@ -141,8 +117,8 @@ C_FrameResetCharacter& MakeFrame(engine::Scene& scene, Transform& stage, const j
 
   GameObject& bg = Child(scene, "Picture", &go.transform());
   C_FrameResetCharacter& frame = go.AddComponent<C_FrameResetCharacter>();
-  const std::string bgPath = Text(frameData, "backgrounds", "Sprite/UI/Pick/bg_");
-  const int count = static_cast<int>(Number(frameData, "background_count", 8));
+  const std::string bgPath = scene_data.Text(frameData, "backgrounds", "Sprite/UI/Pick/bg_");
+  const int count = static_cast<int>(scene_data.Number(frameData, "background_count", 8));
   for (int k = 0; k < count; ++k)
     frame.ms_bgSprites.push_back(engine::Resources::LoadSprite(engine::Cat(bgPath, k, "_", size)));
   engine::SpriteRenderer& picture =
@@ -151,17 +127,17 @@ C_FrameResetCharacter& MakeFrame(engine::Scene& scene, Transform& stage, const j
   picture.SetDrawMode(engine::SpriteDrawMode::Sliced);
   // The picture reaches halfway under the border's band, so its square corners stay behind the border's
   // round ones.
-  const float inset = Number(frameData, "window_inset", 0.05f) * fit;
+  const float inset = scene_data.Number(frameData, "window_inset", 0.05f) * fit;
   picture.SetSize(frameSize - Vec2{inset, inset});
   frame.c_bg = &picture;
 
-  Draw(Child(scene, "Border", &go.transform()), Text(frameData, "border", "Sprite/UI/Pick/frame_") + size,
+  Draw(Child(scene, "Border", &go.transform()), scene_data.Text(frameData, "border", "Sprite/UI/Pick/frame_") + size,
        "Default", kFrameOrder, frameSize);
   std::string badge = "Sprite/UI/Buttons/" + std::string(isNew ? "newCharacter" : "lastCharacter");
   if (frameData.contains("badges") && frameData["badges"].is_array() &&
       frameData["badges"].size() > static_cast<size_t>(index) && frameData["badges"][index].is_string())
     badge = frameData["badges"][index].get<std::string>();
-  const float badgeSize = Number(frameData, "badge_size", 0.22f);
+  const float badgeSize = scene_data.Number(frameData, "badge_size", 0.22f);
   Draw(Child(scene, "Badge", &go.transform(),
              {frameSize.x / 2 - badgeSize * 0.45f, frameSize.y / 2 - badgeSize * 0.45f, 0}),
        badge, "Default", kFrameOrder + 1, Vec2{badgeSize, badgeSize});
@@ -189,7 +165,7 @@ void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager) {
 }
 
 void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager, const json& data) {
-  const std::string clientsPath = Text(data, "clients", "data/clients.json");
+  const std::string clientsPath = scene_data.Text(data, "clients", "data/clients.json");
   std::optional<json> clientsFile = engine::Resources::ReadJson(clientsPath);
   const json clients = clientsFile && clientsFile->contains("clients") && (*clientsFile)["clients"].is_array()
                            ? (*clientsFile)["clients"]
@@ -213,17 +189,17 @@ void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager, const json&
   manager.c_hairsController = &hair;
 
   const json& layout = Layout(data);
-  const json& card = Section(data, "card");
-  const json& frameData = Section(data, "frame");
-  const json& salon = Section(data, "salon");
+  const json& card = scene_data.Section(data, "card");
+  const json& frameData = scene_data.Section(data, "frame");
+  const json& salon = scene_data.Section(data, "salon");
 
   // The salon seat: placement 0 of every salon figure.
-  Vec2 seatAt = Pair(salon, "seat", {0, -0.35f});
+  Vec2 seatAt = scene_data.Pair(salon, "seat", {0, -0.35f});
   GameObject& seat = Child(scene, "ClientSeat", &salonLevel->transform(), {seatAt.x, seatAt.y, 0});
   // A screen narrower than a seated client with her widest hair draws her (and all that sits with her)
   // smaller, so her hair is never cut at the screen's sides.
   if (engine::Camera* cam = engine::Camera::main()) {
-    const float width = Number(salon, "fit_width", 1.12f);
+    const float width = scene_data.Number(salon, "fit_width", 1.12f);
     const float seatFit = width > 0 ? std::min(1.0f, cam->VisibleWorldRect().width / width) : 1.0f;
     seat.transform().SetLocalScale({seatFit, seatFit, 1});
   }
@@ -242,16 +218,16 @@ void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager, const json&
   // The scroll of pick cards, along the bottom, in front of the cards so it takes the touch.
   engine::Camera* cam = engine::Camera::main();
   const float screenW = cam ? cam->VisibleWorldRect().width : 3.5f;
-  const json& scrollData = Section(data, "scroll");
-  const Vec2 cardSize = Pair(card, "size", {0.5f, 0.78f});
-  const float gap = Number(card, "gap", 0.06f);
-  const float margin = Number(scrollData, "margin", 0.1f);
+  const json& scrollData = scene_data.Section(data, "scroll");
+  const Vec2 cardSize = scene_data.Pair(card, "size", {0.5f, 0.78f});
+  const float gap = scene_data.Number(card, "gap", 0.06f);
+  const float margin = scene_data.Number(scrollData, "margin", 0.1f);
   const int count = static_cast<int>(clients.size());
   const float rowW = count * cardSize.x + std::max(count - 1, 0) * gap;
   const float room = screenW - 2 * margin;
   // A row that fits is centred and does not move; a longer one starts at the left and scrolls.
   const float firstX = rowW <= room ? -rowW / 2 + cardSize.x / 2 : -room / 2 + cardSize.x / 2;
-  GameObject& strip = Child(scene, "CharacterScroll", &stage, {firstX, Number(layout, "scroll_y", -0.4f), 0});
+  GameObject& strip = Child(scene, "CharacterScroll", &stage, {firstX, scene_data.Number(layout, "scroll_y", -0.4f), 0});
   strip.SetTag("Input");
   auto& stripBox = strip.AddComponent<engine::BoxCollider3D>();
   stripBox.SetSize({screenW, cardSize.y, 0.1f});
@@ -261,8 +237,8 @@ void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager, const json&
   filter.m_offset = gap;
   auto& muve = strip.AddComponent<C_ScrollHorizontalMuve>();
   muve.mt_trans = &content.transform();
-  muve.m_speed = Number(scrollData, "speed", 10);
-  muve.m_distanceBorder = Number(scrollData, "elastic", 0.5f);
+  muve.m_speed = scene_data.Number(scrollData, "speed", 10);
+  muve.m_distanceBorder = scene_data.Number(scrollData, "elastic", 0.5f);
   muve.f_SetBorder(Vec2{std::min(0.0f, room - rowW), 0});
   auto& scroll = strip.AddComponent<C_Scroll>();
   scroll.c_scrollMuve = &muve;
@@ -270,7 +246,7 @@ void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager, const json&
   start->mg_chcracterScroll = &strip;
 
   const Spot onCard = SpotOf(card, "figure", {{0, 0.22f, 0}, 0.34f});
-  const std::string cardPath = Text(card, "sprite", "Sprite/UI/Pick/card_");
+  const std::string cardPath = scene_data.Text(card, "sprite", "Sprite/UI/Pick/card_");
   const std::vector<std::string> lashes =
       WithItemLashStyles(LashStyleSprites(clientsFile ? *clientsFile : json::object()));
   for (int id = 0; id < count; ++id) {

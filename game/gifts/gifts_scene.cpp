@@ -24,6 +24,7 @@
 #include "game/gifts/shine_gift.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/particle_data.h"
+#include "game/shell/scene_data.h"
 #include "game/shell/stage_start.h"
 #include "game/shell/ui.h"
 
@@ -38,39 +39,8 @@ namespace {
 constexpr const char* kSource = "gifts.json";
 constexpr int kPresentPosition = 14;
 
-// Scene-data readers: an absent key quietly takes the fallback, a mistyped one says so.
-float Number(const json& obj, const char* key, float fallback) {
-  if (!obj.is_object() || !obj.contains(key)) return fallback;
-  if (obj[key].is_number()) return obj[key].get<float>();
-  engine::LogWarning(kSource, ": '", key, "' is not a number; using ", fallback);
-  return fallback;
-}
-std::string Text(const json& obj, const char* key, const std::string& fallback) {
-  if (!obj.is_object() || !obj.contains(key)) return fallback;
-  if (obj[key].is_string()) return obj[key].get<std::string>();
-  engine::LogWarning(kSource, ": '", key, "' is not text; using '", fallback, "'");
-  return fallback;
-}
-Vec2 Pair(const json& obj, const char* key, Vec2 fallback) {
-  if (!obj.is_object() || !obj.contains(key)) return fallback;
-  const json& v = obj[key];
-  if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
-    return {v[0].get<float>(), v[1].get<float>()};
-  engine::LogWarning(kSource, ": '", key, "' is not a pair of numbers; using the default");
-  return fallback;
-}
-const json& Section(const json& obj, const char* key) {
-  static const json kEmpty = json::object();
-  if (obj.is_object() && obj.contains(key) && obj[key].is_object()) return obj[key];
-  if (obj.is_object() && obj.contains(key)) engine::LogWarning(kSource, ": '", key, "' is not an object");
-  return kEmpty;
-}
-const json& List(const json& obj, const char* key) {
-  static const json kEmpty = json::array();
-  if (obj.is_object() && obj.contains(key) && obj[key].is_array()) return obj[key];
-  if (obj.is_object() && obj.contains(key)) engine::LogWarning(kSource, ": '", key, "' is not a list");
-  return kEmpty;
-}
+// Absent keys quietly take the fallback; a value of the wrong type is logged with the file and key.
+const SceneData scene_data(kSource);
 
 // Everything of the gifts draws on one sorting layer, in front of the stages and game buttons.
 struct Builder {
@@ -129,8 +99,8 @@ struct Builder {
   }
   template <class T>
   T& Button(GameObject& go, const json& b, float fallbackSize) {
-    const float size = Number(b, "size", fallbackSize);
-    Sized(go, Text(b, "sprite", "Sprite/Gifts/close"), 20, size);
+    const float size = scene_data.Number(b, "size", fallbackSize);
+    Sized(go, scene_data.Text(b, "sprite", "Sprite/Gifts/close"), 20, size);
     Tappable(go, {size, size});
     return go.AddComponent<T>();
   }
@@ -138,8 +108,8 @@ struct Builder {
 
 // Drawn at `scale`, and smaller still on a screen narrower than the design (portrait).
 void FitWidth(Transform& root, const json& data) {
-  const float designWidth = Number(data, "design_width", 2.9f);
-  float scale = Number(data, "scale", 1);
+  const float designWidth = scene_data.Number(data, "design_width", 2.9f);
+  float scale = scene_data.Number(data, "scale", 1);
   engine::Camera* cam = engine::Camera::main();
   const float visible = cam ? cam->VisibleWorldRect().width : 0;
   if (visible > 0 && visible < designWidth * scale) scale = visible / designWidth;
@@ -147,54 +117,54 @@ void FitWidth(Transform& root, const json& data) {
 }
 
 C_BonusWindow& BuildTile(Builder& b, Transform& panel, const json& tileStyle, const json& tile, int day) {
-  const Vec2 size = Pair(tileStyle, "size", {0.5f, 0.6f});
-  GameObject& go = b.Object("Day_" + std::to_string(day + 1), &panel, Pair(tile, "pos", {0, 0}), -0.1f);
-  auto& sr = b.Sized(go, Text(tileStyle, "locked", "Sprite/Gifts/tile_locked"), 2, size.y);
+  const Vec2 size = scene_data.Pair(tileStyle, "size", {0.5f, 0.6f});
+  GameObject& go = b.Object("Day_" + std::to_string(day + 1), &panel, scene_data.Pair(tile, "pos", {0, 0}), -0.1f);
+  auto& sr = b.Sized(go, scene_data.Text(tileStyle, "locked", "Sprite/Gifts/tile_locked"), 2, size.y);
   b.Tappable(go, size);
   auto& t = go.AddComponent<C_BonusWindow>();
   t.e_enum = static_cast<E_Gift>(day);
   t.ms_sr = &sr;
-  t.ms_sprite = {engine::Resources::LoadSprite(Text(tileStyle, "locked", "Sprite/Gifts/tile_locked")),
-                 engine::Resources::LoadSprite(Text(tileStyle, "open", "Sprite/Gifts/tile_open"))};
-  t.ms_name = Text(tile, "label", std::to_string(day + 1));
+  t.ms_sprite = {engine::Resources::LoadSprite(scene_data.Text(tileStyle, "locked", "Sprite/Gifts/tile_locked")),
+                 engine::Resources::LoadSprite(scene_data.Text(tileStyle, "open", "Sprite/Gifts/tile_open"))};
+  t.ms_name = scene_data.Text(tile, "label", std::to_string(day + 1));
 
   GameObject& glow = b.Object("Glow", &go.transform());
-  b.Sized(glow, Text(tileStyle, "glow", "Sprite/Gifts/glow"), 1, size.y * 1.3f);
+  b.Sized(glow, scene_data.Text(tileStyle, "glow", "Sprite/Gifts/glow"), 1, size.y * 1.3f);
   t.mg_light = &glow;
-  GameObject& shine = b.Object("Shine", &go.transform(), Pair(tileStyle, "picture_pos", {0, 0}));
-  b.Sized(shine, Text(tileStyle, "shine", "Sprite/Gifts/tile_shine"), 3, size.x * 0.9f);
-  shine.AddComponent<С_ShineGift>().m_speed = Number(tileStyle, "shine_speed", 40);
+  GameObject& shine = b.Object("Shine", &go.transform(), scene_data.Pair(tileStyle, "picture_pos", {0, 0}));
+  b.Sized(shine, scene_data.Text(tileStyle, "shine", "Sprite/Gifts/tile_shine"), 3, size.x * 0.9f);
+  shine.AddComponent<С_ShineGift>().m_speed = scene_data.Number(tileStyle, "shine_speed", 40);
   t.ms_mask = &shine;
 
-  GameObject& picture = b.Object("Picture", &go.transform(), Pair(tileStyle, "picture_pos", {0, 0}));
-  b.Sized(picture, Text(tile, "picture", "Sprite/Gifts/mini_" + std::to_string(day)), 4, size.x * 0.62f);
+  GameObject& picture = b.Object("Picture", &go.transform(), scene_data.Pair(tileStyle, "picture_pos", {0, 0}));
+  b.Sized(picture, scene_data.Text(tile, "picture", "Sprite/Gifts/mini_" + std::to_string(day)), 4, size.x * 0.62f);
   t.c_gifts.push_back(&picture.AddComponent<C_GiftsWait>());
 
-  GameObject& check = b.Object("Check", &go.transform(), Pair(tileStyle, "check_pos", {0.17f, -0.2f}));
-  b.Sized(check, Text(tileStyle, "check", "Sprite/Gifts/check"), 7, size.x * 0.42f);
+  GameObject& check = b.Object("Check", &go.transform(), scene_data.Pair(tileStyle, "check_pos", {0.17f, -0.2f}));
+  b.Sized(check, scene_data.Text(tileStyle, "check", "Sprite/Gifts/check"), 7, size.x * 0.42f);
   t.mt_check = &check;
 
   GameObject& progress = b.Object("Progress", &go.transform());
   auto& p = progress.AddComponent<C_ProgressGift>();
   t.c_progress = &p;
-  GameObject& label = b.Object("Text", &progress.transform(), Pair(tileStyle, "label_pos", {0, 0.2f}));
-  p.m_labelSize = Number(tileStyle, "label_size", 0.1f);
-  p.m_countdownSize = Number(tileStyle, "countdown_size", 0.07f);
-  p.mt_text = &b.Label(label, p.m_labelSize, Text(tileStyle, "text_colour", "#5a3a4a"), 6);
-  GameObject& done = b.Object("Done", &progress.transform(), Pair(tileStyle, "label_pos", {0, 0.2f}));
+  GameObject& label = b.Object("Text", &progress.transform(), scene_data.Pair(tileStyle, "label_pos", {0, 0.2f}));
+  p.m_labelSize = scene_data.Number(tileStyle, "label_size", 0.1f);
+  p.m_countdownSize = scene_data.Number(tileStyle, "countdown_size", 0.07f);
+  p.mt_text = &b.Label(label, p.m_labelSize, scene_data.Text(tileStyle, "text_colour", "#5a3a4a"), 6);
+  GameObject& done = b.Object("Done", &progress.transform(), scene_data.Pair(tileStyle, "label_pos", {0, 0.2f}));
   for (float side : {-1.0f, 1.0f}) {
     GameObject& star = b.Object("Sparkle", &done.transform(), {side * size.x * 0.3f, 0});
-    b.Sized(star, Text(tileStyle, "sparkle", "Sprite/Gifts/sparkle"), 5, 0.07f);
+    b.Sized(star, scene_data.Text(tileStyle, "sparkle", "Sprite/Gifts/sparkle"), 5, 0.07f);
   }
   p.mg_done = &done;
   // The countdown bar: a track, and an hour-long piece on a pivot at the track's left end that the
   // countdown stretches by the hours gone.
-  const float length = Number(tileStyle, "bar_length", 0.38f);
-  GameObject& bar = b.Object("Bar", &progress.transform(), Pair(tileStyle, "bar_pos", {0, -0.2f}));
-  b.Sized(bar, Text(tileStyle, "bar_track", "Sprite/Gifts/bar_track"), 5, 0.07f);
+  const float length = scene_data.Number(tileStyle, "bar_length", 0.38f);
+  GameObject& bar = b.Object("Bar", &progress.transform(), scene_data.Pair(tileStyle, "bar_pos", {0, -0.2f}));
+  b.Sized(bar, scene_data.Text(tileStyle, "bar_track", "Sprite/Gifts/bar_track"), 5, 0.07f);
   GameObject& fill = b.Object("Fill", &bar.transform(), {-length / 2, 0});
   GameObject& hour = b.Object("Hour", &fill.transform(), {length / 23 / 2, 0});
-  auto& piece = b.Sprite(hour, Text(tileStyle, "bar", "Sprite/Gifts/bar"), 6);
+  auto& piece = b.Sprite(hour, scene_data.Text(tileStyle, "bar", "Sprite/Gifts/bar"), 6);
   piece.SetDrawMode(engine::SpriteDrawMode::Sliced);
   piece.SetSize({length / 23, 0.045f});
   p.mg_progress = &bar;
@@ -207,16 +177,16 @@ C_GiftWindow& BuildWindow(Builder& b, const json& data, float depth) {
   auto& window = root.AddComponent<C_GiftWindow>();
   GameObject& back = b.Object("Back", &root.transform());
   window.ms_back = &b.Dim(back, 0);
-  GameObject& panel = b.Object("Panel", &root.transform(), Pair(data, "panel_pos", {0, 0}), -0.05f);
-  b.Sprite(panel, Text(data, "panel", "Sprite/Gifts/panel"), 0);
+  GameObject& panel = b.Object("Panel", &root.transform(), scene_data.Pair(data, "panel_pos", {0, 0}), -0.05f);
+  b.Sprite(panel, scene_data.Text(data, "panel", "Sprite/Gifts/panel"), 0);
   window.mt_window = &panel.transform();
-  const json& tiles = List(data, "tiles");
+  const json& tiles = scene_data.List(data, "tiles");
   for (int day = 0; day < S_GiftController::kDays; ++day) {
     const json& tile = day < static_cast<int>(tiles.size()) ? tiles[static_cast<size_t>(day)] : json::object();
-    window.c_bonus.push_back(&BuildTile(b, panel.transform(), Section(data, "tile"), tile, day));
+    window.c_bonus.push_back(&BuildTile(b, panel.transform(), scene_data.Section(data, "tile"), tile, day));
   }
-  const json& close = Section(data, "close");
-  GameObject& closeObj = b.Object("Close", &panel.transform(), Pair(close, "pos", {1.2f, 0.74f}), -0.1f);
+  const json& close = scene_data.Section(data, "close");
+  GameObject& closeObj = b.Object("Close", &panel.transform(), scene_data.Pair(close, "pos", {1.2f, 0.74f}), -0.1f);
   auto& closeButton = b.Button<C_ButtonGift>(closeObj, close, 0.24f);
   closeButton.e_enum = E_Gift::close;
   window.c_bonus.push_back(&closeButton);
@@ -226,28 +196,28 @@ C_GiftWindow& BuildWindow(Builder& b, const json& data, float depth) {
 
 S_GiftSpriteInfo GiftPictures(const json& gift, int day) {
   S_GiftSpriteInfo info;
-  info.ms_nameGroup = Text(gift, "name", "day " + std::to_string(day + 1));
-  info.ms_boxTop = engine::Resources::LoadSprite(Text(gift, "lid", "Sprite/Gifts/lid_" + std::to_string(day)));
-  info.ms_boxBottom = engine::Resources::LoadSprite(Text(gift, "box", "Sprite/Gifts/box_" + std::to_string(day)));
+  info.ms_nameGroup = scene_data.Text(gift, "name", "day " + std::to_string(day + 1));
+  info.ms_boxTop = engine::Resources::LoadSprite(scene_data.Text(gift, "lid", "Sprite/Gifts/lid_" + std::to_string(day)));
+  info.ms_boxBottom = engine::Resources::LoadSprite(scene_data.Text(gift, "box", "Sprite/Gifts/box_" + std::to_string(day)));
   // An item's own icon when the item scrolls have one, else the gift's own picture.
-  for (const json& p : List(gift, "pictures")) {
-    engine::SpritePtr icon = engine::Resources::FindSprite(Text(p, "icon", ""));
-    info.ms_imageSprite.push_back(icon ? icon : engine::Resources::LoadSprite(Text(p, "fallback", "Sprite/Gifts/gift_0")));
+  for (const json& p : scene_data.List(gift, "pictures")) {
+    engine::SpritePtr icon = engine::Resources::FindSprite(scene_data.Text(p, "icon", ""));
+    info.ms_imageSprite.push_back(icon ? icon : engine::Resources::LoadSprite(scene_data.Text(p, "fallback", "Sprite/Gifts/gift_0")));
   }
   return info;
 }
 
 C_GetGift& BuildBoxScene(Builder& b, const json& data, float depth) {
-  GameObject& root = b.Object("GiftBox", nullptr, Pair(data, "pos", {0, 0}), depth);
+  GameObject& root = b.Object("GiftBox", nullptr, scene_data.Pair(data, "pos", {0, 0}), depth);
   auto& scene = root.AddComponent<C_GetGift>();
   GameObject& back = b.Object("Back", &root.transform());
-  b.Dim(back, Number(data, "dim", 0.6f));
+  b.Dim(back, scene_data.Number(data, "dim", 0.6f));
 
-  GameObject& shine = b.Object("Shine", &root.transform(), Pair(data, "shine_pos", {0, 0.25f}), -0.02f);
-  b.Sprite(shine, Text(data, "shine", "Sprite/Gifts/shine"), 0);
-  shine.AddComponent<С_ShineGift>().m_speed = Number(data, "shine_speed", 25);
+  GameObject& shine = b.Object("Shine", &root.transform(), scene_data.Pair(data, "shine_pos", {0, 0.25f}), -0.02f);
+  b.Sprite(shine, scene_data.Text(data, "shine", "Sprite/Gifts/shine"), 0);
+  shine.AddComponent<С_ShineGift>().m_speed = scene_data.Number(data, "shine_speed", 25);
 
-  const Vec2 boxSize = Pair(data, "box_size", {0.9f, 0.8f});
+  const Vec2 boxSize = scene_data.Pair(data, "box_size", {0.9f, 0.8f});
   GameObject& boxObj = b.Object("Box", &root.transform(), {0, -0.3f}, -0.1f);
   auto& bottom = b.Sprite(boxObj, "Sprite/Gifts/box_0", 10);
   b.Tappable(boxObj, boxSize);
@@ -256,33 +226,33 @@ C_GetGift& BuildBoxScene(Builder& b, const json& data, float depth) {
   GameObject& lid = b.Object("Lid", &boxObj.transform(), {0, 0.43f}, -0.2f);
   box.ms_top = &b.Sprite(lid, "Sprite/Gifts/lid_0", 12);
   box.mt_transTop = &lid.transform();
-  const json& particles = List(data, "particles");
+  const json& particles = scene_data.List(data, "particles");
   for (size_t i = 0; i < box.mg_particle.size(); ++i) {
     GameObject& fx = b.Object("Sparkles_" + std::to_string(i), &root.transform(), {0, -0.2f});
     AddParticleEffect(fx, i < particles.size() ? particles[i] : json::object(), b.layer.c_str());
     box.mg_particle[i] = &fx;
   }
 
-  const float pictureSize = Number(data, "picture_size", 0.5f);
+  const float pictureSize = scene_data.Number(data, "picture_size", 0.5f);
   int n = 0;
-  for (const json& p : List(data, "pictures")) {
+  for (const json& p : scene_data.List(data, "pictures")) {
     GameObject& go = b.Object("Picture_" + std::to_string(n++), &root.transform());
     auto& image = go.AddComponent<C_ImageGiftMuve>();
     image.ms_sr = &b.Sized(go, "Sprite/Gifts/gift_0", 14, pictureSize);
-    image.m_posDone = Pair(p, "pos", {0, 0.5f});
-    image.m_rotate = Number(p, "rotate", 0);
+    image.m_posDone = scene_data.Pair(p, "pos", {0, 0.5f});
+    image.m_rotate = scene_data.Number(p, "rotate", 0);
     scene.c_image.push_back(&image);
   }
   int day = 0;
-  for (const json& gift : List(data, "gifts")) scene.c_info.push_back(GiftPictures(gift, day++));
+  for (const json& gift : scene_data.List(data, "gifts")) scene.c_info.push_back(GiftPictures(gift, day++));
   while (static_cast<int>(scene.c_info.size()) < S_GiftController::kDays)
     scene.c_info.push_back(GiftPictures(json::object(), static_cast<int>(scene.c_info.size())));
   // A gift without pictures in the data still brings one.
   for (S_GiftSpriteInfo& info : scene.c_info)
     if (info.ms_imageSprite.empty()) info.ms_imageSprite.push_back(engine::Resources::LoadSprite("Sprite/Gifts/gift_0"));
 
-  const json& button = Section(data, "button");
-  GameObject& done = b.Object("Done", &root.transform(), Pair(button, "pos", {1.15f, -0.72f}), -0.3f);
+  const json& button = scene_data.Section(data, "button");
+  GameObject& done = b.Object("Done", &root.transform(), scene_data.Pair(button, "pos", {1.15f, -0.72f}), -0.3f);
   auto& end = b.Button<C_ButtonGift>(done, button, 0.3f);
   end.e_enum = E_Gift::close;
   scene.c_button = &end;
@@ -301,12 +271,12 @@ void BuildCountdown(Builder& b, C_GameMananger& manager, const json& data) {
                        "; the countdown is not shown");
     return;
   }
-  GameObject& group = b.Object("Countdown", &button->transform(), Pair(data, "countdown_pos", {0, -0.19f}));
-  auto& pill = b.Sized(group, Text(data, "pill", "Sprite/Gifts/countdown_pill"), 0, Number(data, "pill_height", 0.085f));
+  GameObject& group = b.Object("Countdown", &button->transform(), scene_data.Pair(data, "countdown_pos", {0, -0.19f}));
+  auto& pill = b.Sized(group, scene_data.Text(data, "pill", "Sprite/Gifts/countdown_pill"), 0, scene_data.Number(data, "pill_height", 0.085f));
   pill.SetSortingLayer("UI");
   pill.SetSortingOrder(5);
   GameObject& text = b.Object("Text", &group.transform());
-  auto& label = b.Label(text, Number(data, "text_size", 0.065f), Text(data, "text_colour", "#5a3a4a"), 6);
+  auto& label = b.Label(text, scene_data.Number(data, "text_size", 0.065f), scene_data.Text(data, "text_colour", "#5a3a4a"), 6);
   label.SetSortingLayer("UI");
   button->mg_progress = &group;
   button->mt_text = &label;
@@ -321,20 +291,20 @@ C_GiftController* BuildGiftsScene(Scene& scene, C_GameMananger& manager) {
 }
 
 C_GiftController* BuildGiftsScene(Scene& scene, C_GameMananger& manager, const json& data) {
-  const json& layer = Section(data, "layer");
-  Builder b{scene, Text(layer, "name", "Gift")};
+  const json& layer = scene_data.Section(data, "layer");
+  Builder b{scene, scene_data.Text(layer, "name", "Gift")};
   if (!engine::SortingLayers::Has(b.layer))
-    engine::SortingLayers::Register(b.layer, static_cast<int>(Number(layer, "order", 300)));
-  const float depth = Number(data, "depth", -2);
+    engine::SortingLayers::Register(b.layer, static_cast<int>(scene_data.Number(layer, "order", 300)));
+  const float depth = scene_data.Number(data, "depth", -2);
 
   GameObject& root = scene.CreateObject("GiftController");
   auto& gifts = root.AddComponent<C_GiftController>();
-  C_GiftWindow& window = BuildWindow(b, Section(data, "window"), depth);
+  C_GiftWindow& window = BuildWindow(b, scene_data.Section(data, "window"), depth);
   if (C_MG_Start* start = manager.a_levels.empty() ? nullptr : dynamic_cast<C_MG_Start*>(manager.a_levels[0]))
     window.c_character = start->c_character;
   gifts.c_window = &window;
-  gifts.c_getGift = &BuildBoxScene(b, Section(data, "box_scene"), depth);
-  BuildCountdown(b, manager, Section(data, "present_button"));
+  gifts.c_getGift = &BuildBoxScene(b, scene_data.Section(data, "box_scene"), depth);
+  BuildCountdown(b, manager, scene_data.Section(data, "present_button"));
   manager.c_gift = &gifts;
   return &gifts;
 }

@@ -11,12 +11,14 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics2d.h"
 #include "engine/platform/storage_system.h"
 #include "engine/render/camera.h"
+#include "game/scene/bg_muver.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/shell_scene.h"
 #include "game/shell/touch_controller.h"
@@ -83,9 +85,48 @@ class ShellGame {
     TapAt(Screen({p.x, p.y}));
   }
 
+  // The salon's scene paths: button `i` of station `s`, and the tab of station `s`.
+  static std::string SalonButton(int s, int i) {
+    return "Stage_Salon/Salon/Table/Station_" + std::to_string(s) + "/Slot_" + std::to_string(i) + "/Button_" +
+           std::to_string(i);
+  }
+  static std::string SalonTab(int s) { return "Stage_Salon/Salon/Tabs/Tab_" + std::to_string(s); }
+
+  // From the start stage into the salon with client `id`; a client worked on before offers her two
+  // frames first, and her look is continued.
+  void EnterSalon(int id) {
+    ASSERT_TRUE(Until([&] { return Settled(0); }, 10));
+    Seconds(0.5);
+    Tap("Stage_Start/CharacterScroll/Content/Pick_" + std::to_string(id));
+    Seconds(1.5);
+    if (!manager->switching() && manager->a_usedLevel == manager->a_levels[0]) Tap("Stage_Start/Frame_Last");
+    ASSERT_TRUE(Until([&] { return Settled(2); }, 10));
+  }
+  // Taps the tab of `station` and waits until the strip has arrived.
+  void GoToStation(int station);
+
+  // One finger through world points, `framesPerPoint` frames on each, lifted at the last.
+  void Stroke(const std::vector<engine::Vec2>& path, int framesPerPoint = 1) {
+    engine::Input::InjectTouch(0, engine::TouchAction::Down, Screen(path.front()));
+    h.Step(framesPerPoint);
+    for (size_t i = 1; i < path.size(); ++i) {
+      engine::Input::InjectTouch(0, engine::TouchAction::Move, Screen(path[i]));
+      h.Step(framesPerPoint);
+    }
+    h.Step(2);
+    engine::Input::InjectTouch(0, engine::TouchAction::Up, Screen(path.back()));
+    h.Step(2);
+  }
+
   Headless h;
   engine::StorageSystem* storage = nullptr;
   C_GameMananger* manager = nullptr;
 };
+
+inline void ShellGame::GoToStation(int station) {
+  Tap(SalonTab(station));
+  Seconds(0.7);
+  ASSERT_EQ(C_BGMuver::mc_this->m_idPos, station);
+}
 
 }  // namespace testing_support

@@ -32,37 +32,10 @@ class Game : public testing_support::ShellGame {
  public:
   explicit Game(const std::filesystem::path& data) : ShellGame(data, 480, 270) {}
 
-  static std::string Button(int s, int i) {
-    return std::string(kTable) + "/Station_" + std::to_string(s) + "/Slot_" + std::to_string(i) + "/Button_" +
-           std::to_string(i);
-  }
+  static std::string Button(int s, int i) { return SalonButton(s, i); }
   static std::string Station(int s) { return std::string(kTable) + "/Station_" + std::to_string(s); }
-
-  // One finger through world points, a frame on each, lifted at the last.
-  void Stroke(const std::vector<engine::Vec2>& path, int framesPerPoint = 1) {
-    engine::Input::InjectTouch(0, engine::TouchAction::Down, Screen(path.front()));
-    h.Step(framesPerPoint);
-    for (size_t i = 1; i < path.size(); ++i) {
-      engine::Input::InjectTouch(0, engine::TouchAction::Move, Screen(path[i]));
-      h.Step(framesPerPoint);
-    }
-    h.Step(2);
-    engine::Input::InjectTouch(0, engine::TouchAction::Up, Screen(path.back()));
-    h.Step(2);
-  }
-  void EnterSalon(int id = kClient) {
-    ASSERT_TRUE(Until([&] { return Settled(0); }, 10));
-    Seconds(0.5);
-    Tap("Stage_Start/CharacterScroll/Content/Pick_" + std::to_string(id));
-    Seconds(1.5);
-    if (!manager->switching() && manager->a_usedLevel == manager->a_levels[0]) Tap("Stage_Start/Frame_Last");
-    ASSERT_TRUE(Until([&] { return Settled(2); }, 10));
-  }
-  void GoTo(int station) {
-    Tap("Stage_Salon/Salon/Tabs/Tab_" + std::to_string(station));
-    Seconds(0.7);
-    ASSERT_EQ(C_BGMuver::mc_this->m_idPos, station);
-  }
+  void EnterSalon(int id = kClient) { ShellGame::EnterSalon(id); }
+  void GoTo(int station) { GoToStation(station); }
   engine::Vec2 World(const std::string& path) {
     engine::GameObject* go = h.scene().Find(path);
     EXPECT_NE(go, nullptr) << path;

@@ -34,23 +34,9 @@ struct Game : testing_support::ShellGame {
   explicit Game(const std::filesystem::path& data, bool giftsTaken = true)
       : ShellGame(data, 480, 270, giftsTaken) {}
 
-  static std::string Button(int s, int i) {
-    return "Stage_Salon/Salon/Table/Station_" + std::to_string(s) + "/Slot_" + std::to_string(i) +
-           "/Button_" + std::to_string(i);
-  }
-  void EnterSalon() {
-    ASSERT_TRUE(Until([&] { return Settled(0); }, 10));
-    Seconds(0.5);
-    Tap("Stage_Start/CharacterScroll/Content/Pick_" + std::to_string(kClient));
-    Seconds(1.5);
-    if (!manager->switching() && manager->a_usedLevel == manager->a_levels[0]) Tap("Stage_Start/Frame_Last");
-    ASSERT_TRUE(Until([&] { return Settled(2); }, 10));
-  }
-  void GoTo(int station) {
-    Tap("Stage_Salon/Salon/Tabs/Tab_" + std::to_string(station));
-    Seconds(0.7);
-    ASSERT_EQ(C_BGMuver::mc_this->m_idPos, station);
-  }
+  static std::string Button(int s, int i) { return SalonButton(s, i); }
+  void EnterSalon() { ShellGame::EnterSalon(kClient); }
+  void GoTo(int station) { GoToStation(station); }
   // The scroll of button `i` of station `s`.
   C_SrollChoiseItems* Scroll(int s, int i) {
     return dynamic_cast<C_SrollChoiseItems*>(ButtonAt(s, i).c_scroll);

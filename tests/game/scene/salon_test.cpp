@@ -65,42 +65,9 @@ class Game : public testing_support::ShellGame {
  public:
   explicit Game(const std::filesystem::path& data) : ShellGame(data, 480, 270) {}
 
-  // Button `i` of station `s`, and the tab of station `s`.
-  static std::string Button(int s, int i) {
-    return std::string(kTable) + "/Station_" + std::to_string(s) + "/Slot_" + std::to_string(i) + "/Button_" +
-           std::to_string(i);
-  }
-  static std::string Tab(int s) { return "Stage_Salon/Salon/Tabs/Tab_" + std::to_string(s); }
-
-  // One finger through world points, `framesPerPoint` frames on each, lifted at the last.
-  void Stroke(const std::vector<Vec2>& path, int framesPerPoint = 1) {
-    Input::InjectTouch(0, TouchAction::Down, Screen(path.front()));
-    h.Step(framesPerPoint);
-    for (size_t i = 1; i < path.size(); ++i) {
-      Input::InjectTouch(0, TouchAction::Move, Screen(path[i]));
-      h.Step(framesPerPoint);
-    }
-    h.Step(2);
-    Input::InjectTouch(0, TouchAction::Up, Screen(path.back()));
-    h.Step(2);
-  }
-
-  // From the start stage into the salon with client `id` (fresh clients go straight in).
-  void EnterSalon(int id) {
-    ASSERT_TRUE(Until([&] { return Settled(0); }, 10));
-    Seconds(0.5);
-    Tap("Stage_Start/CharacterScroll/Content/Pick_" + std::to_string(id));
-    // A client worked on before offers her two frames first: continue her look.
-    Seconds(1.5);
-    if (!manager->switching() && manager->a_usedLevel == manager->a_levels[0]) Tap("Stage_Start/Frame_Last");
-    ASSERT_TRUE(Until([&] { return Settled(2); }, 10));
-  }
-  // Taps a tab and waits until the strip has arrived.
-  void GoTo(int station) {
-    Tap(Tab(station));
-    Seconds(0.7);
-    ASSERT_EQ(muver().m_idPos, station);
-  }
+  static std::string Button(int s, int i) { return SalonButton(s, i); }
+  static std::string Tab(int s) { return SalonTab(s); }
+  void GoTo(int station) { GoToStation(station); }
 
   C_BGMuver& muver() { return *C_BGMuver::mc_this; }
   C_InstrumentController& ctrl() { return *C_InstrumentController::mc_this; }
