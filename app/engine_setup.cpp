@@ -1,6 +1,8 @@
 #include "app/engine_setup.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -116,11 +118,39 @@ std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
   return e;
 }
 
+namespace {
+// The monkey keeps going when the game asks to quit (a child would start it again), so a termination
+// signal must stop it apart from that: it ends the run at the next frame, with the monkey's line.
+std::atomic<int> g_stopSignal{0};
+void StopOnSignal(int signal) { g_stopSignal.store(signal); }
+
+class MonkeyStopSignals {
+ public:
+  MonkeyStopSignals() {
+    g_stopSignal.store(0);
+    previousTerm_ = std::signal(SIGTERM, StopOnSignal);
+    previousInt_ = std::signal(SIGINT, StopOnSignal);
+  }
+  ~MonkeyStopSignals() {
+    std::signal(SIGTERM, previousTerm_);
+    std::signal(SIGINT, previousInt_);
+  }
+  MonkeyStopSignals(const MonkeyStopSignals&) = delete;
+  MonkeyStopSignals& operator=(const MonkeyStopSignals&) = delete;
+
+ private:
+  void (*previousTerm_)(int) = SIG_DFL;
+  void (*previousInt_)(int) = SIG_DFL;
+};
+}  // namespace
+
 int RunFrames(engine::Engine& e, const AppOptions& o) {
   auto* clock = dynamic_cast<engine::ManualClock*>(&e.clock());
   MonkeySystem* monkey = e.GetSystem<MonkeySystem>();
   DemoSystem* demo = e.GetSystem<DemoSystem>();
   int64_t quits = 0;
+  std::optional<MonkeyStopSignals> stopSignals;
+  if (monkey) stopSignals.emplace();
   auto started = std::chrono::steady_clock::now();
   int64_t frame = 0;
   int64_t reported = 0;
@@ -131,6 +161,10 @@ int RunFrames(engine::Engine& e, const AppOptions& o) {
       double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
       ReportMonkeyProgress(reported, now, now - reportedAt);
       reportedAt = now;
+    }
+    if (monkey && g_stopSignal.load() != 0) {
+      engine::LogWarning("monkey: stopped by signal ", g_stopSignal.load());
+      break;
     }
     if (e.quitRequested()) {
       if (!monkey) break;
@@ -154,6 +188,7 @@ int RunFrames(engine::Engine& e, const AppOptions& o) {
         static_cast<unsigned long long>(monkey->seed()), static_cast<long long>(monkey->eventsStarted()),
         static_cast<long long>(frame), seconds > 0 ? monkey->eventsStarted() / seconds : 0.0,
         static_cast<long long>(quits), static_cast<long long>(memory ? Megabytes(memory->peakResidentBytes) : -1));
+    if (const int signal = g_stopSignal.load(); signal != 0) return 128 + signal;
   }
   if (demo) {
     std::printf("demo: %zu screenshots written%s, %d steps skipped\n", demo->written().size(),

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include "app/engine_setup.h"
 #include "app/scenes.h"
 #include "engine/platform/kv_store.h"
@@ -44,3 +48,20 @@ TEST(Monkey, RandomEventsNeverBreakTheGameAndTheSavesStayReadable) {
 }
 
 }  // namespace
+
+// The monkey goes on through the game's own quit requests, but a termination signal ends the run, with
+// the signal's exit code, so a time limit around a long run works.
+TEST(Monkey, ATerminationSignalEndsTheRun) {
+  testing_support::TempDir dir;
+  testing_support::LogCapture quiet;
+  std::thread stopper([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    std::raise(SIGTERM);
+  });
+  int64_t started = 0;
+  const int code = RunMonkey(dir.Path().string(), 3, 1000000, &started);
+  stopper.join();
+  EXPECT_EQ(code, 128 + SIGTERM);
+  EXPECT_GT(started, 0);
+  EXPECT_LT(started, 1000000);
+}
