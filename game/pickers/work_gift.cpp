@@ -9,8 +9,6 @@ std::function<S_WorkGift()>& WorkGiftSource() {
 
 S_WorkGift f_WorkGiftForBlocks() {
   if (const std::function<S_WorkGift()>& source = WorkGiftSource()) return source();
-  const C_GiftController* gifts = C_GiftController::_get;
-  if (!gifts) return {};
-  const S_GiftsInfoBlock work = gifts->c_gift.f_GetWorkGift();
+  const S_GiftsInfoBlock work = C_GiftController::f_WorkGift();
   return {work.m_id, work.m_giftsDone};
 }

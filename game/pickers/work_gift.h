@@ -7,7 +7,7 @@ struct S_WorkGift {
   bool m_giftsDone = false;
 };
 
-// The work gift of the gift controller (S_GiftController::f_GetWorkGift); gift 0, not collected, while
-// there is no gift controller. A source set below takes its place (tests).
+// The work gift of the gift controller (C_GiftController::f_WorkGift, which answers gift 0, not
+// collected, while there is none). A source set below takes its place (tests).
 S_WorkGift f_WorkGiftForBlocks();
 std::function<S_WorkGift()>& WorkGiftSource();
