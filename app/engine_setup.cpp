@@ -54,15 +54,18 @@ int64_t Megabytes(int64_t bytes) {
 
 // A line per thousand events (SALON_LOG=info shows them): a long run that slows down or keeps taking
 // memory shows it here, with the renderer's texture figures beside the process's.
-void ReportMonkeyProgress(int64_t events, double seconds, double lastSeconds) {
+void ReportMonkeyProgress(engine::Engine& e, int64_t events, double seconds, double lastSeconds) {
   engine::Texture::Counts textures = engine::Texture::counts();
+  auto* render = e.GetSystem<engine::RenderSystem>();
+  engine::RenderStats frame = render ? render->lastStats() : engine::RenderStats{};
   std::optional<engine::ProcessMemory> memory = engine::ReadProcessMemory();
   engine::LogInfo("monkey: ", events, " events, ",
                   lastSeconds > 0 ? static_cast<int64_t>(kMonkeyReportEvery / lastSeconds) : 0,
                   " events/s over the last ", kMonkeyReportEvery, ", ", static_cast<int64_t>(seconds),
                   " s in all; memory ", memory ? Megabytes(memory->residentBytes) : -1, " MB (peak ",
                   memory ? Megabytes(memory->peakResidentBytes) : -1, " MB); textures ", textures.live,
-                  " live (", Megabytes(textures.liveBytes), " MB), ", textures.made, " made");
+                  " live (", Megabytes(textures.liveBytes), " MB), ", textures.made, " made; last frame ",
+                  frame.renderers, " sprites, ", frame.drawCalls, " draw calls, ", frame.maskedRuns, " masked runs");
 }
 
 }  // namespace
@@ -159,7 +162,7 @@ int RunFrames(engine::Engine& e, const AppOptions& o) {
     if (monkey && monkey->eventsStarted() >= reported + kMonkeyReportEvery) {
       reported = monkey->eventsStarted() / kMonkeyReportEvery * kMonkeyReportEvery;
       double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-      ReportMonkeyProgress(reported, now, now - reportedAt);
+      ReportMonkeyProgress(e, reported, now, now - reportedAt);
       reportedAt = now;
     }
     if (monkey && g_stopSignal.load() != 0) {
