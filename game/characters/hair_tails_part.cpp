@@ -41,8 +41,9 @@ S_TailInfoUsed C_HairTails::f_Sane(const S_TailInfoUsed& _info) const {
     c = {unit(c.r), unit(c.g), unit(c.b), 1};
     float& scale = out.m_scaleTail[i];
     scale = std::isfinite(scale) ? std::clamp(scale, piece.m_minMaxScale.x, piece.m_minMaxScale.y) : 1.0f;
+    // The saved tilt is local: the head may lean, so it can pass the piece's limit, but not a half turn.
     float& rotate = out.m_rotateTail[i];
-    rotate = std::isfinite(rotate) ? std::clamp(rotate, -piece.m_maxRotate, piece.m_maxRotate) : 0.0f;
+    rotate = std::isfinite(rotate) ? std::clamp(rotate, -180.0f, 180.0f) : 0.0f;
   }
   return out;
 }

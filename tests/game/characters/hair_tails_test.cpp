@@ -284,7 +284,7 @@ TEST_F(HairTails, ASavedExtensionThatDoesNotFitIsLoggedAndNotShown) {
   const S_TailInfoUsed shown = tails->f_GetShownInfo();
   EXPECT_FLOAT_EQ(shown.m_scaleTail[0], Piece(1, 0).m_minMaxScale.y);
   EXPECT_FLOAT_EQ(shown.m_scaleTail[1], Piece(1, 1).m_minMaxScale.x);
-  EXPECT_NEAR(shown.m_rotateTail[0], Piece(1, 0).m_maxRotate, 1e-3f);
+  EXPECT_NEAR(shown.m_rotateTail[0], 180, 1e-3f);
   EXPECT_NEAR(shown.m_rotateTail[1], 0, 1e-4f);
   EXPECT_EQ(shown.m_idFormTail[0], 8);
   EXPECT_EQ(shown.m_idGradientTail[1], 0);
