@@ -37,15 +37,19 @@ void C_Hair::f_Init() {
     engine::LogError("C_Hair ", gameObject().name(), ": a strand needs a pivot parent; it turns on itself");
     mt_transParent = mt_trans;
   }
+  f_FitPicture(kDrawSize);
+}
+
+void C_Hair::f_FitPicture(Vec2 _size) {
   ms_hair = GetComponent<engine::SpriteRenderer>();
   if (!ms_hair) ms_hair = &gameObject().AddComponent<engine::SpriteRenderer>();
   ms_hair->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  ms_hair->SetSize(kDrawSize);
+  ms_hair->SetSize(_size);
   // The trigger fits the picture: it hangs from the root, so its centre is half a length below.
   mc_collider = GetComponent<engine::BoxCollider2D>();
   if (!mc_collider) mc_collider = &gameObject().AddComponent<engine::BoxCollider2D>();
-  mc_collider->SetSize(kDrawSize);
-  mc_collider->SetOffset({0, -kDrawSize.y / 2});
+  mc_collider->SetSize(_size);
+  mc_collider->SetOffset({0, -_size.y / 2});
   gameObject().SetTag("Hair");
 }
 

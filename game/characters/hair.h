@@ -90,6 +90,8 @@ class C_Hair : public engine::Component {
   float f_Length() const;
 
  protected:
+  // Takes (or adds) the sprite drawn `_size` large from its root and the trigger fitted to it; tags "Hair".
+  void f_FitPicture(engine::Vec2 _size);
   // Stops the wet look and gives the strand its dry colour.
   void f_Dry();
   void f_StopWet();

@@ -13,15 +13,7 @@ using engine::Vec3;
 void C_HairTail::f_Init() {
   mt_trans = &transform();
   mt_transParent = mt_trans;
-  ms_hair = GetComponent<engine::SpriteRenderer>();
-  if (!ms_hair) ms_hair = &gameObject().AddComponent<engine::SpriteRenderer>();
-  ms_hair->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  ms_hair->SetSize(m_drawSize);
-  mc_collider = GetComponent<engine::BoxCollider2D>();
-  if (!mc_collider) mc_collider = &gameObject().AddComponent<engine::BoxCollider2D>();
-  mc_collider->SetSize(m_drawSize);
-  mc_collider->SetOffset({0, -m_drawSize.y / 2});
-  gameObject().SetTag("Hair");
+  f_FitPicture(m_drawSize);
 
   f_StopWet();
   f_Clear();
