@@ -8,7 +8,6 @@
 #include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/hair_data.h"
-#include "game/characters/hair_gradient_svg.h"
 #include "game/characters/hair_tail.h"
 #include "game/instruments/salon_links.h"
 #include "game/shell/scene_data.h"
@@ -28,33 +27,16 @@ std::optional<Vec3> Triple(const json& v) {
   return Vec3{v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
 }
 
-engine::SpritePtr TailSprite(const std::optional<std::string>& text, const std::string& name) {
-  engine::SpritePtr sprite = text ? engine::Sprite::FromSvg(*text, name, {0.5f, 1.0f}) : nullptr;
-  return sprite ? sprite : engine::Resources::Placeholder();
-}
-
-// One picture per form and colouring; a piece's length does not change its picture.
-std::array<S_HairFormInfo, kHairIronCount> TailLooks(const std::string& base,
-                                                     const std::vector<std::string>& forms,
-                                                     const std::vector<S_HairGradient>& gradients) {
-  std::array<S_HairFormInfo, kHairIronCount> out;
+// The picture files of every form; a missing one is logged and drawn as the placeholder.
+std::array<S_TailPictures, kHairIronCount> TailPictures(const std::string& base, const std::vector<std::string>& forms) {
+  std::array<S_TailPictures, kHairIronCount> out;
   for (size_t f = 0; f < out.size(); ++f) {
-    const std::string file = engine::Cat(base, "_", f < forms.size() ? forms[f] : kForms[f]);
-    std::optional<std::string> dry = engine::Resources::ReadText(file + ".svg");
-    std::optional<std::string> wet = engine::Resources::ReadText(file + "_wet.svg");
-    if (!dry || !wet) engine::LogWarning("hair extensions: ", file, " has no picture; drawn as the placeholder");
-    for (size_t g = 0; g <= gradients.size(); ++g) {
-      auto text = [&](const std::optional<std::string>& plain) -> std::optional<std::string> {
-        if (!plain || g == 0) return plain;
-        return GradientStrandSvg(*plain, gradients[g - 1]);
-      };
-      const std::string name = g == 0 ? file : engine::Cat(file, "#gradient", g);
-      S_HairLook look;
-      look.ml_stageFrom = {0};
-      look.ms_dry = {TailSprite(text(dry), name)};
-      look.ms_wet = {TailSprite(text(wet), name + "_wet")};
-      out[f].ms_hair.push_back(std::move(look));
-    }
+    S_TailPictures& p = out[f];
+    p.m_name = engine::Cat(base, "_", f < forms.size() ? forms[f] : kForms[f]);
+    p.m_dry = engine::Resources::ReadText(p.m_name + ".svg");
+    p.m_wet = engine::Resources::ReadText(p.m_name + "_wet.svg");
+    if (!p.m_dry || !p.m_wet)
+      engine::LogWarning("hair extensions: ", p.m_name, " has no picture; drawn as the placeholder");
   }
   return out;
 }
@@ -97,8 +79,7 @@ S_HairTailsData HairTailsDataFrom(const json& tails, std::string_view source, co
   S_HairTailsData data;
   const std::string file(source);
   const SceneData in(file.c_str());
-  std::vector<S_HairGradient> gradientList = ReadGradients(gradients);
-  data.m_gradientCount = static_cast<int>(gradientList.size());
+  data.ml_gradients = ReadGradients(gradients);
   const std::string folder = in.Text(tails, "folder", "Sprite/Character/Tail");
   std::vector<std::string> forms = kForms;
   json formList = in.List(tails, "forms");
@@ -120,7 +101,7 @@ S_HairTailsData HairTailsDataFrom(const json& tails, std::string_view source, co
     S_HairTailData tail;
     tail.m_name = in.Text(t, "name", engine::Cat("tail_", i));
     const std::string art = in.Text(t, "art", tail.m_name);
-    tail.s_tailFormInfo = TailLooks(engine::Cat(folder, "/", art), forms, gradientList);
+    tail.ml_pictures = TailPictures(engine::Cat(folder, "/", art), forms);
     for (size_t k = 0; k < pieces.size(); ++k)
       tail.l_pieces.push_back(ReadPiece(pieces[k], in, engine::Cat(where, ".pieces[", k, "]")));
     data.l_tails.push_back(std::move(tail));
@@ -148,11 +129,11 @@ S_HairTailsData LoadHairTailsData(std::string_view tailsPath, std::string_view g
 C_HairTails& BuildHairTails(engine::Scene& scene, C_HairsController& hair, S_HairTailsData data) {
   engine::GameObject& host = scene.CreateObject("Tails", &hair.transform());
   C_HairTails& part = host.AddComponent<C_HairTails>();
-  part.m_gradientCount = data.m_gradientCount;
+  part.m_gradientCount = static_cast<int>(data.ml_gradients.size());
   for (size_t i = 0; i < data.l_tails.size(); ++i) {
     S_HairTailData& source = data.l_tails[i];
     S_Tail& tail = part.c_tail.emplace_back();
-    tail.s_tailFormInfo = std::move(source.s_tailFormInfo);
+    tail.f_SetPictures(std::move(source.ml_pictures), data.ml_gradients);
     engine::GameObject& group = scene.CreateObject(engine::Cat("Tail_", i), &host.transform());
     for (size_t k = 0; k < source.l_pieces.size(); ++k) {
       const S_HairTailPieceData& p = source.l_pieces[k];

@@ -33,13 +33,13 @@ struct S_HairTailPieceData {
 
 struct S_HairTailData {
   std::string m_name;
-  std::array<S_HairFormInfo, kHairIronCount> s_tailFormInfo;
+  std::array<S_TailPictures, kHairIronCount> ml_pictures;  // hair_iron_0 .. hair_iron_4
   std::vector<S_HairTailPieceData> l_pieces;
 };
 
 struct S_HairTailsData {
   std::vector<S_HairTailData> l_tails;
-  int m_gradientCount = 0;
+  std::vector<S_HairGradient> ml_gradients;  // gradient ids from 1
 };
 
 // `tails` is the content of tails.json, `gradients` that of hair_gradients.json; `source` names the file.

@@ -1,8 +1,26 @@
 #include "game/characters/s_tail.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/render/resources.h"
 #include "game/characters/hair_tail.h"
+
+namespace {
+
+engine::SpritePtr TailSprite(const std::optional<std::string>& _text, const std::string& _name) {
+  engine::SpritePtr sprite = _text ? engine::Sprite::FromSvg(*_text, _name, {0.5f, 1.0f}) : nullptr;
+  return sprite ? sprite : engine::Resources::Placeholder();
+}
+
+}  // namespace
+
+void S_Tail::f_SetPictures(std::array<S_TailPictures, kHairIronCount> _pictures,
+                           std::vector<S_HairGradient> _gradients) {
+  ml_pictures = std::move(_pictures);
+  ml_gradients = std::move(_gradients);
+  for (S_HairFormInfo& form : s_tailFormInfo) form.ms_hair.assign(ml_gradients.size() + 1, S_HairLook());
+}
 
 void S_Tail::f_Init() {
   for (C_HairTail* piece : c_tail) piece->f_Init();
@@ -58,7 +76,21 @@ S_TailInfoUsed S_Tail::f_GetInfo(int _id) const {
 const S_HairLook* S_Tail::f_GetHair(E_Instrument _enum, int _idGradient) const {
   const int form = static_cast<int>(_enum) - static_cast<int>(E_Instrument::hair_iron_0);
   if (form < 0 || form >= kHairIronCount) return nullptr;
-  const S_HairFormInfo& info = s_tailFormInfo[static_cast<size_t>(form)];
-  if (const S_HairLook* look = info.f_GetForm(_idGradient)) return look;
-  return info.f_GetForm(0);
+  S_HairFormInfo& info = s_tailFormInfo[static_cast<size_t>(form)];
+  const size_t g = info.f_GetForm(_idGradient) ? static_cast<size_t>(_idGradient) : 0;
+  if (g >= info.ms_hair.size()) return nullptr;
+  S_HairLook& look = info.ms_hair[g];
+  if (look.ms_dry.empty()) {
+    // A piece's length does not change its picture: one stage.
+    const S_TailPictures& p = ml_pictures[static_cast<size_t>(form)];
+    auto text = [&](const std::optional<std::string>& plain) -> std::optional<std::string> {
+      if (!plain || g == 0 || g > ml_gradients.size()) return plain;
+      return GradientStrandSvg(*plain, ml_gradients[g - 1]);
+    };
+    const std::string name = g == 0 ? p.m_name : engine::Cat(p.m_name, "#gradient", g);
+    look.ml_stageFrom = {0};
+    look.ms_dry = {TailSprite(text(p.m_dry), name)};
+    look.ms_wet = {TailSprite(text(p.m_wet), name + "_wet")};
+  }
+  return &look;
 }

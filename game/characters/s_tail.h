@@ -6,19 +6,37 @@
 //   S_TailInfoUsed saved = tail.f_GetInfo(id);                // what her file keeps
 #pragma once
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "game/characters/e_instrument.h"
 #include "game/characters/hair.h"
+#include "game/characters/hair_gradient_svg.h"
 #include "game/characters/s_hair_form_info.h"
 #include "game/characters/s_tail_info_used.h"
 
 class C_HairTail;
 
+// One form's picture files: the plain dry and wet SVG texts (nullopt: missing) and the name they go by.
+struct S_TailPictures {
+  std::string m_name;
+  std::optional<std::string> m_dry;
+  std::optional<std::string> m_wet;
+};
+
 struct S_Tail : A_HairLooks {
-  std::vector<C_HairTail*> c_tail;                           // the pieces, in piece order
-  std::array<S_HairFormInfo, kHairIronCount> s_tailFormInfo;  // hair_iron_0 .. hair_iron_4
+  std::vector<C_HairTail*> c_tail;  // the pieces, in piece order
+  // hair_iron_0 .. hair_iron_4, each with one look per colouring (plain, then every gradient). A look is
+  // drawn the first time it is asked for, so start-up reads the files but draws nothing; the lists never
+  // grow, so a look stays where it is.
+  mutable std::array<S_HairFormInfo, kHairIronCount> s_tailFormInfo;
+  std::array<S_TailPictures, kHairIronCount> ml_pictures;
+  std::vector<S_HairGradient> ml_gradients;
+
+  // Takes the pictures and gradients and makes room for every look.
+  void f_SetPictures(std::array<S_TailPictures, kHairIronCount> _pictures, std::vector<S_HairGradient> _gradients);
 
   // Hides and resets every piece.
   void f_Init();
