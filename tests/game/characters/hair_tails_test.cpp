@@ -15,6 +15,8 @@
 #include "game/characters/hair_tail.h"
 #include "game/characters/hair_tails_scene.h"
 #include "game/characters/hairs_scene.h"
+#include "game/instruments/buble.h"
+#include "game/instruments/washing_scene.h"
 #include "game/shell/game_random.h"
 #include "support/headless.h"
 #include "support/log_capture.h"
@@ -288,6 +290,28 @@ TEST_F(HairTails, ASavedExtensionThatDoesNotFitIsLoggedAndNotShown) {
   EXPECT_NEAR(shown.m_rotateTail[1], 0, 1e-4f);
   EXPECT_EQ(shown.m_idFormTail[0], 8);
   EXPECT_EQ(shown.m_idGradientTail[1], 0);
+}
+
+TEST_F(HairTails, BubblesStuckToAPieceGoBackToThePoolWhenItIsResetButNotOnesTakenSince) {
+  C_BubleController& pool = *BuildWashing(h.scene(), LoadWashingData()).bubbles;
+  hair->f_ChoiseTail(0);
+  C_HairTail& piece = Piece(0, 0);
+  const Vec3 at = piece.transform().position();
+  const size_t first = static_cast<size_t>(pool.m_countBuble);
+  pool.f_ActivBuble(piece.f_Shampoo(), {at.x, at.y - 0.1f});
+  pool.f_ActivBuble(piece.f_Shampoo(), {at.x, at.y - 0.2f});
+  ASSERT_EQ(piece.c_bubble.size(), 2u);
+  C_Buble& kept = *pool.c_buble[first];
+  C_Buble& moved = *pool.c_buble[first + 1];
+  // The pool hands the second one to a strand before the piece is reset.
+  moved.f_Work(hair->c_hair[0]->f_Shampoo(), {0, 0});
+
+  hair->f_ChoiseTail(-1);
+  EXPECT_TRUE(piece.c_bubble.empty());
+  EXPECT_FALSE(kept.m_used);
+  EXPECT_EQ(kept.transform().parent(), &pool.f_GetTransform());
+  EXPECT_TRUE(moved.m_used);
+  EXPECT_EQ(moved.transform().parent(), &hair->c_hair[0]->f_Shampoo());
 }
 
 }  // namespace
