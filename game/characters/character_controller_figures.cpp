@@ -73,4 +73,5 @@ void C_CharcaterController::f_MaskHair(bool _insideMask) {
   const auto mask = _insideMask ? engine::MaskInteraction::VisibleInsideMask : engine::MaskInteraction::None;
   for (C_Hair* strand : hair->c_hair)
     if (strand && strand->ms_hair) strand->ms_hair->SetMaskInteraction(mask);
+  if (hair->a_tails) hair->a_tails->f_SetMask(mask);
 }

@@ -37,15 +37,19 @@ void C_Hair::f_Init() {
     engine::LogError("C_Hair ", gameObject().name(), ": a strand needs a pivot parent; it turns on itself");
     mt_transParent = mt_trans;
   }
+  f_FitPicture(kDrawSize);
+}
+
+void C_Hair::f_FitPicture(Vec2 _size) {
   ms_hair = GetComponent<engine::SpriteRenderer>();
   if (!ms_hair) ms_hair = &gameObject().AddComponent<engine::SpriteRenderer>();
   ms_hair->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  ms_hair->SetSize(kDrawSize);
+  ms_hair->SetSize(_size);
   // The trigger fits the picture: it hangs from the root, so its centre is half a length below.
   mc_collider = GetComponent<engine::BoxCollider2D>();
   if (!mc_collider) mc_collider = &gameObject().AddComponent<engine::BoxCollider2D>();
-  mc_collider->SetSize(kDrawSize);
-  mc_collider->SetOffset({0, -kDrawSize.y / 2});
+  mc_collider->SetSize(_size);
+  mc_collider->SetOffset({0, -_size.y / 2});
   gameObject().SetTag("Hair");
 }
 
@@ -79,6 +83,10 @@ void C_Hair::f_Shower(Vec2 /*_pos*/) {
   f_SetPivotDepth(m_zPosTarget - mt_transParent->position().y / 10);
   f_SetLength(m_yScaleHair);
   mt_transParent->SetLocalRotation(engine::Quat(1, 0, 0, 0));
+  f_StartWet();
+}
+
+void C_Hair::f_StartWet() {
   f_StopWet();
   if (!isActiveAndEnabled()) return;  // a hidden strand has no wet look to show
   m_wet = true;
@@ -133,8 +141,12 @@ S_ScissorInfo C_Hair::f_Scissors(Vec3 _pos) {
     f_SetLength(kMinLength);
     work = false;
   }
+  return f_CutInfo(work);
+}
+
+S_ScissorInfo C_Hair::f_CutInfo(bool _work) const {
   // The snippets show the colour of the strand that was cut.
-  return {m_idGardient > 0 ? Color::White() : mc_usedColor, work};
+  return {m_idGardient > 0 ? Color::White() : mc_usedColor, _work};
 }
 
 void C_Hair::f_UsedHairdryer(Vec3 _pos) {
@@ -198,12 +210,14 @@ void C_Hair::f_StopWet() {
   m_wet = false;
 }
 
+float C_Hair::f_DirectionAngle(Vec3 _from, Vec3 _pos, bool _away) {
+  Vec3 d = _from - _pos;
+  if (glm::length(d) <= 0.00001f) return 0;
+  return (_away ? std::atan2(-d.x, d.y) : std::atan2(d.x, -d.y)) * engine::kRadToDeg;
+}
+
 void C_Hair::f_SetDirection(Vec3 _pos, bool _away) {
-  Vec3 d = mt_transParent->position() - _pos;
-  float theta = 0;
-  if (glm::length(d) > 0.00001f) {
-    theta = (_away ? std::atan2(-d.x, d.y) : std::atan2(d.x, -d.y)) * engine::kRadToDeg;
-  }
+  const float theta = f_DirectionAngle(mt_transParent->position(), _pos, _away);
   mt_transParent->SetRotation(engine::Transform::EulerToQuat({0, 0, theta}));
 }
 

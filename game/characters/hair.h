@@ -90,10 +90,19 @@ class C_Hair : public engine::Component {
   float f_Length() const;
 
  protected:
+  // Takes (or adds) the sprite drawn `_size` large from its root and the trigger fitted to it; tags "Hair".
+  void f_FitPicture(engine::Vec2 _size);
   // Stops the wet look and gives the strand its dry colour.
   void f_Dry();
   void f_StopWet();
+  // Starts the five-second wet look (nothing on a hidden strand).
+  void f_StartWet();
   engine::Routine IEShower();
+  // What a cut reports: the colour of the snippets and whether it cut.
+  S_ScissorInfo f_CutInfo(bool _work) const;
+  // The angle in degrees about the view axis that turns +y away from `_pos` (or toward it), seen from
+  // `_from`; 0 when the two points meet.
+  static float f_DirectionAngle(engine::Vec3 _from, engine::Vec3 _pos, bool _away);
   // The pivot turned so its +y points away from `_pos` (away) or toward it.
   void f_SetDirection(engine::Vec3 _pos, bool _away);
   void f_SetScaleX();

@@ -215,5 +215,31 @@ void C_HairsController::f_DoneWorkInstrument() {
 
 void C_HairsController::f_SetStartTail(const S_TailInfoUsed& _info) {
   if (_info.m_idTail <= 0 || !a_tails) return;
-  a_tails->f_SetStartTail(_info);
+  a_tails->f_SetStartTail(_info, m_idClient);
+}
+
+void C_HairsController::f_ChoiseTail(int _idTail) {
+  if (!a_tails) {
+    engine::LogWarning("C_HairsController.f_ChoiseTail: the scene has no hair extensions");
+    return;
+  }
+  if (_idTail >= a_tails->f_Count()) {
+    engine::LogWarning("C_HairsController.f_ChoiseTail: no extension ", _idTail, " among ", a_tails->f_Count(),
+                       "; nothing changes");
+    return;
+  }
+  if (_idTail >= 0 && a_tails->f_CheckActiv(_idTail)) return;
+  a_tails->f_InitAll();
+  if (_idTail >= 0) {
+    // The new extension takes the colour and form of the client's own start hair.
+    const std::vector<S_HairStartPosInfo>& start = f_GetHairInfo(m_idClient);
+    const engine::Color colour = start.empty() ? engine::Color::White() : start[0].mc_color;
+    const E_Instrument form = start.empty() ? E_Instrument::hair_iron_0 : start[0].e_hairForm;
+    a_tails->f_SetUsed(_idTail, colour, form, m_idClient);
+  }
+  f_DoneWorkInstrument();
+}
+
+const S_HairLook* C_HairsController::f_GetTail(int _idTail, E_Instrument _enum, int _idGradient) const {
+  return a_tails ? a_tails->f_GetTail(_idTail, _enum, _idGradient) : nullptr;
 }

@@ -74,6 +74,12 @@ class C_HairsController : public engine::Component, public A_HairLooks {
   void f_DoneWorkInstrument();
   // Shows the saved extension (nothing for m_idTail <= 0 or without extensions).
   void f_SetStartTail(const S_TailInfoUsed& _info);
+  // The extension picked from the scroll (index from 0; negative: none). The one already shown changes
+  // nothing; otherwise every extension is hidden, the new one takes the colour and form of her start
+  // hair, and her look is saved. An index past the list is logged and changes nothing.
+  void f_ChoiseTail(int _idTail);
+  // The pictures of extension `_idTail` (from 0) in form `_enum` and colouring `_idGradient`.
+  const S_HairLook* f_GetTail(int _idTail, E_Instrument _enum, int _idGradient) const;
 
   // The client laid out (-1 before the first layout) and how many strands she uses.
   int f_Client() const { return m_idClient; }

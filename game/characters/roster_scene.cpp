@@ -18,6 +18,7 @@
 #include "game/characters/choise_character.h"
 #include "game/characters/client_start_looks.h"
 #include "game/characters/frame_reset_character.h"
+#include "game/characters/hair_tails_scene.h"
 #include "game/characters/hairs_scene.h"
 #include "game/characters/item_lash_styles.h"
 #include "game/pickers/scroll.h"
@@ -187,6 +188,7 @@ void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager, const json&
   manager.c_characterController = &roster;
   C_HairsController& hair = BuildHairs(scene, LoadHairData(clientsPath), &rosterObj.transform());
   manager.c_hairsController = &hair;
+  BuildHairTails(scene, hair, LoadHairTailsData());
 
   const json& layout = Layout(data);
   const json& card = scene_data.Section(data, "card");

@@ -163,6 +163,7 @@ bool IsItemScrollCategory(E_ScrollChoiseCategory _enum) {
     case E_ScrollChoiseCategory::dress:
     case E_ScrollChoiseCategory::pants:
     case E_ScrollChoiseCategory::photoBG:
+    case E_ScrollChoiseCategory::tail:
       return true;
     default:
       return false;

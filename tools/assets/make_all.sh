@@ -31,6 +31,7 @@ python3 "$tools/make_intro.py" assets
 python3 "$tools/make_background.py" assets
 python3 "$tools/make_roster.py" assets
 python3 "$tools/make_strands.py" assets
+python3 "$tools/make_tails.py" assets
 python3 "$tools/make_instruments_style.py" assets
 python3 "$tools/make_wash.py" assets
 python3 "$tools/make_salon.py" assets
