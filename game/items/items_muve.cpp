@@ -19,6 +19,7 @@ C_ItemsMuve& C_ItemsMuve::f_InitItems(A_ClothingAndDecor& _owner, bool _glass) {
   // The sprite first: the collider takes its size, and a piece put on mid-station is pressed before any
   // later resize.
   ms_sr = GetComponent<engine::SpriteRenderer>();
+  if (ms_sr) m_baseOrder = ms_sr->sortingOrder();
   f_OffOnCollider(true);
   f_SetColor(true);
   m_z = transform().localPosition().z;
@@ -27,6 +28,7 @@ C_ItemsMuve& C_ItemsMuve::f_InitItems(A_ClothingAndDecor& _owner, bool _glass) {
   } else {
     m_idLayer = 0;
   }
+  if (ms_sr) ms_sr->SetSortingOrder(m_baseOrder + (m_idLayer == 0 ? 1 : 0));
   if (_glass) {
     m_idLayer = 1;
     f_SetLayer();
@@ -50,6 +52,9 @@ void C_ItemsMuve::f_SetLayer() {
   engine::Vec3 p = transform().localPosition();
   p.z = m_z + static_cast<float>(m_layer[static_cast<size_t>(m_idLayer)]);
   transform().SetLocalPosition(p);
+  // Sprites of one order draw in scene order, not by depth: a front piece draws one order up, over the
+  // back pieces of its holder.
+  if (ms_sr) ms_sr->SetSortingOrder(m_baseOrder + (m_idLayer == 0 ? 1 : 0));
 }
 
 void C_ItemsMuve::f_SetColor(bool _normal) {
@@ -75,6 +80,13 @@ void C_ItemsMuve::f_Down(engine::Vec2 _pos) {
   const engine::Vec3 p = transform().position();
   m_offsetDrag = {p.x - _pos.x, p.y - _pos.y};
   m_zClik = transform().localPosition().z;
+  // Depth alone does not lift a sprite over other layers: the held piece draws on the UI layer.
+  if (ms_sr) {
+    m_heldLayer = ms_sr->sortingLayer();
+    m_heldOrder = ms_sr->sortingOrder();
+    ms_sr->SetSortingLayer("UI");
+    ms_sr->SetSortingOrder(kHeldOrder);
+  }
   ZoneState(1);
   ClientCollider(true);
   if (C_ItemsController* items = Items()) items->f_ActivItemsColliderMuve(false, &gameObject());
@@ -106,6 +118,10 @@ void C_ItemsMuve::f_Up(engine::Vec2 /*_pos*/) {
     p.z = m_zClik;
     transform().SetLocalPosition(p);
     f_SetColor(true);
+    if (ms_sr) {
+      ms_sr->SetSortingLayer(m_heldLayer);
+      ms_sr->SetSortingOrder(m_heldOrder);
+    }
   }
   // Off and on again, which also sizes every collider to its sprite as it is now.
   if (items) {

@@ -29,7 +29,8 @@ class C_ItemsMuve : public C_Touch {
   bool f_Ray(const char* _tag) const;
   // Collider on or off, sized to the sprite (at least 0.2 wide) in the piece's own units.
   void f_OffOnCollider(bool _activ) override;
-  // Front and back in turn: the local depth becomes m_z - 2 (front) or m_z (back). Not stored.
+  // Front and back in turn: the local depth becomes m_z - 2 (front) or m_z (back), and the sprite draws
+  // over (front) or among (back) its holder's other pieces. Not stored.
   void f_SetLayer();
   // Opaque white (normal) or half transparent.
   void f_SetColor(bool _normal);
@@ -40,6 +41,7 @@ class C_ItemsMuve : public C_Touch {
   int layer() const { return m_idLayer; }
   static constexpr float kDragDepth = -5;   // scene depth of a held piece: in front of everything
   static constexpr float kRayReach = 40;
+  static constexpr int kHeldOrder = 300;  // on the UI layer while held: over the panel and the bin
 
  private:
   engine::Ref<engine::SpriteRenderer> ms_sr;
@@ -49,4 +51,6 @@ class C_ItemsMuve : public C_Touch {
   std::array<int, 2> m_layer{-2, 0};
   int m_idLayer = 0;
   engine::Vec2 m_offsetDrag{0, 0};  // piece minus finger at the press
+  int m_baseOrder = 0;                   // the holder's sorting order; the front layer draws one above
+  int m_heldLayer = 0, m_heldOrder = 0;  // where the sprite drew before it was picked up
 };

@@ -33,7 +33,7 @@ void C_ItemsScaler::f_Init() {
     engine::Transform& track = ms_line[0]->transform();
     const float right = cam->ScreenToWorld({cam->pixelSize().x, 0, 0}).x;
     const engine::Vec3 p = track.position();
-    track.SetPosition({right - kEdgeInset, p.y, p.z});
+    track.SetPosition({right - m_edgeInset, p.y, p.z});
   }
   StopRoutine("IEActiv");
   m_hiding = false;
@@ -45,8 +45,13 @@ void C_ItemsScaler::f_Init() {
 
 void C_ItemsScaler::f_Activ(bool _activ, C_ItemsMuve* _items) {
   m_timeWait = 0;
+  const bool retarget = _items && _items != c_items.get();
   c_items = _items;
-  if (_activ == shown()) return;
+  if (_activ == shown()) {
+    // Already up: no fade, but the sliders move to show the new piece's own scale and turn.
+    if (_activ && retarget) PlaceButtons(false);
+    return;
+  }
   const engine::Transform* parent = transform().parent();
   if (parent && !parent->gameObject().activeInHierarchy()) return;
   StopRoutine("IEActiv");
@@ -92,6 +97,22 @@ bool C_ItemsScaler::PressedOnLine() const {
                      [&](const engine::Ref<engine::BoxCollider3D>& c) { return c.get() == hit->collider; });
 }
 
+void C_ItemsScaler::PlaceButtons(bool _show) {
+  C_ItemsMuve* piece = c_items.get();
+  const float values[3] = {piece ? piece->transform().localScale().x : 1.0f,
+                           piece ? Signed(piece->transform().eulerAngles().z) : 0.0f,
+                           piece ? Signed(piece->transform().eulerAngles().z) : 0.0f};
+  for (size_t i = 0; i < c_button.size(); ++i) {
+    C_ItemsScalerButton* b = c_button[i].get();
+    if (!b) continue;
+    if (_show) {
+      b->f_Activ(values[i]);
+    } else {
+      b->f_Place(values[i]);
+    }
+  }
+}
+
 void C_ItemsScaler::SetLineAlpha(float _alpha) {
   for (const engine::Ref<engine::SpriteRenderer>& line : ms_line)
     if (line) line->SetColor({1, 1, 1, _alpha});
@@ -105,12 +126,7 @@ engine::Routine C_ItemsScaler::IEActiv(bool _activ) {
       if (step >= 1) break;
       co_await engine::NextFrame();
     }
-    C_ItemsMuve* piece = c_items.get();
-    const float scale = piece ? piece->transform().localScale().x : 1.0f;
-    const float turn = piece ? Signed(piece->transform().eulerAngles().z) : 0.0f;
-    if (c_button[kScale]) c_button[kScale]->f_Activ(scale);
-    if (c_button[kRotate]) c_button[kRotate]->f_Activ(turn);
-    if (c_button[kLayer]) c_button[kLayer]->f_Activ(turn);
+    PlaceButtons(true);
   } else {
     for (const engine::Ref<C_ItemsScalerButton>& b : c_button)
       if (b) b->f_Diactiv();

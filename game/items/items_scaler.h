@@ -22,7 +22,6 @@ class C_ItemsScaler : public engine::Component {
  public:
   static inline C_ItemsScaler* mc_this = nullptr;
   static constexpr float kTimeout = 5.0f;     // seconds without a slide or a switch before it hides
-  static constexpr float kEdgeInset = 0.1f;   // the scale track's distance from the right screen edge
   static constexpr float kShowSpeed = 4.0f;   // track fade-in per second
   static constexpr float kHideSpeed = 6.0f;   // track fade-out per second
   enum Work { kScale = 0, kRotate = 1, kLayer = 2 };
@@ -32,6 +31,7 @@ class C_ItemsScaler : public engine::Component {
   // The panel's own colliders (its tracks): a press on one that misses the knobs puts the panel away.
   std::array<engine::Ref<engine::BoxCollider3D>, 2> mc_lines;
   float m_timeWait = 0;
+  float m_edgeInset = 0.1f;  // the scale track's distance from the right screen edge (scene data)
 
   ~C_ItemsScaler() override;
 
@@ -54,6 +54,8 @@ class C_ItemsScaler : public engine::Component {
 
  private:
   engine::Routine IEActiv(bool _activ);
+  // Knobs where the target's values sit: popping in (`_show`) or moved at once.
+  void PlaceButtons(bool _show);
   void SetLineAlpha(float _alpha);
   bool PressedOnLine() const;
 

@@ -9,9 +9,11 @@
 #include "game/shell/curve.h"
 
 void C_ItemsScalerButton::f_Activ(float _value) {
-  transform().SetLocalPosition({0, ac_pos.Evaluate(_value), kDepth});
+  f_Place(_value);
   StartShow(true);
 }
+
+void C_ItemsScalerButton::f_Place(float _value) { transform().SetLocalPosition({0, ac_pos.Evaluate(_value), kDepth}); }
 
 void C_ItemsScalerButton::StartShow(bool _activ) {
   if (_activ) {

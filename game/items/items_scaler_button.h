@@ -25,6 +25,8 @@ class C_ItemsScalerButton : public C_Touch {
 
   // Placed where `_value` sits on its track, collider off until it has popped in.
   virtual void f_Activ(float _value);
+  // Moved to where `_value` sits on its track, at once (a new target for a panel already up).
+  virtual void f_Place(float _value);
   // Shrinks away when shown.
   void f_Diactiv();
   void f_Down(engine::Vec2 _pos) override;
@@ -55,6 +57,7 @@ class C_ItemsScallerButtonRotate : public C_ItemsScalerButton {
 class C_ItemsScallerButtonLayer : public C_ItemsScalerButton {
  public:
   void f_Activ(float _value) override;
+  void f_Place(float /*_value*/) override {}
   void f_Down(engine::Vec2 _pos) override;
   void f_Drag(engine::Vec2 _pos) override;
   void f_Up(engine::Vec2 _pos) override;

@@ -200,12 +200,16 @@ TEST_F(ItemsPanel, ASecondPiecePressedTakesThePanelOverWithoutAFade) {
   C_ItemsMuve* sticker = g.Wear(kStickers, 1);
   ASSERT_TRUE(hat && sticker);
   g.PanelUpFor(sticker);
+  g.Hold(Game::At(Game::Knob(0)), {{Game::At(Game::Knob(0)).x, 3}});  // the sticker at its largest
   engine::Input::InjectTouch(0, engine::TouchAction::Down, g.Screen(Game::At(*hat)));
   g.h.Step(1);
   EXPECT_EQ(Game::Panel().target(), hat);
   EXPECT_TRUE(Game::Panel().shown());
   EXPECT_FLOAT_EQ(Game::Panel().ms_line[0]->color().a, 1);  // no fade out and in again
   EXPECT_TRUE(Game::Knob(0).gameObject().activeSelf());
+  // The scale knob shows the hat's own scale, not the sticker's.
+  EXPECT_NEAR(Game::Knob(0).transform().localPosition().y,
+              Game::Knob(0).ac_pos.Evaluate(hat->transform().localScale().x), 1e-4);
   engine::Input::InjectTouch(0, engine::TouchAction::Up, g.Screen(Game::At(*hat)));
   g.h.Step(2);
 }
@@ -234,10 +238,12 @@ TEST_F(ItemsPanel, NewGlassesStartInFrontAndTheLayerKnobSendsThemBack) {
   const float made = Game::Owner(kGlasses).l_itemsInfo.back().l_usedPos.at(0).z;
   EXPECT_EQ(glasses->layer(), 0);
   EXPECT_NEAR(glasses->transform().localPosition().z, made - 2, 1e-4);
+  const int front = glasses->GetComponent<engine::SpriteRenderer>()->sortingOrder();
   g.PanelUpFor(glasses);
   g.TapAt(g.Screen(Game::At(Game::Knob(2))));
   EXPECT_EQ(glasses->layer(), 1);
   EXPECT_NEAR(glasses->transform().localPosition().z, made, 1e-4);
+  EXPECT_LT(glasses->GetComponent<engine::SpriteRenderer>()->sortingOrder(), front);  // drawn under again
 }
 
 }  // namespace
