@@ -2,6 +2,7 @@
 // the bin, scaled, turned and flipped with the side panel, and what of it her file keeps.
 #include <gtest/gtest.h>
 
+#include "game/characters/character.h"
 #include "game/characters/character_controller.h"
 #include "game/items/delete_zone.h"
 #include "game/items/items_controller.h"
@@ -244,6 +245,40 @@ TEST_F(ItemsPanel, NewGlassesStartInFrontAndTheLayerKnobSendsThemBack) {
   EXPECT_EQ(glasses->layer(), 1);
   EXPECT_NEAR(glasses->transform().localPosition().z, made, 1e-4);
   EXPECT_LT(glasses->GetComponent<engine::SpriteRenderer>()->sortingOrder(), front);  // drawn under again
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemsPanel, APressOnTheClientOrOnATrackPutsThePanelAway) {
+  Game g(dir.Path());
+  g.Enter(false);
+  g.GoToStation(6);
+  C_Character* client = C_CharcaterController::mc_this->c_usedCharacter.get();
+  ASSERT_TRUE(client && client->mc_collider);
+  const engine::Bounds2D box = client->mc_collider->bounds();
+  struct Case {
+    const char* what;
+    std::function<engine::Vec2()> where;
+  };
+  const Case cases[] = {
+      {"her lap, where nothing is worn", [&] { return engine::Vec2{(box.min.x + box.max.x) / 2, box.min.y + 0.04f}; }},
+      {"the scale track away from its knob",
+       [] {
+         const engine::Vec3 t = Game::Panel().ms_line[0]->transform().position();
+         const float knob = Game::Knob(0).transform().position().y;
+         return engine::Vec2{t.x, knob > t.y ? t.y - 0.3f : t.y + 0.3f};
+       }},
+  };
+  for (const Case& c : cases) {
+    C_ItemsMuve* hat = g.Wear(kHats, 0);
+    g.PanelUpFor(hat);
+    g.TapAt(g.Screen(c.where()));
+    g.Seconds(0.5);
+    EXPECT_FALSE(Game::Panel().gameObject().activeSelf()) << c.what;
+    EXPECT_EQ(Game::Owner(kHats).l_muve.back().get(), hat) << c.what;  // nothing was picked up or lost
+  }
 }
 
 }  // namespace
