@@ -26,13 +26,10 @@ const int kSlot[] = {0, 1, 2, 3, -1, -1, 4};
 struct Game : testing_support::ShellGame {
   explicit Game(const std::filesystem::path& data) : ShellGame(data, 480, 270) {}
 
-  void Enter(bool continueHerLook) {
-    ASSERT_TRUE(Until([&] { return Settled(0); }, 10));
-    Seconds(0.5);
-    Tap("Stage_Start/CharacterScroll/Content/Pick_" + std::to_string(kClient));
-    Seconds(1.5);
-    if (continueHerLook) Tap("Stage_Start/Frame_Last");
-    ASSERT_TRUE(Until([&] { return Settled(2); }, 10));
+  // Into the salon with the client (her look continued when she has one) and on to the accessories.
+  void ToAccessories() {
+    EnterSalon(kClient);
+    GoToStation(6);
   }
   static C_SingleItemsGame& Owner(int category) {
     return *static_cast<C_SingleItemsGame*>(
@@ -88,8 +85,7 @@ TEST_F(ItemsPanel, ADraggedHatStaysWhereItWasDroppedAfterARestart) {
   engine::Vec3 dropped;
   {
     Game g(dir.Path());
-    g.Enter(false);
-    g.GoToStation(6);
+    g.ToAccessories();
     C_ItemsMuve* hat = g.Wear(kHats, 2);
     ASSERT_NE(hat, nullptr);
     const engine::Vec2 from = Game::At(*hat);
@@ -113,7 +109,7 @@ TEST_F(ItemsPanel, ADraggedHatStaysWhereItWasDroppedAfterARestart) {
     testing_support::FlushStorage();
   }
   Game again(dir.Path());
-  again.Enter(true);
+  again.EnterSalon(kClient);
   ASSERT_FALSE(Game::Owner(kHats).l_muve.empty());
   const engine::Vec3 back = Game::Owner(kHats).l_muve.back()->transform().localPosition();
   EXPECT_NEAR(back.x, dropped.x, 1e-4);
@@ -122,8 +118,7 @@ TEST_F(ItemsPanel, ADraggedHatStaysWhereItWasDroppedAfterARestart) {
 
 TEST_F(ItemsPanel, AStickerDroppedInTheBinIsGoneFromHerLook) {
   Game g(dir.Path());
-  g.Enter(false);
-  g.GoToStation(6);
+  g.ToAccessories();
   C_ItemsMuve* sticker = g.Wear(kStickers, 0);
   ASSERT_NE(sticker, nullptr);
   const size_t worn = Game::Owner(kStickers).l_itemsInfo.size();
@@ -150,8 +145,7 @@ TEST_F(ItemsPanel, TheSlidersStayOnTheirTracksAndTheirValuesAreKept) {
   float scale = 0, turn = 0;
   {
     Game g(dir.Path());
-    g.Enter(false);
-    g.GoToStation(6);
+    g.ToAccessories();
     C_ItemsMuve* hat = g.Wear(kHats, 1);
     ASSERT_NE(hat, nullptr);
     g.PanelUpFor(hat);
@@ -186,7 +180,7 @@ TEST_F(ItemsPanel, TheSlidersStayOnTheirTracksAndTheirValuesAreKept) {
     testing_support::FlushStorage();
   }
   Game again(dir.Path());
-  again.Enter(true);
+  again.EnterSalon(kClient);
   ASSERT_FALSE(Game::Owner(kHats).l_muve.empty());
   const engine::Transform& hat = Game::Owner(kHats).l_muve.back()->transform();
   EXPECT_NEAR(hat.localScale().x, scale, 1e-3);
@@ -195,8 +189,7 @@ TEST_F(ItemsPanel, TheSlidersStayOnTheirTracksAndTheirValuesAreKept) {
 
 TEST_F(ItemsPanel, ASecondPiecePressedTakesThePanelOverWithoutAFade) {
   Game g(dir.Path());
-  g.Enter(false);
-  g.GoToStation(6);
+  g.ToAccessories();
   C_ItemsMuve* hat = g.Wear(kHats, 0);
   C_ItemsMuve* sticker = g.Wear(kStickers, 1);
   ASSERT_TRUE(hat && sticker);
@@ -217,8 +210,7 @@ TEST_F(ItemsPanel, ASecondPiecePressedTakesThePanelOverWithoutAFade) {
 
 TEST_F(ItemsPanel, ThePanelPutsItselfAwayFiveSecondsAfterItsLastUse) {
   Game g(dir.Path());
-  g.Enter(false);
-  g.GoToStation(6);
+  g.ToAccessories();
   C_ItemsMuve* hat = g.Wear(kHats, 0);
   g.PanelUpFor(hat);
   g.Seconds(3);
@@ -232,8 +224,7 @@ TEST_F(ItemsPanel, ThePanelPutsItselfAwayFiveSecondsAfterItsLastUse) {
 
 TEST_F(ItemsPanel, NewGlassesStartInFrontAndTheLayerKnobSendsThemBack) {
   Game g(dir.Path());
-  g.Enter(false);
-  g.GoToStation(6);
+  g.ToAccessories();
   C_ItemsMuve* glasses = g.Wear(kGlasses, 1);
   ASSERT_NE(glasses, nullptr);
   const float made = Game::Owner(kGlasses).l_itemsInfo.back().l_usedPos.at(0).z;
@@ -253,8 +244,7 @@ namespace {
 
 TEST_F(ItemsPanel, APressOnTheClientOrOnATrackPutsThePanelAway) {
   Game g(dir.Path());
-  g.Enter(false);
-  g.GoToStation(6);
+  g.ToAccessories();
   C_Character* client = C_CharcaterController::mc_this->c_usedCharacter.get();
   ASSERT_TRUE(client && client->mc_collider);
   const engine::Bounds2D box = client->mc_collider->bounds();
