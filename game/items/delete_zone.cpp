@@ -1,7 +1,7 @@
 #include "game/items/delete_zone.h"
 
 #include "engine/core/game_object.h"
-#include "engine/render/camera.h"
+#include "game/items/screen_shape.h"
 
 C_DeleteZone::~C_DeleteZone() {
   if (_get == this) _get = nullptr;
@@ -9,16 +9,17 @@ C_DeleteZone::~C_DeleteZone() {
 
 void C_DeleteZone::f_Init() {
   if (!_get) _get = this;
-  // Placed at every set-up, not only the first: the screen may have turned since the last visit.
-  if (engine::Camera* cam = engine::Camera::main()) {
-    const float right = cam->ScreenToWorld({cam->pixelSize().x, 0, 0}).x;
-    const engine::Vec3 p = transform().position();
-    transform().SetPosition({right, p.y, p.z});
-  }
+  PlaceForScreen();
   f_SetWork(0);
 }
 
+void C_DeleteZone::PlaceForScreen() {
+  const engine::Vec3 p = transform().position();
+  transform().SetPosition({ScreenRightEdge(), ScreenIsPortrait() ? m_yPortrait : m_yLandscape, p.z});
+}
+
 void C_DeleteZone::f_SetWork(int _state) {
+  if (m_alpha == 0 && _state != 0) PlaceForScreen();
   m_alpha = AlphaFor(_state);
   gameObject().SetActive(m_alpha >= 0.5f);
   const engine::Color colour{1, 1, 1, m_alpha};

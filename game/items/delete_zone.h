@@ -17,12 +17,15 @@ class C_DeleteZone : public engine::Component {
 
   engine::Ref<engine::SpriteRenderer> ms_bg;
   engine::Ref<engine::SpriteRenderer> ms_icon;
+  float m_yLandscape = -0.42f, m_yPortrait = 0;  // scene y of the zone on a screen of each shape
 
   ~C_DeleteZone() override;
 
-  // Registers the zone (first call), puts it on the right screen edge (y and depth kept), hides it.
+  // Registers the zone (first call), puts it on the right screen edge at the height for the screen's
+  // shape (depth kept), hides it.
   void f_Init();
-  // 0 hidden, 1 a piece is held, 2 (or any other) the held piece is over the zone.
+  // 0 hidden, 1 a piece is held, 2 (or any other) the held piece is over the zone. Showing a hidden zone
+  // places it again, for a screen that has turned meanwhile.
   void f_SetWork(int _state);
   float alpha() const { return m_alpha; }
 
@@ -30,5 +33,6 @@ class C_DeleteZone : public engine::Component {
   static float AlphaFor(int _state) { return _state == 0 ? 0.0f : _state == 1 ? 0.5f : 0.75f; }
 
  private:
+  void PlaceForScreen();
   float m_alpha = 0;
 };

@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/raycast.h"
-#include "engine/render/camera.h"
 #include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/character.h"
@@ -97,9 +96,9 @@ Transform& Track(engine::Scene& scene, const std::string& name, Transform& paren
   return track.transform();
 }
 
-C_DeleteZone& BuildZone(engine::Scene& scene, Transform& parent, const json& data, float y) {
+C_DeleteZone& BuildZone(engine::Scene& scene, Transform& parent, const json& data) {
   const Look look{kIn.Text(data, "sorting_layer", "UI"), static_cast<int>(kIn.Number(data, "order", 250))};
-  GameObject& go = Child(scene, "DeleteZone", parent, {0, y, kIn.Number(data, "depth", -2)});
+  GameObject& go = Child(scene, "DeleteZone", parent, {0, 0, kIn.Number(data, "depth", -2)});
   go.SetTag(C_DeleteZone::kTag);
   auto& zone = go.AddComponent<C_DeleteZone>();
   // The pictures hang left of the zone's origin, which sits on the screen's right edge.
@@ -116,14 +115,13 @@ C_DeleteZone& BuildZone(engine::Scene& scene, Transform& parent, const json& dat
   return zone;
 }
 
-// The layout for the screen's shape: the "portrait" or "landscape" section of "layouts".
-const json& Layout(const json& data) {
-  bool portrait = false;
-  if (engine::Camera* cam = engine::Camera::main()) {
-    const engine::RectF r = cam->VisibleWorldRect();
-    portrait = r.width < r.height;
-  }
-  return kIn.Section(kIn.Section(data, "layouts"), portrait ? "portrait" : "landscape");
+C_ItemsScaler::S_Layout PanelLayout(const json& layouts, const char* shape) {
+  const json& l = kIn.Section(layouts, shape);
+  C_ItemsScaler::S_Layout out;
+  out.edgeInset = kIn.Number(l, "edge_inset", out.edgeInset);
+  out.rotateY = kIn.Number(l, "rotate_y", out.rotateY);
+  out.layerAt = kIn.Pair(l, "layer_at", out.layerAt);
+  return out;
 }
 
 // A press that lands on a touchable piece or knob belongs to it, not to the client under it.
@@ -184,8 +182,9 @@ C_ItemsScaler* BuildItemsPanelScene(engine::Scene& scene, C_GameMananger& manage
   GameObject& root = Child(scene, "ItemsPanel", salon->transform(), {0, 0, kIn.Number(pd, "depth", -3)});
   auto& panel = root.AddComponent<C_ItemsScaler>();
 
-  const json& layout = Layout(data);
-  panel.m_edgeInset = kIn.Number(layout, "edge_inset", 0.1f);
+  const json& layouts = kIn.Section(data, "layouts");
+  panel.m_landscape = PanelLayout(layouts, "landscape");
+  panel.m_portrait = PanelLayout(layouts, "portrait");
   const json& sd = kIn.Section(data, "scale");
   Transform& scaleTrack = Track(scene, "ScaleTrack", root.transform(), kIn.Section(sd, "track"), look, panel, 0,
                                 {1.6f, kIn.Number(sd, "y", 0.15f)}, 0);
@@ -193,23 +192,24 @@ C_ItemsScaler* BuildItemsPanelScene(engine::Scene& scene, C_GameMananger& manage
   scale.ac_value = Curve(sd, "value", engine::AnimationCurve::Line(-0.35f, 0.6f, 0.35f, 1.6f));
   scale.ac_pos = Curve(sd, "pos", engine::AnimationCurve::Line(0.6f, -0.35f, 1.6f, 0.35f));
   // The front/back knob sits on its own spot beside the scale track; it keeps its place when shown.
-  const Vec2 spot = kIn.Pair(layout, "layer_at", {0, -0.62f});
-  Transform& layerSpot = Child(scene, "LayerSpot", scaleTrack, {spot.x, spot.y, 0}).transform();
+  Transform& layerSpot = Child(scene, "LayerSpot", scaleTrack, {0, 0, 0}).transform();
+  panel.mg_layerSpot = &layerSpot.gameObject();
   auto& layer = Knob<C_ItemsScallerButtonLayer>(scene, "Layer", layerSpot, kIn.Section(data, "layer"), look, panel, 0);
 
   // The turn track lies across the screen: turned a quarter clockwise, its local y runs along scene x.
   const json& rd = kIn.Section(data, "rotate");
   const float turn = kIn.Number(rd, "turn", -90);
   Transform& rotateTrack = Track(scene, "RotateTrack", root.transform(), kIn.Section(rd, "track"), look, panel, 1,
-                                 {0, kIn.Number(layout, "rotate_y", 0.84f)}, turn);
+                                 {0, 0.84f}, turn);
   auto& rotate =
       Knob<C_ItemsScallerButtonRotate>(scene, "Rotate", rotateTrack, kIn.Section(rd, "button"), look, panel, -turn);
   rotate.ac_value = Curve(rd, "value", engine::AnimationCurve::Line(-0.35f, 45, 0.35f, -45));
   rotate.ac_pos = Curve(rd, "pos", engine::AnimationCurve::Line(-45, 0.35f, 45, -0.35f));
 
   panel.c_button = {&scale, &rotate, &layer};
-  C_DeleteZone& zone =
-      BuildZone(scene, salon->transform(), kIn.Section(data, "delete_zone"), kIn.Number(layout, "zone_y", -0.4f));
+  C_DeleteZone& zone = BuildZone(scene, salon->transform(), kIn.Section(data, "delete_zone"));
+  zone.m_yLandscape = kIn.Number(kIn.Section(layouts, "landscape"), "zone_y", zone.m_yLandscape);
+  zone.m_yPortrait = kIn.Number(kIn.Section(layouts, "portrait"), "zone_y", zone.m_yPortrait);
   Wire(panel, zone, manager.c_itemsController);
   panel.f_Init();
   zone.f_Init();

@@ -6,9 +6,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "game/items/items_muve.h"
 #include "game/items/items_scaler_button.h"
+#include "game/items/screen_shape.h"
 #include "game/shell/touch_controller.h"
 
 namespace {
@@ -28,13 +28,7 @@ C_ItemsScaler::~C_ItemsScaler() {
 
 void C_ItemsScaler::f_Init() {
   if (!mc_this) mc_this = this;
-  // The scale track hugs the right edge of whatever screen the salon opens on.
-  if (engine::Camera* cam = engine::Camera::main(); cam && ms_line[0]) {
-    engine::Transform& track = ms_line[0]->transform();
-    const float right = cam->ScreenToWorld({cam->pixelSize().x, 0, 0}).x;
-    const engine::Vec3 p = track.position();
-    track.SetPosition({right - m_edgeInset, p.y, p.z});
-  }
+  PlaceForScreen();
   StopRoutine("IEActiv");
   m_hiding = false;
   gameObject().SetActive(false);
@@ -55,6 +49,7 @@ void C_ItemsScaler::f_Activ(bool _activ, C_ItemsMuve* _items) {
   const engine::Transform* parent = transform().parent();
   if (parent && !parent->gameObject().activeInHierarchy()) return;
   StopRoutine("IEActiv");
+  if (_activ) PlaceForScreen();  // the screen may have turned since the panel was last put away
   gameObject().SetActive(true);
   m_hiding = !_activ;
   StartRoutine("IEActiv", IEActiv(_activ));
@@ -111,6 +106,21 @@ void C_ItemsScaler::PlaceButtons(bool _show) {
       b->f_Place(values[i]);
     }
   }
+}
+
+void C_ItemsScaler::PlaceForScreen() {
+  const S_Layout& layout = ScreenIsPortrait() ? m_portrait : m_landscape;
+  if (ms_line[0]) {
+    engine::Transform& track = ms_line[0]->transform();
+    const engine::Vec3 p = track.position();
+    track.SetPosition({ScreenRightEdge() - layout.edgeInset, p.y, p.z});
+  }
+  if (ms_line[1]) {
+    engine::Transform& track = ms_line[1]->transform();
+    const engine::Vec3 p = track.position();
+    track.SetPosition({p.x, layout.rotateY, p.z});
+  }
+  if (engine::GameObject* spot = mg_layerSpot.get()) spot->transform().SetLocalPosition({layout.layerAt.x, layout.layerAt.y, 0});
 }
 
 void C_ItemsScaler::SetLineAlpha(float _alpha) {

@@ -31,11 +31,20 @@ class C_ItemsScaler : public engine::Component {
   // The panel's own colliders (its tracks): a press on one that misses the knobs puts the panel away.
   std::array<engine::Ref<engine::BoxCollider3D>, 2> mc_lines;
   float m_timeWait = 0;
-  float m_edgeInset = 0.1f;  // the scale track's distance from the right screen edge (scene data)
+
+  // Where the panel sits on a screen of each shape (scene data).
+  struct S_Layout {
+    float edgeInset = 0.1f;             // the scale track's distance from the right screen edge
+    float rotateY = 0.84f;              // scene y of the turn track
+    engine::Vec2 layerAt{0, -0.64f};    // the front/back knob's spot, from the scale track
+  };
+  S_Layout m_landscape, m_portrait;
+  engine::Ref<engine::GameObject> mg_layerSpot;
 
   ~C_ItemsScaler() override;
 
-  // Registers the panel (first call) and places the scale track by the right screen edge; stops the
+  // Registers the panel (first call) and lays it out for the screen (the scale track by its right
+  // edge); stops the
   // fade, hides the panel and its knobs and clears the tracks.
   void f_Init();
   // Targets `_items` and fades the panel in (true) or out (false) when that changes anything.
@@ -57,6 +66,8 @@ class C_ItemsScaler : public engine::Component {
   // Knobs where the target's values sit: popping in (`_show`) or moved at once.
   void PlaceButtons(bool _show);
   void SetLineAlpha(float _alpha);
+  // The tracks and the front/back spot placed for the screen's shape and right edge.
+  void PlaceForScreen();
   bool PressedOnLine() const;
 
   engine::Ref<C_ItemsMuve> c_items;

@@ -272,3 +272,32 @@ TEST_F(ItemsPanel, APressOnTheClientOrOnATrackPutsThePanelAway) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemsPanel, ThePanelAndTheBinFitLandscapeAndPortraitScreens) {
+  for (const engine::Vec2 size : {engine::Vec2{480, 270}, engine::Vec2{270, 480}}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    testing_support::TempDir data;
+    testing_support::ShellGame g(data.Path(), static_cast<int>(size.x), static_cast<int>(size.y));
+    g.EnterSalon(kClient);
+    g.GoToStation(6);
+    Game::Panel().f_Activ(true, nullptr);
+    C_DeleteZone::_get->f_SetWork(1);
+    g.Seconds(1);
+    const engine::RectF screen = engine::Camera::main()->VisibleWorldRect();
+    for (const engine::SpriteRenderer* sr :
+         Game::Panel().gameObject().GetComponentsInChildren<engine::SpriteRenderer>(false)) {
+      const engine::RectF r = sr->bounds();
+      EXPECT_TRUE(r.x >= screen.x - 1e-3f && r.xMax() <= screen.xMax() + 1e-3f && r.y >= screen.y &&
+                  r.yMax() <= screen.yMax())
+          << sr->gameObject().name() << " leaves the screen";
+    }
+    EXPECT_NEAR(C_DeleteZone::_get->transform().position().x, screen.xMax(), 1e-3);
+    const engine::RectF bin = C_DeleteZone::_get->ms_bg->bounds();
+    EXPECT_TRUE(bin.y >= screen.y && bin.yMax() <= screen.yMax());
+    C_DeleteZone::_get->f_SetWork(0);
+  }
+}
+
+}  // namespace
