@@ -8,6 +8,7 @@
 #include "game/characters/character_controller.h"
 #include "game/instruments/salon_links.h"
 #include "game/items/items_controller.h"
+#include "game/items/items_panel_scene.h"
 #include "game/items/single_items_game_dress.h"
 #include "game/items/single_items_start.h"
 #include "game/shell/game_manager.h"
@@ -139,5 +140,8 @@ C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager
   links.f_activMaskCharacter = [](bool inside) {
     if (C_ItemsController::mc_this) C_ItemsController::mc_this->f_ActivMaskCharacter(inside);
   };
+  // The panel and the bin live on the salon stage; a scene without one (tests of the holders alone)
+  // goes without them.
+  if (manager.a_levels.size() > 2) BuildItemsPanelScene(scene, manager);
   return &controller;
 }

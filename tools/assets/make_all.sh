@@ -48,5 +48,6 @@ python3 "$tools/make_colour.py" assets
 python3 "$tools/make_photo.py" assets
 python3 "$tools/make_gifts.py" assets
 python3 "$tools/make_gift_blocks.py" assets
+python3 "$tools/make_items_panel.py" assets
 python3 "$tools/check_assets.py" assets out/asset_check
 python3 "$tools/check_clients.py" assets
