@@ -376,6 +376,7 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
     const json& chairData = Section(data, "chair");
     auto& chair = seat->AddComponent<C_Chair>();
     chair.mt_trans = &seat->transform();
+    chair.m_leftXPortrait = Number(Section(chairData, "portrait"), "left_x", 0);
     const Vec2 at = Pair(chairData, "at", {0, 0.28f});
     b.Draw(b.Child("Chair", &seat->transform(), {at.x, at.y, 0}), Text(chairData, "sprite", "chair"), "Stage",
            static_cast<int>(Number(chairData, "order", -5)));
