@@ -294,12 +294,13 @@ void BuildAlbum(engine::Scene& scene, C_MG_Albom& album, const json& data) {
     album.c_frame.push_back(&thumb);
   }
 
-  const Vec2 centreAt = Pair(al, "centre_at", {-0.15f, 0.16f});
-  GameObject& centre = Child(scene, "Centre", &content.transform(), {centreAt.x, centreAt.y, 0});
+  // The big photo: "Centre" carries the place and the screen's scale, "Pop" the scale it pops up with.
+  GameObject& centre = Child(scene, "Centre", &content.transform());
+  GameObject& pop = Child(scene, "Pop", &centre.transform());
   auto& view = centre.AddComponent<C_FrameCentr>();
-  view.mt_trans = &centre.transform();
-  view.ms_sr = &Draw(Child(scene, "Picture", &centre.transform()), engine::SpritePtr(), "Stage", 20);
-  view.ms_srFrame = &Draw(Child(scene, "Frame", &centre.transform()), engine::SpritePtr(), "Stage", 21);
+  view.mt_trans = &pop.transform();
+  view.ms_sr = &Draw(Child(scene, "Picture", &pop.transform()), engine::SpritePtr(), "Stage", 20);
+  view.ms_srFrame = &Draw(Child(scene, "Frame", &pop.transform()), engine::SpritePtr(), "Stage", 21);
   album.c_frameCentr = &view;
 
   const std::string stylePath = Text(al, "frame_styles", "Sprite/Album/frame_");
@@ -317,6 +318,25 @@ void BuildAlbum(engine::Scene& scene, C_MG_Albom& album, const json& data) {
     button.m_idButton = static_cast<int>(Number(b, "id", static_cast<float>(i)));
     album.c_buttonAlbom.push_back(&button);
   }
+  // The big photo and the buttons beside it, for the screen's shape now and after a turn.
+  engine::Ref<C_FrameCentr> ref = &view;
+  std::vector<engine::Ref<C_ButtonAlbom>> buttonRefs(album.c_buttonAlbom.begin(), album.c_buttonAlbom.end());
+  C_ScreenFollower::f_Follow(view, [ref, buttonRefs, al](const S_ScreenShape& shape) {
+    if (!ref) return;
+    const json look = f_ForShape(al, shape.portrait);
+    const Vec2 centreAt = Pair(look, "centre_at", {-0.15f, 0.16f});
+    const float scale = std::max(0.1f, Number(look, "centre_scale", 1));
+    Transform& c = ref->transform();
+    c.SetLocalPosition({centreAt.x, centreAt.y, c.localPosition().z});
+    c.SetLocalScale({scale, scale, 1});
+    const json places = List(look, "buttons");
+    for (size_t i = 0; i < buttonRefs.size() && i < places.size(); ++i) {
+      if (!buttonRefs[i]) continue;
+      Transform& t = buttonRefs[i]->transform();
+      const Vec2 at = Pair(places[i], "at", {t.localPosition().x, t.localPosition().y});
+      t.SetLocalPosition({at.x, at.y, t.localPosition().z});
+    }
+  });
 
   GameObject& empty = Child(scene, "Empty", &album.transform(), {0, Number(al, "empty_y", 0.0f), 0});
   Draw(empty, Text(al, "empty", "Sprite/Album/empty"), "Stage", 10);
