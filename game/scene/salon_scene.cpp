@@ -24,6 +24,7 @@
 #include "game/pickers/sroll_choise_items.h"
 #include "game/scene/bg_muver.h"
 #include "game/scene/chair.h"
+#include "game/shell/screen_shape.h"
 #include "game/scene/radio.h"
 #include "game/scene/salon_clock.h"
 #include "game/scene/sky.h"
@@ -351,6 +352,12 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   // The station tabs, a column at the right edge of the screen (they do not move with the strip).
   const float tabGap = Number(tabData, "gap", 0.2f);
   GameObject& tabs = b.Child("Tabs", &salon, {halfWidth - tabEdge, Number(tabData, "top", 0.55f), 0});
+  // The column keeps to the screen's right edge when the screen turns.
+  C_ScreenFollower::f_Follow(muver, [column = engine::Ref<GameObject>(&tabs), tabEdge](const S_ScreenShape& shape) {
+    if (!column) return;
+    Transform& t = column->transform();
+    t.SetLocalPosition({shape.halfWidth - tabEdge, t.localPosition().y, t.localPosition().z});
+  });
   const engine::SpritePtr idle = Picture(b.art + Text(tabData, "idle", "tab_idle"));
   const engine::SpritePtr chosen = Picture(b.art + Text(tabData, "chosen", "tab_chosen"));
   for (size_t s = 0; s < stations.size(); ++s) {
