@@ -12,7 +12,6 @@
 #include "game/characters/character_controller.h"
 #include "game/photo/photo.h"
 #include "game/photo/photo_panel.h"
-#include "game/instruments/salon_links.h"
 #include "game/shell/game_random.h"
 #include "game/shell/screen_shape.h"
 #include "support/fake_zelk.h"
@@ -114,9 +113,8 @@ TEST_P(ScreenShapeLayout, EveryColourFrameIsOnTheScreenAndClearOfHerFace) {
   EXPECT_TRUE(OnScreenAndClear(g, "the spray palette", g.Drawn(spray + "/Panel")));
 
   g.GoToStation(4);
-  // Her worn items take touches at this station; on an upright screen they lie under the panel's
-  // buttons, which they would catch first (see the hand-over). The frames are what is measured here.
-  SalonLinks().f_activItemsCollider(false);
+  // Her worn items take touches at this station; on an upright screen the panel's buttons lie over
+  // her necklace, and the taps below must still reach them.
   const char* frames[] = {"Frame_lenses", "Frame_lipstick", "Frame_bruchCheeks", "Frame_brow", "Frame_brushEylids"};
   const int buttons[] = {5, 0, 1, 3, 4};
   for (int i = 0; i < 5; ++i) {
