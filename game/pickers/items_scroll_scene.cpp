@@ -244,7 +244,6 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
   }
   items->c_scroll = &scroll;
   items->mi_image = std::move(images);
-  items->f_Init();
 
   // The view runs from the screen's left edge to the tab column, laid out again after every turn.
   // Landscape: on the choice panel at "y" (+ the lift). Portrait: the client sits in the middle of the
@@ -302,6 +301,7 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
     if (laidOut) parts.scroll->f_Reset();
     laidOut = true;
   });
+  items->f_Init();
   return *items;
 }
 
