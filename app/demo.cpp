@@ -69,6 +69,7 @@ std::vector<DemoSystem::Step> DemoSystem::ParseScript(const nlohmann::json& scri
         if (name.is_string()) s.sumOf.push_back(name.get<std::string>());
     s.among = j.value("among", "");
     s.right = j.value("right", true);
+    s.turn = j.contains("turn") && j["turn"].is_boolean() && j["turn"].get<bool>();
     if (j.contains("frames") && j["frames"].is_number_integer())
       s.framesPerPoint = std::clamp(j["frames"].get<int>(), 1, 120);
     // Screenshot names end up as file names: keep them to safe characters.
@@ -113,6 +114,13 @@ std::string DemoSystem::AnswerOf(const Step& s) const {
 
 void DemoSystem::Begin(const Step& s) {
   Vec2 at;
+  if (s.turn) {
+    if (auto* render = engine_ ? engine_->GetSystem<engine::RenderSystem>() : nullptr) {
+      render->Resize(render->height(), render->width());
+    } else {
+      engine::LogWarning("demo: step '", s.name, "': no screen to turn");
+    }
+  }
   const std::string tap = s.sumOf.empty() ? s.tap : AnswerOf(s);
   if (!s.sumOf.empty() && tap.empty()) {
     engine::LogWarning("demo: step '", s.name, "': no answer to the sum on the screen; skipped");

@@ -8,7 +8,8 @@
 //              {"name": "03_comb", "path": [[-0.3, 0.6], [-0.3, 0.1]], "frames": 8, "shot": "stroke"},
 //              {"name": "04_sum", "sumOf": ["Number_1", "Number_2"], "among": "Digits", "right": true}, ...]}
 // A path step moves one finger through world points ("frames" per leg); its "shot" may be "stroke":
-// the picture is then taken while the finger is still down.
+// the picture is then taken while the finger is still down. A step with "turn": true first turns the
+// screen on its side (width and height swap), as a device turned in the hand does.
 //
 // A step whose object is not on the screen is logged and skipped; the demo always reaches its end.
 // A full-screen ad holds the script: the demo closes it like a player once its close button is offered,
@@ -41,6 +42,7 @@ class DemoSystem : public engine::System {
     std::vector<std::string> sumOf;
     std::string among;
     bool right = true;
+    bool turn = false;  // the screen turns (its width and height swap) before the step's action
   };
 
   // `screenshots` empty: no pictures.

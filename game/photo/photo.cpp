@@ -78,6 +78,12 @@ void C_Photo::f_Screen() {
   Show(mg_bgFon, true);
   Show(mg_table, false);
   Show(mg_ui, false);
+  std::vector<engine::GameObject*> hidden;  // only what was shown comes back
+  for (const engine::Ref<engine::GameObject>& h : mg_hide)
+    if (engine::GameObject* go = h.get(); go && go->activeSelf()) {
+      go->SetActive(false);
+      hidden.push_back(go);
+    }
   Show(mg_frame, false);
   if (mt_frame) {
     mt_frame->SetLocalScale({0, 0, 1});
@@ -87,6 +93,7 @@ void C_Photo::f_Screen() {
   Show(mg_bgFon, false);
   Show(mg_table, true);
   Show(mg_ui, true);
+  for (engine::GameObject* go : hidden) go->SetActive(true);
   // An open choice scroll stays out of the picture and closes behind the shade; its area comes back
   // for the next one.
   if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_InitScroll();

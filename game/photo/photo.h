@@ -43,6 +43,8 @@ class C_Photo : public engine::Component {
   engine::GameObject* mg_bg = nullptr;      // the shade behind the frame
   engine::GameObject* mg_table = nullptr;   // hidden while capturing
   engine::GameObject* mg_scroll = nullptr;  // the choice scroll area, kept out of the picture
+  // Further parts hidden while capturing (the station tabs, which an upright screen's area reaches).
+  std::vector<engine::Ref<engine::GameObject>> mg_hide;
   std::array<engine::GameObject*, 2> mg_particle{};
   std::array<C_ButtonPhoto*, 2> c_button{};
 

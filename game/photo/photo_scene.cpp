@@ -1,5 +1,7 @@
 #include "game/photo/photo_scene.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/core/log.h"
@@ -23,6 +25,7 @@
 #include "game/pickers/scroll_axis_muve.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/particle_data.h"
+#include "game/shell/screen_shape.h"
 #include "game/shell/scene_data.h"
 #include "game/shell/stage_album.h"
 #include "game/shell/stage_game.h"
@@ -97,7 +100,6 @@ engine::SpriteRenderer& BuildBoard(engine::Scene& scene, C_MG_Game& salon, const
   Transform* parent = backdrop ? &backdrop->transform() : &salon.transform();
   if (!backdrop) engine::LogWarning("photo scene: no salon backdrop; the photo board hangs on the stage");
   const json& board = Section(data, "board");
-  const Vec2 at = Pair(board, "at", {-1.2f, 0.95f});
   GameObject& go = Child(scene, "PhotoBoard", parent);
   auto& sr = Draw(go, engine::SpritePtr(), "Background", static_cast<int>(Number(board, "order", 10)));
   sr.SetDrawMode(engine::SpriteDrawMode::Sliced);
@@ -110,20 +112,60 @@ engine::SpriteRenderer& BuildBoard(engine::Scene& scene, C_MG_Game& salon, const
   panel.ms_spriteRenderer = &sr;
 
   engine::Ref<C_PhotoPanel> ref = &panel;
+  // The board hangs behind the client's photo seat wherever the backdrop has slid to; where that seat
+  // is depends on the screen's shape, so the place is kept here and changed by a turn.
+  auto at = std::make_shared<Vec2>(Pair(board, "at", {-1.2f, 0.95f}));
+  auto place = [at](C_PhotoPanel& p) {
+    const Vec3 now = p.transform().position();
+    p.transform().SetPosition({at->x, at->y, now.z});
+  };
+  C_ScreenFollower::f_Follow(panel, [ref, at, place, board](const S_ScreenShape& shape) {
+    C_PhotoPanel* p = ref.get();
+    if (!p || !p->ms_spriteRenderer) return;
+    const json b = f_ForShape(board, shape.portrait);
+    *at = Pair(b, "at", {-1.2f, 0.95f});
+    p->ms_spriteRenderer->SetSize({Number(b, "width", 1.6f), p->ms_spriteRenderer->size().y});
+    if (p->m_idBG >= 0) place(*p);  // already hung for this visit
+  });
   S_SalonLinks& links = SalonLinks();
   links.f_initPhotoPanel = [ref] {
     if (C_PhotoPanel* p = ref.get()) p->f_Init();
   };
-  // The board hangs behind the client's photo seat wherever the backdrop has slid to.
-  links.f_setPhotoBG = [ref, at](int id) {
+  links.f_setPhotoBG = [ref, place](int id) {
     C_PhotoPanel* p = ref.get();
     if (!p) return;
-    const Vec3 now = p->transform().position();
-    p->transform().SetPosition({at.x, at.y, now.z});
+    place(*p);
     p->f_SetBG(id);
   };
   links.f_photoBG = [ref] { return ref.get() ? ref.get()->m_idBG : -1; };
   return sr;
+}
+
+// The photo area over the client's seat, and the taken photo with its buttons, for one screen shape.
+void LayoutPhoto(C_Photo& photo, const json& ph) {
+  if (!photo.mc_collider2D || !photo.mt_frame || !photo.mt_frame->parent()) return;
+  const Vec2 areaAt = Pair(ph, "area_at", {-1.17f, 0.2f});
+  const Vec2 areaSize = Pair(ph, "area_size", {1.2f, 1.5f});
+  Transform& area = photo.mc_collider2D->transform();
+  area.SetLocalPosition({areaAt.x, areaAt.y, area.localPosition().z});
+  photo.mc_collider2D->SetSize(areaSize);
+  // The chosen backdrop is stretched over the area again when the photo is taken.
+  if (photo.ms_bgFon) photo.ms_bgFon->SetSize(areaSize);
+
+  const Vec2 frameAt = Pair(ph, "frame_at", {-0.2f, 0.08f});
+  const float frameScale = std::max(0.1f, Number(ph, "frame_scale", 1));
+  Transform& seat = *photo.mt_frame->parent();
+  seat.SetLocalPosition({frameAt.x, frameAt.y, seat.localPosition().z});
+  seat.SetLocalScale({frameScale, frameScale, 1});
+
+  const json buttons = List(ph, "buttons");
+  for (size_t i = 0; i < photo.c_button.size(); ++i) {
+    C_ButtonPhoto* button = photo.c_button[i];
+    if (!button) continue;
+    const Vec2 at = Pair(i < buttons.size() ? buttons[i] : json::object(), "at", {1.1f, 0.2f - 0.45f * i});
+    Transform& t = button->transform();
+    t.SetLocalPosition({at.x, at.y, t.localPosition().z});
+  }
 }
 
 C_Photo& BuildPhoto(engine::Scene& scene, C_MG_Game& salon, const json& data, engine::SpriteRenderer& board) {
@@ -132,9 +174,8 @@ C_Photo& BuildPhoto(engine::Scene& scene, C_MG_Game& salon, const json& data, en
   auto& photo = root.AddComponent<C_Photo>();
   photo.ms_bgUsedFon = &board;
 
-  const Vec2 areaAt = Pair(ph, "area_at", {-1.17f, 0.2f});
   const Vec2 areaSize = Pair(ph, "area_size", {1.2f, 1.5f});
-  GameObject& area = Child(scene, "PhotoArea", &salon.transform(), {areaAt.x, areaAt.y, 0});
+  GameObject& area = Child(scene, "PhotoArea", &salon.transform());
   auto& box = area.AddComponent<engine::BoxCollider2D>();
   box.SetSize(areaSize);
   photo.mc_collider2D = &box;
@@ -153,8 +194,9 @@ C_Photo& BuildPhoto(engine::Scene& scene, C_MG_Game& salon, const json& data, en
   shade.AddComponent<engine::BoxCollider3D>().SetSize({big, big, 0.1f});
   photo.mg_bg = &shade;
 
-  const Vec2 frameAt = Pair(ph, "frame_at", {-0.2f, 0.08f});
-  GameObject& frame = Child(scene, "Frame", &root.transform(), {frameAt.x, frameAt.y, -5});
+  // The frame's seat carries its place and the screen's scale; the frame itself is scaled as it pops up.
+  GameObject& seat = Child(scene, "FrameSeat", &root.transform(), {0, 0, -5});
+  GameObject& frame = Child(scene, "Frame", &seat.transform());
   GameObject& paper = Child(scene, "Paper", &frame.transform(), {0, Pair(ph, "paper_at", {0, -0.1f}).y, 0});
   Draw(paper, Text(ph, "paper", "Sprite/Photo/paper"), "UI", 201);
   GameObject& image = Child(scene, "Image", &frame.transform());
@@ -166,7 +208,7 @@ C_Photo& BuildPhoto(engine::Scene& scene, C_MG_Game& salon, const json& data, en
 
   const json fx = List(ph, "particles");
   for (size_t i = 0; i < photo.mg_particle.size(); ++i) {
-    GameObject& p = Child(scene, engine::Cat("Sparkle_", i), &root.transform(), {frameAt.x, frameAt.y, -5});
+    GameObject& p = Child(scene, engine::Cat("Sparkle_", i), &seat.transform());
     if (i < fx.size()) AddParticleEffect(p, fx[i], "UI");
     photo.mg_particle[i] = &p;
   }
@@ -175,9 +217,8 @@ C_Photo& BuildPhoto(engine::Scene& scene, C_MG_Game& salon, const json& data, en
   const float size = Number(ph, "button_size", 0.3f);
   for (size_t i = 0; i < buttons.size() && i < photo.c_button.size(); ++i) {
     const json& b = buttons[i];
-    const Vec2 at = Pair(b, "at", {1.1f, 0.2f - 0.45f * i});
     auto& button = TouchButton<C_ButtonPhoto>(scene, Text(b, "name", engine::Cat("PhotoButton_", i)),
-                                              &root.transform(), {at.x, at.y, -6},
+                                              &root.transform(), {0, 0, -6},
                                               Text(b, "sprite", "Sprite/Photo/keep"), size, 210);
     button.m_save = b.value("save", false);
     photo.c_button[i] = &button;
@@ -190,8 +231,16 @@ C_Photo& BuildPhoto(engine::Scene& scene, C_MG_Game& salon, const json& data, en
   photo.mg_table = scene.Find(Text(ph, "table", salon.gameObject().name() + "/Salon/Table"));
   photo.mg_scroll = ph.contains("scroll") ? scene.Find(Text(ph, "scroll", "")) : nullptr;
   if (!photo.mg_ui || !photo.mg_table) engine::LogWarning("photo scene: no UI or no table to hide for a photo");
+  for (const json& path : List(ph, "hide")) {
+    engine::GameObject* go = path.is_string() ? scene.Find(path.get<std::string>()) : nullptr;
+    if (go) photo.mg_hide.emplace_back(go);
+    else engine::LogWarning("photo scene: nothing at ", path.dump(), " to hide for a photo");
+  }
 
   engine::Ref<C_Photo> ref = &photo;
+  C_ScreenFollower::f_Follow(photo, [ref, ph](const S_ScreenShape& shape) {
+    if (C_Photo* p = ref.get()) LayoutPhoto(*p, f_ForShape(ph, shape.portrait));
+  });
   SalonLinks().f_closePhoto = [ref] {
     if (C_Photo* p = ref.get()) p->f_Diactiv(false);
   };
@@ -245,12 +294,13 @@ void BuildAlbum(engine::Scene& scene, C_MG_Albom& album, const json& data) {
     album.c_frame.push_back(&thumb);
   }
 
-  const Vec2 centreAt = Pair(al, "centre_at", {-0.15f, 0.16f});
-  GameObject& centre = Child(scene, "Centre", &content.transform(), {centreAt.x, centreAt.y, 0});
+  // The big photo: "Centre" carries the place and the screen's scale, "Pop" the scale it pops up with.
+  GameObject& centre = Child(scene, "Centre", &content.transform());
+  GameObject& pop = Child(scene, "Pop", &centre.transform());
   auto& view = centre.AddComponent<C_FrameCentr>();
-  view.mt_trans = &centre.transform();
-  view.ms_sr = &Draw(Child(scene, "Picture", &centre.transform()), engine::SpritePtr(), "Stage", 20);
-  view.ms_srFrame = &Draw(Child(scene, "Frame", &centre.transform()), engine::SpritePtr(), "Stage", 21);
+  view.mt_trans = &pop.transform();
+  view.ms_sr = &Draw(Child(scene, "Picture", &pop.transform()), engine::SpritePtr(), "Stage", 20);
+  view.ms_srFrame = &Draw(Child(scene, "Frame", &pop.transform()), engine::SpritePtr(), "Stage", 21);
   album.c_frameCentr = &view;
 
   const std::string stylePath = Text(al, "frame_styles", "Sprite/Album/frame_");
@@ -268,6 +318,25 @@ void BuildAlbum(engine::Scene& scene, C_MG_Albom& album, const json& data) {
     button.m_idButton = static_cast<int>(Number(b, "id", static_cast<float>(i)));
     album.c_buttonAlbom.push_back(&button);
   }
+  // The big photo and the buttons beside it, for the screen's shape now and after a turn.
+  engine::Ref<C_FrameCentr> ref = &view;
+  std::vector<engine::Ref<C_ButtonAlbom>> buttonRefs(album.c_buttonAlbom.begin(), album.c_buttonAlbom.end());
+  C_ScreenFollower::f_Follow(view, [ref, buttonRefs, al](const S_ScreenShape& shape) {
+    if (!ref) return;
+    const json look = f_ForShape(al, shape.portrait);
+    const Vec2 centreAt = Pair(look, "centre_at", {-0.15f, 0.16f});
+    const float scale = std::max(0.1f, Number(look, "centre_scale", 1));
+    Transform& c = ref->transform();
+    c.SetLocalPosition({centreAt.x, centreAt.y, c.localPosition().z});
+    c.SetLocalScale({scale, scale, 1});
+    const json places = List(look, "buttons");
+    for (size_t i = 0; i < buttonRefs.size() && i < places.size(); ++i) {
+      if (!buttonRefs[i]) continue;
+      Transform& t = buttonRefs[i]->transform();
+      const Vec2 at = Pair(places[i], "at", {t.localPosition().x, t.localPosition().y});
+      t.SetLocalPosition({at.x, at.y, t.localPosition().z});
+    }
+  });
 
   GameObject& empty = Child(scene, "Empty", &album.transform(), {0, Number(al, "empty_y", 0.0f), 0});
   Draw(empty, Text(al, "empty", "Sprite/Album/empty"), "Stage", 10);

@@ -14,6 +14,7 @@
 #include "game/pickers/frame_color_sparay.h"
 #include "game/pickers/frame_gradient.h"
 #include "game/pickers/pupils_choise_frame.h"
+#include "game/shell/screen_shape.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -44,6 +45,34 @@ engine::BoxCollider3D& Tappable(GameObject& go, Vec2 size, float depth = 0) {
   return box;
 }
 
+// Lays a frame out for the screen now and after every turn. Landscape: at "at" on its station's panel,
+// moved in until its left edge is on the screen when the screen is narrower than the design (the panel
+// is centred on the screen when shown, and scaled to fit). Portrait: the client sits in the middle of
+// the screen, so the frame is pinned to "screen_at" at "screen_scale", clear of her face.
+void FollowScreen(GameObject& go, const S_ColourData& data, Vec2 size) {
+  auto& pin = go.AddComponent<C_ScreenPin>();
+  engine::Ref<C_ScreenPin> ref = &pin;
+  S_ColourData own;  // the frame's own values, kept for later turns
+  own.d = json{{"frame", data.Section("frame")}};
+  C_ScreenFollower::f_Follow(pin, [ref, data = std::move(own), size](const S_ScreenShape& shape) {
+    C_ScreenPin* p = ref.get();
+    if (!p) return;
+    const json f = f_ForShape(data.Section("frame"), shape.portrait);
+    if (shape.portrait && f.contains("screen_at")) {
+      p->f_Pin(data.Pair(f, "screen_at", {0, 0.74f}), data.Number(f, "screen_scale", 0.66f));
+      return;
+    }
+    p->f_Release();
+    Transform& t = p->transform();
+    const float fit = t.parent() ? std::abs(t.parent()->lossyScale().x) : 1.0f;
+    Vec2 at = data.Pair(f, "at", {-1.16f, 0.86f});
+    const float leftmost = (-shape.halfWidth + size.x * fit / 2 + 0.03f) / std::max(fit, 0.01f);
+    at.x = std::max(at.x, leftmost);
+    t.SetLocalPosition({at.x, at.y, t.localPosition().z});
+    t.SetLocalScale({1, 1, 1});
+  });
+}
+
 // The frame's object, panel, palette (when named) and marker.
 // A compact frame has nothing under its palette (the makeup frames): a shorter panel, the palette in
 // the middle.
@@ -51,16 +80,9 @@ template <class T>
 T& Frame(engine::Scene& scene, Transform* parent, const S_ColourData& data, const std::string& name,
          const std::string& palette, bool compact = false) {
   const json& f = data.Section("frame");
-  Vec2 at = data.Pair(f, "at", {-1.16f, 0.86f});
   const Vec2 size = compact ? data.Pair(f, "compact_size", {0.8f, 0.56f}) : data.Pair(f, "size", {0.8f, 0.7f});
-  // On a narrow (portrait) screen the frame moves in until its left edge is on the screen; the station's
-  // panel is centred on the screen when it is shown, and scaled to fit.
-  const float fit = parent ? std::abs(parent->lossyScale().x) : 1.0f;
-  engine::Camera* cam = engine::Camera::main();
-  const float halfWidth = cam ? cam->VisibleWorldRect().width / 2 : 1.78f;
-  const float leftmost = (-halfWidth + size.x * fit / 2 + 0.03f) / std::max(fit, 0.01f);
-  at.x = std::max(at.x, leftmost);
-  GameObject& go = Child(scene, name, parent, {at.x, at.y, -0.3f});
+  GameObject& go = Child(scene, name, parent, {0, 0, -0.3f});
+  FollowScreen(go, data, size);
   auto& box = Tappable(go, size * 0.96f);
   auto& panel = data.Draw(Child(scene, "Panel", &go.transform(), {0, 0, 0.02f}), data.Art(data.Text(f, "panel", "frame_panel")),
                           size.y, 0);

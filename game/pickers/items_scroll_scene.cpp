@@ -15,6 +15,7 @@
 #include "game/pickers/scroll_button_choise_items.h"
 #include "game/pickers/scroll_size_filter_items.h"
 #include "game/pickers/sroll_choise_items.h"
+#include "game/shell/screen_shape.h"
 
 using engine::GameObject;
 using engine::Transform;
@@ -193,27 +194,17 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
   }
   const json& blocks = r.Array(scrollData, "blocks");
 
-  // The view: from the left edge of the screen to the tab column, one or two rows high.
-  const float tabRoom = r.Number(style, "right_room", 0.34f);
-  const float left = -halfWidth + st.margin, right = halfWidth - tabRoom;
-  const float viewWidth = std::max(size.x, right - left);
   const float rowGap = (size.y + spacing) / 2;
   const float viewHeight = rows * size.y + (rows - 1) * spacing + 2 * st.padding;
 
   GameObject& strip = scene.CreateObject(engine::Cat("Scroll_", name), &parent);
-  const float firstX = left + st.padding + size.x / 2;
-  strip.transform().SetLocalPosition({firstX, st.y + lift, 0});
   strip.SetTag("Input");
   auto& stripBox = strip.AddComponent<engine::BoxCollider3D>();
-  stripBox.SetSize({viewWidth, viewHeight, 0.1f});
-  stripBox.SetCenter({viewWidth / 2 - st.padding - size.x / 2, 0, st.depth - 0.1f});
-
   std::vector<engine::Ref<engine::SpriteRenderer>> images;
   GameObject& back = scene.CreateObject("Back", &strip.transform());
-  back.transform().SetLocalPosition({viewWidth / 2 - st.padding - size.x / 2, 0, 0});
-  images.emplace_back(&Draw(back, st.background, st, 0, {viewWidth, viewHeight}, false));
+  auto& backSprite = Draw(back, st.background, st, 0, {size.x, viewHeight}, false);
+  images.emplace_back(&backSprite);
   auto& mask = back.AddComponent<engine::SpriteMask>();
-  mask.SetRect({viewWidth - st.padding, viewHeight});
 
   GameObject& content = scene.CreateObject("Content", &strip.transform());
   content.transform().SetLocalPosition({0, 0, st.depth});
@@ -221,7 +212,6 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
   filter.m_offset = spacing;
   filter.m_twoRows = rows == 2;
   filter.m_horizontOffset = rowGap;
-  filter.m_view = viewWidth - 2 * st.padding - size.x;
 
   BuildButtons(scene, content.transform(), category, r.Array(scrollData, "buttons"), size, st, r, images);
   std::vector<S_ItemsBlock> blockList;
@@ -255,6 +245,63 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
   }
   items->c_scroll = &scroll;
   items->mi_image = std::move(images);
+
+  // The view runs from the screen's left edge to the tab column, laid out again after every turn.
+  // Landscape: on the choice panel at "y" (+ the lift). Portrait: the client sits in the middle of the
+  // screen, so the strip is pinned above her face at "screen_y" and drawn at "scale" (more buttons fit
+  // across the narrow screen).
+  auto& pin = strip.AddComponent<C_ScreenPin>();
+  struct Parts {
+    engine::Ref<C_ScreenPin> pin;
+    engine::Ref<engine::BoxCollider3D> box;
+    engine::Ref<engine::SpriteRenderer> back;
+    engine::Ref<engine::SpriteMask> mask;
+    engine::Ref<C_ScrollSizeFilterItems> filter;
+    engine::Ref<C_Scroll> scroll;
+  };
+  const Parts parts{&pin, &stripBox, &backSprite, &mask, &filter, &scroll};
+  const json ownStyle = style.is_object() ? style : json::object();
+  // A scroll may say where it goes on an upright screen (its client sits higher or lower there).
+  const json ownPortrait = scrollData.is_object() && scrollData.contains("portrait") && scrollData["portrait"].is_object()
+                               ? scrollData["portrait"]
+                               : json::object();
+  bool laidOut = false;
+  C_ScreenFollower::f_Follow(pin, [parts, ownStyle, ownPortrait, size, viewHeight, lift, halfWidth,
+                                   laidOut](S_ScreenShape shape) mutable {
+    if (!parts.pin || !parts.box || !parts.back || !parts.mask || !parts.filter || !parts.scroll) return;
+    // The first layout is for the width the caller gives; later ones for the screen as it has become.
+    if (!laidOut && halfWidth > 0) shape.halfWidth = halfWidth;
+    const Reader sr{"items_scroll.json"};
+    json look = f_ForShape(ownStyle, shape.portrait);
+    if (shape.portrait) look.merge_patch(ownPortrait);
+    const float margin = sr.Number(look, "margin", 0.06f), padding = sr.Number(look, "padding", 0.04f);
+    const float left = -shape.halfWidth + margin, right = shape.halfWidth - sr.Number(look, "right_room", 0.34f);
+    const bool pinned = shape.portrait && look.contains("screen_y");
+    const float scale = pinned ? std::clamp(sr.Number(look, "scale", 1), 0.3f, 1.0f) : 1.0f;
+    // The strip's own units are world units over `scale`.
+    const float viewWidth = std::max(size.x, (right - left) / scale);
+    const float firstX = left + (padding + size.x / 2) * scale;
+    Transform& t = parts.pin->transform();
+    if (pinned) {
+      parts.pin->f_Pin({firstX, sr.Number(look, "screen_y", 0.52f)}, scale);
+    } else {
+      parts.pin->f_Release();
+      t.SetLocalScale({1, 1, 1});
+      t.SetLocalPosition({firstX, sr.Number(look, "y", 0.5f) + lift, t.localPosition().z});
+    }
+    const float centreX = viewWidth / 2 - padding - size.x / 2;
+    const float depth = sr.Number(look, "depth", -0.6f);
+    parts.box->SetSize({viewWidth, viewHeight, 0.1f});
+    parts.box->SetCenter({centreX, 0, depth - 0.1f});
+    Transform& back = parts.back->transform();
+    back.SetLocalPosition({centreX, 0, back.localPosition().z});
+    parts.back->SetSize({viewWidth, viewHeight});
+    parts.mask->SetRect({viewWidth - padding, viewHeight});
+    parts.filter->m_view = viewWidth - 2 * padding - size.x;
+    // A turn while the strip is open: its buttons and borders are measured again.
+    if (laidOut) parts.scroll->f_Reset();
+    laidOut = true;
+  });
   items->f_Init();
   return *items;
 }

@@ -1,6 +1,7 @@
 // The client's chair in the salon. It slides between two places as the stations change: the middle of
 // the screen for positions 0 and 1, to the left (x -1.2) for positions 2 and 3, and the client in use
-// walks with it (C_Character::f_Muve).
+// walks with it (C_Character::f_Muve). On an upright screen she stays in the middle; a turn of the
+// screen moves a resting chair to the place for the new shape.
 //
 //   chair.f_Init();      // position 0, at (0, -0.3, -5)
 //   chair.f_Muve(2);     // slides left over 1/3 s; nothing when already at 2
@@ -16,6 +17,12 @@ class C_Chair : public engine::Component {
 
   engine::Transform* mt_trans = nullptr;  // the chair's own transform when not set
   int m_activ = 0;                        // the position now, 0 to 3
+  // Where positions 2 and 3 are on an upright screen, which has no room beside the client: she stays
+  // in the middle and the panels are placed around her.
+  float m_leftXPortrait = 0;
+
+  // The x of positions 2 and 3 for the screen as it is now.
+  float f_LeftX() const;
 
   void f_Init();
   // Nothing when `_activ` is the position now; else the client walks there and the chair slides.
@@ -27,4 +34,5 @@ class C_Chair : public engine::Component {
  private:
   engine::Transform& Trans() { return mt_trans ? *mt_trans : transform(); }
   engine::Routine IEMuve(int _activ);
+  float TargetX(int _activ) const { return _activ >= 2 ? f_LeftX() : 0.0f; }
 };

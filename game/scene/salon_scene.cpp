@@ -24,6 +24,7 @@
 #include "game/pickers/sroll_choise_items.h"
 #include "game/scene/bg_muver.h"
 #include "game/scene/chair.h"
+#include "game/shell/screen_shape.h"
 #include "game/scene/radio.h"
 #include "game/scene/salon_clock.h"
 #include "game/scene/sky.h"
@@ -314,7 +315,9 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
       b.Draw(btn, Text(buttonData, "disc", "button_") + colour, "Default", trayOrder + 2, buttonSize);
       b.Draw(b.Child("Icon", &btn.transform()), Text(bt, "icon", "icon_photo"), "Default", trayOrder + 3,
              buttonSize * 0.78f);
-      auto& box = b.Tappable(btn, {buttonSize, buttonSize});
+      // The panel is drawn over the client; where her worn items take touches (stations 4 to 6) the
+      // buttons' touch boxes come in front of them too, or a necklace under a button would catch its tap.
+      auto& box = b.Tappable(btn, {buttonSize, buttonSize}, Number(st, "touch_depth", 0));
       // The colour station's first button is the spray group, which carries the two cans; the jewellery
       // button pulses instead of rising; every other button rises with its instrument.
       A_ButtonInstrument& button = Text(bt, "kind", "") == "spray_group"
@@ -351,6 +354,12 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   // The station tabs, a column at the right edge of the screen (they do not move with the strip).
   const float tabGap = Number(tabData, "gap", 0.2f);
   GameObject& tabs = b.Child("Tabs", &salon, {halfWidth - tabEdge, Number(tabData, "top", 0.55f), 0});
+  // The column keeps to the screen's right edge when the screen turns.
+  C_ScreenFollower::f_Follow(muver, [column = engine::Ref<GameObject>(&tabs), tabEdge](const S_ScreenShape& shape) {
+    if (!column) return;
+    Transform& t = column->transform();
+    t.SetLocalPosition({shape.halfWidth - tabEdge, t.localPosition().y, t.localPosition().z});
+  });
   const engine::SpritePtr idle = Picture(b.art + Text(tabData, "idle", "tab_idle"));
   const engine::SpritePtr chosen = Picture(b.art + Text(tabData, "chosen", "tab_chosen"));
   for (size_t s = 0; s < stations.size(); ++s) {
@@ -376,6 +385,7 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
     const json& chairData = Section(data, "chair");
     auto& chair = seat->AddComponent<C_Chair>();
     chair.mt_trans = &seat->transform();
+    chair.m_leftXPortrait = Number(Section(chairData, "portrait"), "left_x", 0);
     const Vec2 at = Pair(chairData, "at", {0, 0.28f});
     b.Draw(b.Child("Chair", &seat->transform(), {at.x, at.y, 0}), Text(chairData, "sprite", "chair"), "Stage",
            static_cast<int>(Number(chairData, "order", -5)));
