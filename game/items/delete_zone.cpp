@@ -1,7 +1,7 @@
 #include "game/items/delete_zone.h"
 
 #include "engine/core/game_object.h"
-#include "game/items/screen_shape.h"
+#include "game/shell/screen_shape.h"
 
 C_DeleteZone::~C_DeleteZone() {
   if (_get == this) _get = nullptr;
@@ -15,7 +15,8 @@ void C_DeleteZone::f_Init() {
 
 void C_DeleteZone::PlaceForScreen() {
   const engine::Vec3 p = transform().position();
-  transform().SetPosition({ScreenRightEdge(), ScreenIsPortrait() ? m_yPortrait : m_yLandscape, p.z});
+  const S_ScreenShape shape = f_ScreenShape();
+  transform().SetPosition({shape.rightEdge, shape.portrait ? m_yPortrait : m_yLandscape, p.z});
 }
 
 void C_DeleteZone::f_SetWork(int _state) {

@@ -8,7 +8,7 @@
 #include "engine/input/input.h"
 #include "game/items/items_muve.h"
 #include "game/items/items_scaler_button.h"
-#include "game/items/screen_shape.h"
+#include "game/shell/screen_shape.h"
 #include "game/shell/touch_controller.h"
 
 namespace {
@@ -109,11 +109,12 @@ void C_ItemsScaler::PlaceButtons(bool _show) {
 }
 
 void C_ItemsScaler::PlaceForScreen() {
-  const S_Layout& layout = ScreenIsPortrait() ? m_portrait : m_landscape;
+  const S_ScreenShape shape = f_ScreenShape();
+  const S_Layout& layout = shape.portrait ? m_portrait : m_landscape;
   if (ms_line[0]) {
     engine::Transform& track = ms_line[0]->transform();
     const engine::Vec3 p = track.position();
-    track.SetPosition({ScreenRightEdge() - layout.edgeInset, p.y, p.z});
+    track.SetPosition({shape.rightEdge - layout.edgeInset, p.y, p.z});
   }
   if (ms_line[1]) {
     engine::Transform& track = ms_line[1]->transform();

@@ -18,6 +18,7 @@ S_ScreenShape f_ScreenShape() {
   s.halfWidth = view.width / 2;
   s.halfHeight = view.height / 2;
   s.portrait = view.height > view.width;
+  s.rightEdge = view.xMax();
   return s;
 }
 

@@ -20,6 +20,7 @@ struct S_ScreenShape {
   float halfWidth = 16.0f / 9;  // scene units from the screen's centre to its side
   float halfHeight = 1;         // the camera always shows 2 units from bottom to top
   bool portrait = false;        // taller than wide
+  float rightEdge = 16.0f / 9;  // scene x of the screen's right side (the camera may stand off centre)
 };
 
 // The main camera's view; a 16:9 landscape screen when there is no camera.
