@@ -165,17 +165,25 @@ void Physics2DSystem::Unregister(Collider2D& collider, bool notify) {
   for (const Contact& c : ended) DeliverPair(Event::Exit, nullptr, c.a, c.b);
 }
 
-void Physics2DSystem::Sync(Record& r) {
+bool Physics2DSystem::Sync(Record& r) {
   const uint64_t revision = r.collider->shapeRevision();
-  if (r.built && revision == r.builtRevision) return;
+  if (r.built && revision == r.builtRevision) return false;
   while (b2Fixture* f = r.body->GetFixtureList()) r.body->DestroyFixture(f);
   for (const ShapePiece2D& piece : r.collider->worldShape()) AddFixtures(*r.body, piece, r.collider->id_);
   r.built = true;
   r.builtRevision = revision;
+  return true;
 }
 
 void Physics2DSystem::SyncAll() {
-  for (auto& [id, r] : records_) Sync(r);
+  bool rebuilt = false;
+  for (auto& [id, r] : records_) rebuilt = Sync(r) || rebuilt;
+  // Every new fixture is queued in the broad-phase's move buffer, which only a world step empties, and
+  // each removed fixture is looked for in that whole buffer. The world is never stepped otherwise (all
+  // bodies are static; overlaps are found by queries), so without this step every collider that moves
+  // would make each later rebuild slower, until a long session crawls. A zero-length step only finds
+  // pairs; static bodies never form contacts.
+  if (rebuilt) world_->Step(0.0f, 0, 0);
 }
 
 bool Physics2DSystem::TakesPart(const Record& r) const {

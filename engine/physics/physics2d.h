@@ -78,7 +78,7 @@ class Physics2DSystem final : public System {
   };
   enum class Event { Enter, Stay, Exit };
 
-  void Sync(Record& r);
+  bool Sync(Record& r);  // true when its fixtures were built again
   void SyncAll();
   bool TakesPart(const Record& r) const;
   std::vector<PairKey> FindOverlaps();
