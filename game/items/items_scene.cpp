@@ -73,7 +73,7 @@ C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager
       S_ItemsInfo info;
       info.name = cat.name;
       if (figure) {
-        GameObject* anchor = Anchor(scene, figure->gameObject(), cat.parent, cat.atStand + cat.Offset(id),
+        GameObject* anchor = Anchor(scene, figure->gameObject(), cat.parent, cat.At(id, false),
                                     "Items_" + cat.name);
         for (size_t h = 0; h < cat.holders.size(); ++h) {
           GameObject& go = scene.CreateObject("Start_" + cat.name + "_" + std::to_string(h), &anchor->transform());
@@ -101,7 +101,7 @@ C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager
     std::vector<engine::Ref<GameObject>> anchors;
     for (int id = 0; id < clients; ++id) {
       C_Character* figure = roster->c_character[static_cast<size_t>(id)].get();
-      anchors.emplace_back(figure ? Anchor(scene, figure->gameObject(), cat.parent, cat.atSalon + cat.Offset(id),
+      anchors.emplace_back(figure ? Anchor(scene, figure->gameObject(), cat.parent, cat.At(id, true),
                                            "Items_" + cat.name)
                                   : nullptr);
     }
