@@ -121,7 +121,6 @@ S_ItemsCatalogue ItemsCatalogueFrom(const json& data, std::string_view source) {
     cat.parent = r.Text(cj, "parent", cat.parent, where);
     r.At(cj, cat.atSalon, cat.atStand, where);
     r.Pairs(cj, "offsets", cat.offsets, where);
-    r.Pairs(cj, "salon_offsets", cat.salonOffsets, where);
     cat.order = r.Int(cj, "order", cat.order, where);
     cat.maxStart = r.Int(cj, "max_start", cat.maxStart, where);
     cat.mask = r.Bool(cj, "mask", cat.mask, where);

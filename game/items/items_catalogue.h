@@ -12,8 +12,6 @@
 //       "parent": "Pose/Head",              // the figure's object the anchors hang under
 //       "at": {"salon": [0, 0], "stand": [0, 0]},   // the anchor's place under it, per figure
 //       "offsets": [[0, 0.02], ...],        // per client id, added to "at"
-//       "salon_offsets": [[0, 0.2], ...],   // per client id, added as well on the seated figure only
-//                                           //   (where her strands stand above the hair drawn on her head)
 //       "order": 200, "max_start": 6, "mask": true, "earring": false, "glasses": false,
 //       "holders": [ {"salon": [ITEM, ...], "stand": [ITEM, ...]} ]   // "stand" defaults to "salon"
 //   } ],
@@ -40,8 +38,7 @@ struct S_ItemsCategoryData {
   std::string name;
   std::string parent = "Pose/Head";
   engine::Vec2 atSalon{0, 0}, atStand{0, 0};
-  std::vector<engine::Vec2> offsets;       // by client id
-  std::vector<engine::Vec2> salonOffsets;  // by client id, the seated figure only
+  std::vector<engine::Vec2> offsets;  // by client id
   int order = 0;
   int maxStart = 0;
   bool mask = true;
@@ -51,13 +48,10 @@ struct S_ItemsCategoryData {
 
   // Where the category's anchor sits for `client`, seated in the salon or standing.
   engine::Vec2 At(int client, bool salon) const {
-    return salon ? atSalon + ById(offsets, client) + ById(salonOffsets, client) : atStand + ById(offsets, client);
-  }
-
- private:
-  static engine::Vec2 ById(const std::vector<engine::Vec2>& list, int client) {
-    return client >= 0 && static_cast<size_t>(client) < list.size() ? list[static_cast<size_t>(client)]
-                                                                    : engine::Vec2{0, 0};
+    const engine::Vec2 by = client >= 0 && static_cast<size_t>(client) < offsets.size()
+                                ? offsets[static_cast<size_t>(client)]
+                                : engine::Vec2{0, 0};
+    return (salon ? atSalon : atStand) + by;
   }
 };
 

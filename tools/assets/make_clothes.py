@@ -494,13 +494,12 @@ def main():
             write(assets, f"Sprite/Dress/arms{suffix}_{cid}", w, h, els, f"client {cid} arms over her clothes ({pose})")
 
     hat_offsets = [list(HAT_LIFT.get(c["style"], (0.0, 0.0))) for c in CLIENTS]
-    hat_salon_offsets = [list(HAT_SALON_LIFT.get(c["style"], (0.0, 0.0))) for c in CLIENTS]
     catalogue = {
         "categories": [
             {"name": "glasses", "parent": "Pose/Head", "order": 185, "max_start": 6, "glasses": True,
              "holders": [{"salon": glasses_items}]},
             {"name": "hats", "parent": "Pose/Head", "at": {"salon": [0, HAT_TOP], "stand": [0, HAT_TOP]},
-             "offsets": hat_offsets, "salon_offsets": hat_salon_offsets, "order": 200, "max_start": 6, "holders": [{"salon": hats_items}]},
+             "offsets": hat_offsets, "order": 200, "max_start": 6, "holders": [{"salon": hats_items}]},
             {"name": "earrings", "parent": "Pose/Head", "order": 175, "max_start": 6, "earring": True,
              "holders": [{"salon": earring_items}]},
             {"name": "jewelry", "parent": "Pose", "at": {"salon": [0, NECK_TOP["salon"]], "stand": [0, NECK_TOP["stand"]]},
@@ -539,9 +538,6 @@ def main():
 HAT_TOP = 0.36  # the hat's anchor over the head pivot, for hair that lies close to the head
 HAT_LIFT = {"afro": (0.0, 0.1), "pony": (0.0, 0.02), "bob": (0.0, -0.03),
             "long_straight": (0.0, -0.03)}
-# In the salon her own strands stand above the hair drawn on her head: an afro's curls rise well over it,
-# so a hat is lifted onto them there (on the start screen she has no strands).
-HAT_SALON_LIFT = {"afro": (0.0, 0.13)}
 
 if __name__ == "__main__":
     main()

@@ -1,7 +1,7 @@
 // Hats on every client's own hair: the hat's anchor (where its brim sits) must rest on the top of her
-// hair, seated and standing, whatever the hair style (the hair top is read from the pixels of the hair
-// drawn on her head, across the middle where a hat rests); and her tallest hat stays inside the left
-// choice frame of the start screen.
+// hair, standing, seated, and seated with her strands cut short, whatever the hair style (the hair top
+// is read from the pixels of the hair drawn on her head and of her strands, across the middle where a
+// hat rests); and her tallest hat stays inside the left choice frame of the start screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
+#include "game/characters/hair.h"
+#include "game/characters/hairs_controller.h"
 #include "game/items/items_catalogue.h"
 #include "game/shell/stage_start.h"
 #include "support/fake_zelk.h"
@@ -89,7 +91,14 @@ TEST(HatFit, EveryHatRestsOnTheTopOfEveryClientsHair) {
     // Standing on the start screen (her start hair), then seated in the salon with her strands.
     Check(dynamic_cast<C_MG_Start&>(*g.manager->a_levels[0]).a_characterAnim.at(id)->gameObject(), id);
     g.EnterSalon(static_cast<int>(id));
-    Check(C_CharcaterController::mc_this->c_character.at(id)->gameObject(), id);
+    const engine::GameObject& seated = C_CharcaterController::mc_this->c_character.at(id)->gameObject();
+    Check(seated, id);
+    // Every strand cut to the shortest: the hat comes down with her hair.
+    const engine::Vec3 crown = seated.transform().Find("Pose/Head")->position();
+    for (size_t i = 0; i < C_HairsController::mc_this->f_StrandCount(); ++i)
+      C_HairsController::mc_this->c_hair[i]->f_Scissors(crown);
+    g.h.Step(2);
+    Check(seated, id);
   }
 }
 
