@@ -68,6 +68,7 @@ std::vector<DemoSystem::Step> DemoSystem::ParseScript(const nlohmann::json& scri
       for (const auto& name : j["sumOf"])
         if (name.is_string()) s.sumOf.push_back(name.get<std::string>());
     s.among = j.value("among", "");
+    s.backKey = j.value("key", "") == "back";
     s.right = j.value("right", true);
     if (j.contains("frames") && j["frames"].is_number_integer())
       s.framesPerPoint = std::clamp(j["frames"].get<int>(), 1, 120);
@@ -113,6 +114,7 @@ std::string DemoSystem::AnswerOf(const Step& s) const {
 
 void DemoSystem::Begin(const Step& s) {
   Vec2 at;
+  if (s.backKey) engine::Input::InjectKey(SDLK_AC_BACK);
   const std::string tap = s.sumOf.empty() ? s.tap : AnswerOf(s);
   if (!s.sumOf.empty() && tap.empty()) {
     engine::LogWarning("demo: step '", s.name, "': no answer to the sum on the screen; skipped");

@@ -41,6 +41,7 @@ class DemoSystem : public engine::System {
     std::vector<std::string> sumOf;
     std::string among;
     bool right = true;
+    bool backKey = false;  // the system back key is pressed ("key": "back")
   };
 
   // `screenshots` empty: no pictures.

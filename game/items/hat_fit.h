@@ -13,7 +13,7 @@
 class C_HatFit : public engine::Component {
  public:
   static constexpr float kBand = 0.3f;  // half the width, in head units, over which a hat's crown rests
-  static constexpr float kSink = 0.06f;  // how far a hat settles into standing strands
+  static constexpr float kSink = 0.08f;  // how far a hat settles into standing strands
 
   int m_idClient = -1;
   engine::Transform* mt_head = nullptr;
