@@ -1,14 +1,17 @@
-// What a child must see of her client at the landscape stations: the dress she picks shows above the
-// table at the dress station, and the open eyelash strip leaves her mouth and chin in view.
+// What a child must see of her client: at the dress station the dress she picks shows above the table
+// and she sits whole on the screen, in landscape and in portrait; and (landscape) the open eyelash strip
+// leaves her mouth and chin in view.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/raycast.h"
+#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
+#include "game/scene/chair.h"
 #include "support/fake_zelk.h"
 #include "support/shell_game.h"
 #include "support/temp_dir.h"
@@ -17,7 +20,11 @@ namespace {
 
 constexpr int kClient = 1;  // the tallest hair
 
-struct InView : ::testing::Test {
+struct Screen {
+  int width, height;
+};
+
+struct InView : ::testing::TestWithParam<Screen> {
   void SetUp() override { g.EnterSalon(kClient); }
   engine::Transform& Figure() const {
     return C_CharcaterController::mc_this->c_character.at(kClient)->transform();
@@ -35,18 +42,24 @@ struct InView : ::testing::Test {
 
   testing_support::TempDir dir;
   testing_support::FakeZelk zelk;
-  testing_support::ShellGame g{dir.Path(), 640, 360};
+  testing_support::ShellGame g{dir.Path(), GetParam().width, GetParam().height};
 };
 
-TEST_F(InView, HerDressShowsAboveTheTableAtTheDressStation) {
+TEST_P(InView, HerDressShowsAboveTheTableAndSheSitsWholeOnTheScreenAtTheDressStation) {
   g.GoToStation(5);
   g.Seconds(0.6);  // the chair has moved
   const engine::Transform* dress = Figure().Find("Pose/Items_dress");
   ASSERT_NE(dress, nullptr);
   EXPECT_GT(dress->position().y, TableTop(5));
+  const engine::RectF screen = engine::Camera::main()->VisibleWorldRect();
+  EXPECT_GE(Figure().position().x - C_Chair::kClientHalfWidth, screen.x - 1e-3f);
+  EXPECT_LE(Figure().position().x + C_Chair::kClientHalfWidth, screen.xMax() + 1e-3f);
 }
 
-TEST_F(InView, TheOpenEyelashStripLeavesHerMouthAndChinInView) {
+// The strips of a narrow screen are laid out apart: this is the wide screen's.
+class WideInView : public InView {};
+
+TEST_P(WideInView, TheOpenEyelashStripLeavesHerMouthAndChinInView) {
   g.GoToStation(4);
   g.Tap(testing_support::ShellGame::SalonButton(4, 2));
   g.Seconds(0.8);
@@ -68,5 +81,9 @@ TEST_F(InView, TheOpenEyelashStripLeavesHerMouthAndChinInView) {
   const float chin = face->position().y - below * sr->drawnSize().y * face->lossyScale().y;
   EXPECT_LT(stripTop, chin);
 }
+
+auto ScreenName = [](const auto& info) { return info.param.width > info.param.height ? "Landscape" : "Portrait"; };
+INSTANTIATE_TEST_SUITE_P(Screens, InView, ::testing::Values(Screen{640, 360}, Screen{180, 320}), ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, WideInView, ::testing::Values(Screen{640, 360}), ScreenName);
 
 }  // namespace
