@@ -42,6 +42,7 @@ std::vector<DemoSystem::Step> DemoSystem::ParseScript(const nlohmann::json& scri
     Step s;
     s.name = j.value("name", "step_" + std::to_string(n));
     s.tap = j.value("tap", "");
+    s.backKey = j.value("key", "") == "back";
     s.dragFrom = j.value("drag", "");
     if (j.contains("by") && j["by"].is_array() && j["by"].size() == 2 && j["by"][0].is_number() &&
         j["by"][1].is_number())
@@ -68,7 +69,6 @@ std::vector<DemoSystem::Step> DemoSystem::ParseScript(const nlohmann::json& scri
       for (const auto& name : j["sumOf"])
         if (name.is_string()) s.sumOf.push_back(name.get<std::string>());
     s.among = j.value("among", "");
-    s.backKey = j.value("key", "") == "back";
     s.right = j.value("right", true);
     if (j.contains("frames") && j["frames"].is_number_integer())
       s.framesPerPoint = std::clamp(j["frames"].get<int>(), 1, 120);
@@ -114,7 +114,6 @@ std::string DemoSystem::AnswerOf(const Step& s) const {
 
 void DemoSystem::Begin(const Step& s) {
   Vec2 at;
-  if (s.backKey) engine::Input::InjectKey(SDLK_AC_BACK);
   const std::string tap = s.sumOf.empty() ? s.tap : AnswerOf(s);
   if (!s.sumOf.empty() && tap.empty()) {
     engine::LogWarning("demo: step '", s.name, "': no answer to the sum on the screen; skipped");
@@ -129,6 +128,7 @@ void DemoSystem::Begin(const Step& s) {
       ++skipped_;
     }
   }
+  if (s.backKey) engine::Input::InjectKey(SDLK_AC_BACK);
   if (!s.dragFrom.empty()) {
     if (ScreenPointOf(s.dragFrom, at)) {
       float ppu = engine::Camera::main()->pixelsPerUnit();

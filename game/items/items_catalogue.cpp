@@ -81,17 +81,6 @@ class Reader {
       out.push_back(Item((*list)[i], static_cast<int>(i), where + "." + key + "[" + std::to_string(i) + "]"));
     return out;
   }
-  // A list of pairs under `key`, one per client id; a wrong entry is logged and counts as (0, 0).
-  void Pairs(const json& obj, const char* key, std::vector<engine::Vec2>& out, const std::string& where) const {
-    const json* list = Find(obj, key);
-    if (!list) return;
-    if (!list->is_array()) {
-      Wrong(where + "." + key, "is not a list");
-      return;
-    }
-    for (size_t i = 0; i < list->size(); ++i)
-      out.push_back(Pair((*list)[i], {0, 0}, where + "." + key + "[" + std::to_string(i) + "]"));
-  }
   void At(const json& obj, engine::Vec2& salon, engine::Vec2& stand, const std::string& where) const {
     const json* at = Find(obj, "at");
     if (!at) return;
@@ -120,7 +109,14 @@ S_ItemsCatalogue ItemsCatalogueFrom(const json& data, std::string_view source) {
     cat.name = r.Text(cj, "name", "category_" + std::to_string(c), where);
     cat.parent = r.Text(cj, "parent", cat.parent, where);
     r.At(cj, cat.atSalon, cat.atStand, where);
-    r.Pairs(cj, "offsets", cat.offsets, where);
+    if (const json* offsets = r.Find(cj, "offsets")) {
+      if (offsets->is_array()) {
+        for (size_t i = 0; i < offsets->size(); ++i)
+          cat.offsets.push_back(r.Pair((*offsets)[i], {0, 0}, where + ".offsets[" + std::to_string(i) + "]"));
+      } else {
+        r.Wrong(where + ".offsets", "is not a list");
+      }
+    }
     cat.order = r.Int(cj, "order", cat.order, where);
     cat.maxStart = r.Int(cj, "max_start", cat.maxStart, where);
     cat.mask = r.Bool(cj, "mask", cat.mask, where);

@@ -46,12 +46,9 @@ struct S_ItemsCategoryData {
   bool glasses = false;
   std::vector<S_ItemsHolderData> holders;
 
-  // Where the category's anchor sits for `client`, seated in the salon or standing.
-  engine::Vec2 At(int client, bool salon) const {
-    const engine::Vec2 by = client >= 0 && static_cast<size_t>(client) < offsets.size()
-                                ? offsets[static_cast<size_t>(client)]
-                                : engine::Vec2{0, 0};
-    return (salon ? atSalon : atStand) + by;
+  engine::Vec2 Offset(int client) const {
+    return client >= 0 && static_cast<size_t>(client) < offsets.size() ? offsets[static_cast<size_t>(client)]
+                                                                       : engine::Vec2{0, 0};
   }
 };
 

@@ -74,7 +74,7 @@ C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager
       S_ItemsInfo info;
       info.name = cat.name;
       if (figure) {
-        GameObject* anchor = Anchor(scene, figure->gameObject(), cat.parent, cat.At(id, false),
+        GameObject* anchor = Anchor(scene, figure->gameObject(), cat.parent, cat.atStand + cat.Offset(id),
                                     "Items_" + cat.name);
         for (size_t h = 0; h < cat.holders.size(); ++h) {
           GameObject& go = scene.CreateObject("Start_" + cat.name + "_" + std::to_string(h), &anchor->transform());
@@ -102,8 +102,9 @@ C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager
     std::vector<engine::Ref<GameObject>> anchors;
     for (int id = 0; id < clients; ++id) {
       C_Character* figure = roster->c_character[static_cast<size_t>(id)].get();
-      GameObject* anchor =
-          figure ? Anchor(scene, figure->gameObject(), cat.parent, cat.At(id, true), "Items_" + cat.name) : nullptr;
+      GameObject* anchor = figure ? Anchor(scene, figure->gameObject(), cat.parent, cat.atSalon + cat.Offset(id),
+                                           "Items_" + cat.name)
+                                  : nullptr;
       // A hat rests on her strands where they stand above the hair on her head.
       if (anchor && c == kHats) {
         auto& fit = anchor->AddComponent<C_HatFit>();

@@ -1,10 +1,6 @@
 #include "game/scene/chair.h"
 
-#include <algorithm>
-
 #include "engine/core/time.h"
-#include "engine/core/transform.h"
-#include "engine/render/camera.h"
 #include "game/characters/character.h"
 #include "game/instruments/instrument_controller.h"
 #include "game/shell/curve.h"
@@ -27,23 +23,13 @@ void C_Chair::f_Muve(int _activ) {
   if (gameObject().activeInHierarchy()) {
     StartRoutine("IEMuve", IEMuve(_activ));
   } else {
-    Trans().SetLocalPosition({f_X(_activ), kRestY, kDepth});
+    Trans().SetLocalPosition({_activ >= 2 ? kLeftX : 0.0f, kRestY, kDepth});
   }
-}
-
-float C_Chair::f_X(int _activ) {
-  if (_activ < 2) return 0;
-  const engine::Camera* cam = engine::Camera::main();
-  const engine::Transform* parent = Trans().parent();
-  if (_activ != 2 || !cam || !parent) return kLeftX;
-  const float left = cam->VisibleWorldRect().x + kClientHalfWidth;
-  const float leftLocal = parent->InverseTransformPoint({left, parent->position().y, 0}).x;
-  return std::min(0.0f, std::max(kLeftX, leftLocal));
 }
 
 engine::Routine C_Chair::IEMuve(int _activ) {
   engine::Transform& t = Trans();
-  const engine::AnimationCurve x = C_Curve::f_GetCurve(t.localPosition().x, f_X(_activ));
+  const engine::AnimationCurve x = C_Curve::f_GetCurve(t.localPosition().x, _activ >= 2 ? kLeftX : 0.0f);
   const engine::AnimationCurve y = C_Curve::f_GetCurve(t.localPosition().y, kRestY);
   for (float step = 0; step < 1;) {
     step += 3 * engine::Time::deltaTime();

@@ -1,7 +1,6 @@
 // The client's chair in the salon. It slides between two places as the stations change: the middle of
 // the screen for positions 0 and 1, to the left (x -1.2) for positions 2 and 3, and the client in use
-// walks with it (C_Character::f_Muve). At the dressing stations (position 2) a narrow screen keeps her
-// whole seated figure in view: the chair goes left only as far as that allows.
+// walks with it (C_Character::f_Muve).
 //
 //   chair.f_Init();      // position 0, at (0, -0.3, -5)
 //   chair.f_Muve(2);     // slides left over 1/3 s; nothing when already at 2
@@ -14,7 +13,6 @@ class C_Chair : public engine::Component {
   static constexpr float kRestY = -0.3f;
   static constexpr float kDepth = -5;
   static constexpr float kLeftX = -1.2f;
-  static constexpr float kClientHalfWidth = 0.5f;  // half the seated client's width, her hair's included
 
   engine::Transform* mt_trans = nullptr;  // the chair's own transform when not set
   int m_activ = 0;                        // the position now, 0 to 3
@@ -22,8 +20,6 @@ class C_Chair : public engine::Component {
   void f_Init();
   // Nothing when `_activ` is the position now; else the client walks there and the chair slides.
   void f_Muve(int _activ);
-  // The chair's local x for a position.
-  float f_X(int _activ);
 
  protected:
   void Awake() override;

@@ -1,6 +1,6 @@
-// What a child must see of her client: at the dress station the dress she picks shows above the table
-// and she sits whole on the screen, in landscape and in portrait; and (landscape) the open eyelash strip
-// leaves her mouth and chin in view.
+// What a child must see of her client on a wide screen: at the dress station the dress she picks shows
+// above the table and she sits whole on the screen; the open eyelash strip leaves her mouth and chin in
+// view.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -11,7 +11,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
-#include "game/scene/chair.h"
 #include "support/fake_zelk.h"
 #include "support/shell_game.h"
 #include "support/temp_dir.h"
@@ -20,11 +19,9 @@ namespace {
 
 constexpr int kClient = 1;  // the tallest hair
 
-struct Screen {
-  int width, height;
-};
+constexpr float kClientHalfWidth = 0.5f;  // half the seated client's width, her hair's included
 
-struct InView : ::testing::TestWithParam<Screen> {
+struct InView : ::testing::Test {
   void SetUp() override { g.EnterSalon(kClient); }
   engine::Transform& Figure() const {
     return C_CharcaterController::mc_this->c_character.at(kClient)->transform();
@@ -42,24 +39,21 @@ struct InView : ::testing::TestWithParam<Screen> {
 
   testing_support::TempDir dir;
   testing_support::FakeZelk zelk;
-  testing_support::ShellGame g{dir.Path(), GetParam().width, GetParam().height};
+  testing_support::ShellGame g{dir.Path(), 640, 360};
 };
 
-TEST_P(InView, HerDressShowsAboveTheTableAndSheSitsWholeOnTheScreenAtTheDressStation) {
+TEST_F(InView, HerDressShowsAboveTheTableAndSheSitsWholeOnTheScreenAtTheDressStation) {
   g.GoToStation(5);
   g.Seconds(0.6);  // the chair has moved
   const engine::Transform* dress = Figure().Find("Pose/Items_dress");
   ASSERT_NE(dress, nullptr);
   EXPECT_GT(dress->position().y, TableTop(5));
   const engine::RectF screen = engine::Camera::main()->VisibleWorldRect();
-  EXPECT_GE(Figure().position().x - C_Chair::kClientHalfWidth, screen.x - 1e-3f);
-  EXPECT_LE(Figure().position().x + C_Chair::kClientHalfWidth, screen.xMax() + 1e-3f);
+  EXPECT_GE(Figure().position().x - kClientHalfWidth, screen.x - 1e-3f);
+  EXPECT_LE(Figure().position().x + kClientHalfWidth, screen.xMax() + 1e-3f);
 }
 
-// The strips of a narrow screen are laid out apart: this is the wide screen's.
-class WideInView : public InView {};
-
-TEST_P(WideInView, TheOpenEyelashStripLeavesHerMouthAndChinInView) {
+TEST_F(InView, TheOpenEyelashStripLeavesHerMouthAndChinInView) {
   g.GoToStation(4);
   g.Tap(testing_support::ShellGame::SalonButton(4, 2));
   g.Seconds(0.8);
@@ -81,9 +75,5 @@ TEST_P(WideInView, TheOpenEyelashStripLeavesHerMouthAndChinInView) {
   const float chin = face->position().y - below * sr->drawnSize().y * face->lossyScale().y;
   EXPECT_LT(stripTop, chin);
 }
-
-auto ScreenName = [](const auto& info) { return info.param.width > info.param.height ? "Landscape" : "Portrait"; };
-INSTANTIATE_TEST_SUITE_P(Screens, InView, ::testing::Values(Screen{640, 360}, Screen{180, 320}), ScreenName);
-INSTANTIATE_TEST_SUITE_P(Screens, WideInView, ::testing::Values(Screen{640, 360}), ScreenName);
 
 }  // namespace
