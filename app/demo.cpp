@@ -42,6 +42,7 @@ std::vector<DemoSystem::Step> DemoSystem::ParseScript(const nlohmann::json& scri
     Step s;
     s.name = j.value("name", "step_" + std::to_string(n));
     s.tap = j.value("tap", "");
+    s.backKey = j.value("key", "") == "back";
     s.dragFrom = j.value("drag", "");
     if (j.contains("by") && j["by"].is_array() && j["by"].size() == 2 && j["by"][0].is_number() &&
         j["by"][1].is_number())
@@ -135,6 +136,7 @@ void DemoSystem::Begin(const Step& s) {
       ++skipped_;
     }
   }
+  if (s.backKey) engine::Input::InjectKey(SDLK_AC_BACK);
   if (!s.dragFrom.empty()) {
     if (ScreenPointOf(s.dragFrom, at)) {
       float ppu = engine::Camera::main()->pixelsPerUnit();

@@ -36,6 +36,7 @@ class DemoSystem : public engine::System {
     int framesPerPoint = 6;          // frames from one point of the path to the next
     bool shotInStroke = false;       // the screenshot is taken just before the finger lifts
     double wait = 0.5;               // seconds after the action
+    bool backKey = false;            // the system back key is pressed ("key": "back")
     bool shot = false;
     // A sum read off the screen: the labels of these objects are added, and the child of `among`
     // whose label reads the sum (or, with `right` false, one that does not) is tapped.

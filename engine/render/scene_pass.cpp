@@ -66,7 +66,7 @@ void ScenePass::Collect(Scene& scene) {
 std::vector<SpriteMask*> ScenePass::MasksFor(const Item& item) const {
   std::vector<SpriteMask*> out;
   for (SpriteMask* m : masks_) {
-    if (m->Affects(item.layer, item.order)) out.push_back(m);
+    if (m->Affects(*item.renderer, item.layer, item.order)) out.push_back(m);
   }
   return out;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/transform.h"
 #include "engine/render/render_context.h"
 
 namespace engine {
@@ -30,6 +31,10 @@ bool SpriteMask::Affects(int sortingLayer, int sortingOrder) const {
   if (!customRange_) return true;
   auto key = std::pair(sortingLayer, sortingOrder);
   return key > std::pair(backLayer_, backOrder_) && key <= std::pair(frontLayer_, frontOrder_);
+}
+
+bool SpriteMask::Affects(const Component& renderer, int sortingLayer, int sortingOrder) const {
+  return Affects(sortingLayer, sortingOrder) && (!scope_ || renderer.transform().IsChildOf(*scope_));
 }
 
 void SpriteMask::DrawCoverage(RenderContext& context) {

@@ -3,7 +3,10 @@
 //
 // The shape is a sprite (its alpha, drawn at the sprite's size on the mask's transform) or a rectangle.
 // A mask affects every masked renderer, unless it is given a custom range: then only renderers whose
-// (sorting layer, sorting order) lies above the back bound and at or below the front bound.
+// (sorting layer, sorting order) lies above the back bound and at or below the front bound. A mask
+// can also be kept to one part of the scene: with a scope it clips only renderers under that object,
+// so several look-alike panels (each with its mask and its masked sprites at the same sorting orders)
+// each clip only their own.
 //
 //   auto& m = frame.AddComponent<SpriteMask>();
 //   m.SetRect({1.2f, 1.5f});
@@ -39,6 +42,12 @@ class SpriteMask : public Component {
   bool customRange() const { return customRange_; }
   // Whether a renderer at this sorting layer and order is clipped by this mask.
   bool Affects(int sortingLayer, int sortingOrder) const;
+  // Clips only renderers on `root` or under it; null clips renderers anywhere. The scope must outlive
+  // the mask's use of it (it is normally the mask's own parent).
+  void SetScope(const Transform* root) { scope_ = root; }
+  const Transform* scope() const { return scope_; }
+  // Whether this mask clips `renderer` (its sorting place and the scope).
+  bool Affects(const Component& renderer, int sortingLayer, int sortingOrder) const;
 
   // Draws the covered area in white, its alpha being the coverage.
   void DrawCoverage(RenderContext& context);
@@ -49,6 +58,7 @@ class SpriteMask : public Component {
   SpritePtr sprite_;
   Vec2 rectSize_{0, 0};
   Vec2 rectPivot_{0.5f, 0.5f};
+  const Transform* scope_ = nullptr;
   bool customRange_ = false;
   int backLayer_ = 0, backOrder_ = 0, frontLayer_ = 0, frontOrder_ = 0;
   SpriteRasterCache raster_;

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_mesh.h"
@@ -163,6 +164,7 @@ void FrameParentControl::InitLocal() {
 }
 
 void FrameParentControl::Show() {
+  m_backPending = false;
   mh_textNumber_answer->transform().SetLocalScale(1.0f);
   AFrame::Show();
   StartRoutine(kAnimation, IEShow());
@@ -187,6 +189,19 @@ void FrameParentControl::OnClick(AButton& button) {
   } else if (auto* digit = dynamic_cast<ButtonFrameParentControl*>(&button)) {
     OnAnswer(digit->m_number);
   }
+}
+
+void FrameParentControl::Update() {
+  if (!m_isPause && engine::Input::backPressed()) {
+    engine::Input::ConsumeBack();
+    m_backPending = true;
+  }
+  // Back answers like the on-screen back button: the gate lowers and fails, whatever was shown.
+  if (m_backPending && !m_isPause && !animating()) {
+    m_backPending = false;
+    OnAnswer(kBack);
+  }
+  AFrame::Update();
 }
 
 void FrameParentControl::OnAnswer(int number) {
@@ -234,6 +249,7 @@ engine::Routine FrameParentControl::IEHide() {
   }
   SetDim(0);
   SetRise(-1);
+  m_backPending = false;  // the gate has answered; a late back press does not answer again
   const bool passed = Passed();
   if (mDL_onResult) mDL_onResult(passed);
 }

@@ -7,7 +7,9 @@
 //
 // Right digit: the answer swells into the result field, a short pause, the gate lowers, result true.
 // Wrong digit: the sum shakes for half a second and a new puzzle is posed. Back: "-99", the gate
-// lowers, result false. Presses during any of these are dropped. Main thread only.
+// lowers, result false. Presses during any of these are dropped. The system back key is the back
+// button: it is taken while the gate is up (nothing under it sees the press), and a press during the
+// rise or a shake closes the gate once that ends. Main thread only.
 #pragma once
 #include <functional>
 #include <vector>
@@ -70,6 +72,7 @@ class FrameParentControl final : public AFrame, public IFrameParentControl {
   engine::TextMesh* mh_textTitle2 = nullptr;
   int m_rndAnswer = 0;
   float m_angle = 0;
+  bool m_backPending = false;  // the back key came while an animation ran
   // Called with the result once the gate has lowered itself.
   std::function<void(bool)> mDL_onResult;
 
@@ -88,6 +91,9 @@ class FrameParentControl final : public AFrame, public IFrameParentControl {
   // The digit button that carries the sum (what a grown-up reads off the screen).
   ButtonFrameParentControl* RightButton() const;
   ButtonFrameParentControl* WrongButton() const;
+
+ protected:
+  void Update() override;
 
  private:
   void Layout(bool landscape);

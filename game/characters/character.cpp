@@ -267,8 +267,13 @@ engine::Routine C_Character::IEActiv() {
 }
 
 engine::Routine C_Character::IEMuve(int _activ) {
-  float targetY = 0.8f, targetScale = 0.8f;  // positions 2 and 3
-  if (_activ <= 0) {
+  float targetY = 0.8f, targetScale = 0.8f;  // position 3, the photo
+  if (_activ == 2) {
+    // The dressing stations: a little lower and smaller, so the tallest hat on the tallest hair stays
+    // on screen while her dress still shows above the table.
+    targetY = kDressY;
+    targetScale = kDressScale;
+  } else if (_activ <= 0) {
     targetY = 0.5f;
   } else if (_activ == 1) {
     targetY = 0.35f;

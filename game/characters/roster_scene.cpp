@@ -214,7 +214,7 @@ void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager, const json&
   for (int i = 0; i < 2; ++i)
     start->c_buttonCharacter[static_cast<size_t>(i)] =
         &MakeFrame(scene, stage, frameData, layout, i, fit, slots[i]);
-  const Spot standInFrame = SpotOf(layout, "stand_in_frame", {{0, 0.386f, 0}, 0.7f});
+  const Spot standInFrame = SpotOf(layout, "stand_in_frame", {{0, 0.16f, 0}, 0.56f});
   const Spot salonInFrame = SpotOf(layout, "salon_in_frame", {{0, 0.27f, 0}, 1.0f});
 
   // The scroll of pick cards, along the bottom, in front of the cards so it takes the touch.

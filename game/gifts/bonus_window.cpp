@@ -9,6 +9,9 @@ namespace {
 void Show(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
+void Show(engine::SpriteMask* mask, bool on) {
+  if (mask) mask->SetEnabled(on);
+}
 }  // namespace
 
 void C_BonusWindow::Look(bool _open) {
@@ -48,7 +51,7 @@ void C_BonusWindow::f_SetWork(bool _ready, bool _collected) {
   Show(mt_check, false);
   Show(mg_light, false);
   Look(false);
-  Show(ms_mask, false);
+  Show(ms_mask.get(), false);
   m_work = false;
   if (c_progress) c_progress->f_SetDone(_ready);
   if (!_ready) return;
@@ -59,7 +62,7 @@ void C_BonusWindow::f_SetWork(bool _ready, bool _collected) {
   }
   m_work = true;
   Show(mg_light, true);
-  Show(ms_mask, true);
+  Show(ms_mask.get(), true);
 }
 
 void C_BonusWindow::f_SetTime(const std::string& _text, int _value) {
@@ -70,6 +73,6 @@ void C_BonusWindow::f_SetTime() {
   if (c_progress) c_progress->f_SetDone(true);
   m_work = true;
   Show(mg_light, true);
-  Show(ms_mask, true);
+  Show(ms_mask.get(), true);
   Look(true);
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/gifts/button_gift.h"
 
@@ -21,7 +23,7 @@ class C_BonusWindow : public C_ButtonGift {
   engine::GameObject* mg_light = nullptr;  // the glow of the ready day
   engine::SpriteRenderer* ms_sr = nullptr;
   std::array<engine::SpritePtr, 2> ms_sprite;  // 0 locked, 1 open
-  engine::GameObject* ms_mask = nullptr;       // the shine inside the ready tile
+  engine::Ref<engine::SpriteMask> ms_mask;     // the tile's outline: the shine shows inside it, on the ready tile
   std::string ms_name;                         // the day's label
 
   void f_Init() override;

@@ -8,6 +8,7 @@
 #include "engine/render/image.h"
 #include "engine/render/resources.h"
 #include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/text/text_mesh.h"
@@ -116,6 +117,16 @@ void FitWidth(Transform& root, const json& data) {
   root.SetLocalScale(scale);
 }
 
+// A mask in the shape of the tile's sprite, drawn `height` high like the tile, for its own sprites.
+engine::SpriteMask& TileMask(Builder& b, GameObject& tile, const std::string& path, float height) {
+  GameObject& go = b.Object("Mask", &tile.transform());
+  auto& mask = go.AddComponent<engine::SpriteMask>(engine::Resources::LoadSprite(path));
+  const Vec2 natural = mask.sprite() ? mask.sprite()->size() : Vec2{0, 0};
+  if (natural.y > 0) go.transform().SetLocalScale(height / natural.y);
+  mask.SetScope(&tile.transform());
+  return mask;
+}
+
 C_BonusWindow& BuildTile(Builder& b, Transform& panel, const json& tileStyle, const json& tile, int day) {
   const Vec2 size = scene_data.Pair(tileStyle, "size", {0.5f, 0.6f});
   GameObject& go = b.Object("Day_" + std::to_string(day + 1), &panel, scene_data.Pair(tile, "pos", {0, 0}), -0.1f);
@@ -134,7 +145,9 @@ C_BonusWindow& BuildTile(Builder& b, Transform& panel, const json& tileStyle, co
   GameObject& shine = b.Object("Shine", &go.transform(), scene_data.Pair(tileStyle, "picture_pos", {0, 0}));
   b.Sized(shine, scene_data.Text(tileStyle, "shine", "Sprite/Gifts/tile_shine"), 3, size.x * 0.9f);
   shine.AddComponent<С_ShineGift>().m_speed = scene_data.Number(tileStyle, "shine_speed", 40);
-  t.ms_mask = &shine;
+  shine.GetComponent<engine::SpriteRenderer>()->SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
+  // The turning shine is cut to the tile's own outline; the mask clips only this tile's sprites.
+  t.ms_mask = &TileMask(b, go, scene_data.Text(tileStyle, "open", "Sprite/Gifts/tile_open"), size.y);
 
   GameObject& picture = b.Object("Picture", &go.transform(), scene_data.Pair(tileStyle, "picture_pos", {0, 0}));
   b.Sized(picture, scene_data.Text(tile, "picture", "Sprite/Gifts/mini_" + std::to_string(day)), 4, size.x * 0.62f);
@@ -167,6 +180,12 @@ C_BonusWindow& BuildTile(Builder& b, Transform& panel, const json& tileStyle, co
   auto& piece = b.Sprite(hour, scene_data.Text(tileStyle, "bar", "Sprite/Gifts/bar"), 6);
   piece.SetDrawMode(engine::SpriteDrawMode::Sliced);
   piece.SetSize({length / 23, 0.045f});
+  // However far the hours stretch the piece, it is drawn only inside the track.
+  piece.SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
+  auto& clip = b.Object("Clip", &bar.transform()).AddComponent<engine::SpriteMask>();
+  clip.SetRect({length, 0.045f});
+  clip.SetScope(&bar.transform());
+  p.ms_mask = &clip;
   p.mg_progress = &bar;
   p.mt_progress = &fill.transform();
   return t;

@@ -6,6 +6,9 @@ namespace {
 void Show(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
+void Show(engine::SpriteMask* mask, bool on) {
+  if (mask) mask->SetEnabled(on);
+}
 }  // namespace
 
 void C_ProgressGift::ShowLabel() {
@@ -20,12 +23,12 @@ void C_ProgressGift::f_Init(const std::string& _day) {
   Show(mg_progress, false);
   if (mt_progress) mt_progress->SetLocalScale({0, 1, 1});
   Show(mg_done, false);
-  Show(ms_mask, false);
+  Show(ms_mask.get(), false);
 }
 
 void C_ProgressGift::f_SetDone(bool _open) {
   Show(mg_progress, !_open);
-  Show(ms_mask, !_open);
+  Show(ms_mask.get(), !_open);
   Show(mg_done, _open);
   if (_open) ShowLabel();
 }

@@ -5,6 +5,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/text/text_mesh.h"
 
 class C_ProgressGift : public engine::Component {
@@ -13,7 +15,7 @@ class C_ProgressGift : public engine::Component {
   engine::GameObject* mg_progress = nullptr;  // the countdown bar group
   engine::Transform* mt_progress = nullptr;   // the bar, scaled along x
   engine::TextMesh* mt_text = nullptr;
-  engine::GameObject* ms_mask = nullptr;      // the bar's clip, on while it shows
+  engine::Ref<engine::SpriteMask> ms_mask;    // clips the filling bar to its track, on while it shows
   float m_labelSize = 0.1f;                   // text sizes: the day's label, the longer countdown
   float m_countdownSize = 0.07f;
 

@@ -47,7 +47,9 @@ int C_InstrumentController::f_InstrumentIndex(E_Instrument _instrument, size_t _
 
 int C_InstrumentController::f_ChairPosition(int _idStation) {
   if (_idStation < 4) return 0;
-  if (_idStation == 4 || _idStation == 5) return 1;
+  // Makeup zooms onto her face; the dress station steps back like the accessories, so the dress and
+  // trousers she picks are seen whole above the table.
+  if (_idStation == 4) return 1;
   if (_idStation == 7) return 3;
   return 2;
 }

@@ -60,7 +60,7 @@ class C_InstrumentController : public engine::Component {
   static C_Character* f_UsedCharacter();
   // The position of `_instrument` in a list of `_count` entries; -1 for empty or a number out of range.
   static int f_InstrumentIndex(E_Instrument _instrument, size_t _count);
-  // The chair position for a station: below 4 → 0, 4 and 5 → 1, 7 → 3, any other → 2.
+  // The chair position for a station: below 4 → 0, 4 → 1, 7 → 3, any other (the dress station too) → 2.
   static int f_ChairPosition(int _idStation);
 
   void f_Init();

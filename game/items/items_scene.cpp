@@ -7,6 +7,7 @@
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
 #include "game/instruments/salon_links.h"
+#include "game/items/hat_fit.h"
 #include "game/items/items_controller.h"
 #include "game/items/items_panel_scene.h"
 #include "game/items/single_items_game_dress.h"
@@ -19,7 +20,7 @@ using engine::Transform;
 
 namespace {
 
-constexpr int kDress = 4, kPants = 5, kStickers = 6;
+constexpr int kHats = 1, kDress = 4, kPants = 5, kStickers = 6;
 
 // The anchor of a category on one figure: an empty object under the figure's part, at the category's place.
 GameObject* Anchor(engine::Scene& scene, GameObject& figure, const std::string& parent, engine::Vec2 at,
@@ -102,9 +103,17 @@ C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager
     std::vector<engine::Ref<GameObject>> anchors;
     for (int id = 0; id < clients; ++id) {
       C_Character* figure = roster->c_character[static_cast<size_t>(id)].get();
-      anchors.emplace_back(figure ? Anchor(scene, figure->gameObject(), cat.parent, cat.atSalon + cat.Offset(id),
+      GameObject* anchor = figure ? Anchor(scene, figure->gameObject(), cat.parent, cat.atSalon + cat.Offset(id),
                                            "Items_" + cat.name)
-                                  : nullptr);
+                                  : nullptr;
+      // A hat rests on her strands where they stand above the hair on her head.
+      if (anchor && c == kHats) {
+        auto& fit = anchor->AddComponent<C_HatFit>();
+        fit.m_idClient = id;
+        fit.mt_head = anchor->transform().parent();
+        fit.m_baseY = anchor->transform().localPosition().y;
+      }
+      anchors.emplace_back(anchor);
     }
     S_ItemsInfo info;
     info.name = cat.name;

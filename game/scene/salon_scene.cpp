@@ -341,8 +341,10 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
         if (!ok)
           engine::LogWarning(kFile, ": station ", s, " button ", i, " names no instrument or category");
         if (ok && IsItemScrollCategory(category)) {
+          // A strip may sit lower on a wide screen ("scroll_drop"), where it would cover her face.
+          const float drop = narrow ? 0.0f : Number(bt, "scroll_drop", 0);
           button.c_scroll = BuildItemScroll(scene, choisePanel.transform(), category, halfWidth,
-                                            buttonGap * static_cast<float>(rows - 1) * fit);
+                                            buttonGap * static_cast<float>(rows - 1) * fit - drop);
           if (button.c_scroll) ctrl.c_scroll.push_back(button.c_scroll);
         }
       }

@@ -27,6 +27,8 @@ void C_BackKey::LateUpdate() {
   if (!engine::Input::backPressed()) return;
   if (!C_TouchController::mc_this || !C_TouchController::mc_this->m_clik) return;
   if (C_GameMananger::mc_this && C_GameMananger::mc_this->switching()) return;
+  // While the settings overlay fades in over the game, the buttons under it are not pressed.
+  if (C_UI::mc_this && C_UI::mc_this->m_settingsOpen) return;
   C_Button* target = f_Target();
   if (!target) {
     engine::LogInfo("back key: no home or quit button on screen; ignored");

@@ -82,9 +82,13 @@ void C_UI::f_Clik(E_Buttons _enum) {
       EnableTouch();
       if (!center) break;
       engine::Ref<C_UI> self = this;
+      m_settingsOpen = true;
       center->LoadScenaSetting(
           [self](bool status) {
-            if (C_UI* ui = self.get()) ui->gameObject().SetActive(status);
+            if (C_UI* ui = self.get()) {
+              ui->gameObject().SetActive(status);
+              if (status) ui->m_settingsOpen = false;  // closed
+            }
             C_Sound* sound = C_Sound::mc_this;
             if (!sound) return;
             if (status) {

@@ -14,6 +14,8 @@ class C_UI : public engine::Component {
   std::vector<C_Button*> c_buttons;  // by position; entries may be empty
   engine::Transform* mt_leftAnchor = nullptr;
   engine::Transform* mt_rightAnchor = nullptr;
+  // The framework's settings overlay is opening or open: the back key is its own, not the game's.
+  bool m_settingsOpen = false;
 
   void f_Init();
   // Hides every button at once.

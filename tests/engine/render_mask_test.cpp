@@ -110,4 +110,29 @@ TEST(RenderMaskRange, CustomRangeLimitsWhichRenderersAMaskClips) {
   EXPECT_EQ(h.Pixel(100, 75), (Rgba8{0, 255, 0, 255}));
 }
 
+TEST(RenderMaskScope, AScopedMaskClipsOnlyTheRenderersUnderItsObject) {
+  // Two panels side by side, each a mask of its own half; each panel's sprite reaches across the
+  // whole screen at the same sorting order. Scoped, each shows only inside its own mask.
+  Headless h(200, 100);  // 50 px per unit: x from -2 to 2
+  struct Panel {
+    float x;
+    Color colour;
+  };
+  for (const Panel& p : {Panel{-1, Color(1, 0, 0)}, Panel{1, Color(0, 1, 0)}}) {
+    auto& panel = h.scene().CreateObject("panel");
+    panel.transform().SetPosition({p.x, 0, 0});
+    auto& mask = panel.AddComponent<engine::SpriteMask>();
+    mask.SetSprite(Headless::SolidSprite({255, 255, 255, 255}, 4, 4, 4));  // 1 x 1 unit
+    mask.SetScope(&panel.transform());
+    engine::SpriteRenderer& fill = h.AddQuad("fill", p.colour, {4, 2});
+    fill.transform().SetParent(&panel.transform(), false);
+    fill.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+  }
+  h.Step();
+  EXPECT_EQ(h.Pixel(50, 50), kRed);                     // the left panel, in its own mask
+  EXPECT_EQ(h.Pixel(150, 50), (Rgba8{0, 255, 0, 255}));  // the right one: no red over it
+  EXPECT_EQ(h.Pixel(100, 50), kBlack);                   // between the masks
+  EXPECT_EQ(h.Pixel(50, 10), kBlack);                    // above the left mask
+}
+
 }  // namespace

@@ -18,16 +18,11 @@
 namespace {
 
 using engine::Vec2;
+using framework_test::BackProbe;
 using Zelk::EButtonResponse;
 using Zelk::SDK::UI::ColliderForMainCameraGames;
 using Zelk::SDK::UI::LayoutAppQuit;
 using Zelk::SDK::UI::Layouts;
-
-// Notes, late in each frame, whether the back key was still there (what the game would see).
-struct BackProbe : engine::Component {
-  int seen = 0;
-  void LateUpdate() override { seen += engine::Input::backPressed() ? 1 : 0; }
-};
 
 class QuitDialog : public testing::Test {
  protected:

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/component.h"
+#include "engine/input/input.h"
 #include "framework/ui/layouts.h"
 #include "framework_env.h"
 
@@ -26,6 +28,12 @@ class OverlayEnv {
  private:
   std::unique_ptr<FrameworkEnv> env_;
   Zelk::SDK::UI::Layouts* root_ = nullptr;
+};
+
+// Notes, late in each frame, whether the back key was still there (what the game would see).
+struct BackProbe : engine::Component {
+  int seen = 0;
+  void LateUpdate() override { seen += engine::Input::backPressed() ? 1 : 0; }
 };
 
 }  // namespace framework_test

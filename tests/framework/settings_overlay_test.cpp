@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/text/text_mesh.h"
 #include "framework/core/zelk_center.h"
@@ -100,6 +101,36 @@ TEST_F(SettingsOverlay, OpensBehindTheGateAndBackClosesWithEveryCallbackInOrder)
   Tap(*settings->mc_ysButPlay);
   Step(2 * kSettle);
   EXPECT_EQ(seen, (std::vector<std::string>{"closed(false)", "closed(true)", "finish"}));
+}
+
+TEST_F(SettingsOverlay, TheBackKeyClosesTheGateAndNeverOpensTheSettings) {
+  auto& probe = overlay->scene().CreateObject("Probe").AddComponent<framework_test::BackProbe>();
+  const std::vector<std::string> closed{"closed(false)", "closed(true)", "finish"};
+  auto backAndWatch = [&](int32_t key) {
+    engine::Input::InjectKey(key);
+    for (int i = 0; i < 2 * kSettle; ++i) {
+      Step(1);
+      ASSERT_NE(front(), &frameSettings());
+    }
+  };
+  // On the risen gate.
+  Open();
+  backAndWatch(SDLK_AC_BACK);
+  EXPECT_EQ(seen, closed);
+  EXPECT_FALSE(settings->open());
+  EXPECT_EQ(frames().mc_frameParentControl->mh_textNumber_answer->text(), "-99");
+  // While the gate still rises: taken at once, answered once the gate is up.
+  seen.clear();
+  settings->Show([this](bool s) { seen.push_back(s ? "closed(true)" : "closed(false)"); },
+                 [this] { seen.push_back("finish"); });
+  for (int i = 0; i < kSettle && front() != frames().mc_frameParentControl; ++i) Step(1);
+  Step(3);
+  ASSERT_TRUE(frames().mc_frameParentControl->animating());
+  backAndWatch(SDLK_ESCAPE);
+  EXPECT_EQ(seen, closed);
+  EXPECT_FALSE(settings->open());
+  // Nothing under the gate saw either press.
+  EXPECT_EQ(probe.seen, 0);
 }
 
 TEST_F(SettingsOverlay, SwitchesStoreTheirKeysAndButtonsReachTheFacadeOncePerPress) {

@@ -59,6 +59,10 @@ TEST(GiftWindow, AFreshInstallOpensTheWindowAndDayOneIsCollectedThroughTheBox) {
   ASSERT_TRUE(g.Until([&] { return g.WindowReady(); }, 5)) << "the window opens by itself on the first start";
   EXPECT_TRUE(g.tile(0).work());
   for (int d = 1; d < 7; ++d) EXPECT_FALSE(g.tile(d).work()) << d;
+  // Only the ready tile's shine shows, cut to that tile's outline (its mask clips its own sprites only).
+  EXPECT_TRUE(g.tile(0).ms_mask->enabled());
+  EXPECT_EQ(g.tile(0).ms_mask->scope(), &g.tile(0).transform());
+  for (int d = 1; d < 7; ++d) EXPECT_FALSE(g.tile(d).ms_mask->enabled()) << d;
   EXPECT_FALSE(g.Shown(g.present()));  // day 1 is handed out by the window, not the button
 
   g.Tap("GiftWindow/Panel/Day_1");
@@ -113,6 +117,10 @@ TEST(GiftWindow, TilesOfALaterDayAndTapsThatHandNothingOut) {
   EXPECT_TRUE(g.Shown(g.tile(2).c_progress->mg_progress));
   EXPECT_EQ(g.tile(2).c_progress->mt_text->text(), "19:00:00");
   EXPECT_FLOAT_EQ(g.tile(2).c_progress->mt_progress->localScale().x, 5);
+  // The waiting day's bar is clipped to its track; collected days show no bar and no clip.
+  EXPECT_TRUE(g.tile(2).c_progress->ms_mask->enabled());
+  EXPECT_FALSE(g.tile(0).c_progress->ms_mask->enabled());
+  EXPECT_FALSE(g.tile(0).ms_mask->enabled());
 
   for (const char* path : {"GiftWindow/Panel/Day_3", "GiftWindow/Panel/Day_1", "GiftWindow/Panel/Day_5"}) {
     SCOPED_TRACE(path);

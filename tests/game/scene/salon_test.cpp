@@ -170,17 +170,17 @@ TEST_F(Salon, TheStripLaysOutAboveTheBannerAndSwipesOneStationAtATime) {
   EXPECT_TRUE(m.c_button[2]->f_Used());
   EXPECT_FALSE(m.c_button[5]->f_Used());
 
-  // The chair follows the station; from 5 to 4 it stays where it is.
+  // The chair follows the station; from 6 to 5 it stays where it is (both show her whole).
   C_Chair& chair = *g.ctrl().c_chair;
-  g.GoTo(5);
+  g.GoTo(4);
   EXPECT_EQ(chair.m_activ, 1);
   g.GoTo(7);
   EXPECT_EQ(chair.m_activ, 3);
   EXPECT_NEAR(chair.transform().localPosition().x, C_Chair::kLeftX, 1e-4f);
-  g.GoTo(5);
-  g.Tap(Game::Tab(4));
+  g.GoTo(6);
+  g.Tap(Game::Tab(5));
   EXPECT_FALSE(chair.IsRoutineRunning("IEMuve"));
-  EXPECT_EQ(chair.m_activ, 1);
+  EXPECT_EQ(chair.m_activ, 2);
 }
 
 TEST_F(Salon, TheRadioMovesTheMusicOnAndItsNotesFollowTheTrack) {
@@ -384,7 +384,7 @@ TEST(InstrumentTable, EveryKindFindsItsEntry) {
   for (const Case& c : cases)
     EXPECT_EQ(C_InstrumentController::f_InstrumentIndex(c.kind, c.count), c.entry)
         << static_cast<int>(c.kind) << " in " << c.count;
-  const int chair[8] = {0, 0, 0, 0, 1, 1, 2, 3};
+  const int chair[8] = {0, 0, 0, 0, 1, 2, 2, 3};  // the dress station shows her whole
   for (int s = 0; s < 8; ++s) EXPECT_EQ(C_InstrumentController::f_ChairPosition(s), chair[s]) << s;
 }
 

@@ -326,6 +326,24 @@ TEST_F(ShellFlow, ButtonsStayOnTheScreenEdgesWhenTheScreenTurns) {
 
 }  // namespace
 
+TEST_F(ShellFlow, TheBackKeyIsLeftToTheSettingsOverlayFromItsOpeningToItsClosing) {
+  PastIntro();
+  Tap(Menu());
+  Seconds(0.8);
+  Tap(ButtonAt(1));  // the settings: the overlay starts to fade in over the game
+  Seconds(0.5);
+  ASSERT_EQ(zelk.Count("LoadScenaSetting"), 1);
+  Input::InjectKey(SDLK_ESCAPE);
+  Seconds(0.6);
+  EXPECT_EQ(zelk.Count("AppQuitTry"), 0);  // the quit button under it was not pressed
+  zelk.pendingSettingClosed(false);
+  zelk.pendingSettingClosed(true);
+  zelk.pendingSettingDone();
+  Input::InjectKey(SDLK_ESCAPE);
+  Seconds(0.6);
+  EXPECT_EQ(zelk.Count("AppQuitTry"), 1);  // closed: back is the game's again
+}
+
 TEST_F(ShellFlow, TheBackKeyPressesHomeWhereItIsShownAndQuitAtTheStart) {
   PastIntro();
   // At the start stage back is the quit button: the framework is asked, the game does not quit itself.
