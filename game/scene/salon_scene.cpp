@@ -437,9 +437,11 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
     tab.m_id = static_cast<int>(s);
     muver.c_button.push_back(&tab);
   }
-  // After the table, the backdrop and the tabs have their new places, the strip measures its stations again.
-  C_ScreenFollower::f_Follow(muver, [strip = engine::Ref<C_BGMuver>(&muver)](const S_ScreenShape&) {
-    if (strip) strip->f_Layout();
+  // After a turn, once the table, the backdrop and the tabs have their new places, the strip measures its
+  // stations again. At building it is left where it was built: the salon's opening lays it out.
+  C_ScreenFollower::f_Follow(muver, [strip = engine::Ref<C_BGMuver>(&muver), built = false](const S_ScreenShape&) mutable {
+    if (built && strip) strip->f_Layout();
+    built = true;
   });
 
   // The chair: under the roster's seat, so the client sits on it and slides with it.
