@@ -181,7 +181,8 @@ std::string CategoryFileName(E_ScrollChoiseCategory _enum) {
 
 C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_ScrollChoiseCategory category,
                                     const json& scrollData, const json& style, float halfWidth, float lift) {
-  return BuildItemScroll(scene, parent, category, scrollData, style, halfWidth, [lift](float) { return lift; });
+  return BuildItemScroll(scene, parent, category, scrollData, style, halfWidth,
+                         [lift](float) { return lift; });
 }
 
 C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_ScrollChoiseCategory category,

@@ -163,7 +163,8 @@ struct TableLook {
     p.group->transform().SetLocalScale({fit.scale, fit.scale, 1});
     const size_t count = p.slots.size(), rows = fit.Rows(count);
     Transform& tray = p.tray->transform();
-    tray.SetLocalPosition({fit.contentX, buttonGap * static_cast<float>(rows - 1) / 2, tray.localPosition().z});
+    const float trayY = buttonGap * static_cast<float>(rows - 1) / 2;
+    tray.SetLocalPosition({fit.contentX, trayY, tray.localPosition().z});
     if (fit.narrow || rows > 1) {
       p.tray->SetDrawMode(engine::SpriteDrawMode::Sliced);
       p.tray->SetSize({fit.rowWidth, p.traySize.y + buttonGap * static_cast<float>(rows - 1)});
@@ -183,7 +184,8 @@ struct TableLook {
 
 // The backdrop: its origin on its left edge, so the mover can put it at the screen's left edge. The sky
 // is seen through the window (drawn behind the wall), the radio and the clock hang on the wall.
-Transform& BuildBackdrop(Builder& b, Transform& salon, const json& data, engine::Component& owner, C_MG_Game& stage) {
+Transform& BuildBackdrop(Builder& b, Transform& salon, const json& data, engine::Component& owner,
+                         C_MG_Game& stage) {
   const json& bd = Section(data, "backdrop");
   const float width = Number(bd, "width", 7.0f);
   GameObject& bg = b.Child("Backdrop", &salon, {0, Number(bd, "y", 0), 0});
@@ -254,7 +256,8 @@ Transform& BuildBackdrop(Builder& b, Transform& salon, const json& data, engine:
   // An upright screen shows less of the wall at a time, so the decor may have places of its own there.
   C_ScreenFollower::f_Follow(owner, [width, target = engine::Ref<GameObject>(&target),
                                      radio = engine::Ref<GameObject>(&radioObj), radioData,
-                                     clock = engine::Ref<GameObject>(&clockObj), clockData](const S_ScreenShape& shape) {
+                                     clock = engine::Ref<GameObject>(&clockObj),
+                                     clockData](const S_ScreenShape& shape) {
     // The marker comes to the screen's centre at the last station: the wall's right edge then meets the
     // screen's right edge.
     if (target) target->transform().SetLocalPosition({width - shape.halfWidth, 0, 0});
@@ -331,8 +334,12 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   muver.mt_table = &table.transform();
   const json& buttonData = Section(data, "button");
   const float buttonSize = Number(buttonData, "size", 0.27f);
-  const TableLook tableLook{Number(tableData, "tray_width", 2.7f), Number(tableData, "min_scale", 0.6f),
-                            tabSize, tabEdge, Number(buttonData, "gap", 0.34f), Number(buttonData, "y", 0.05f)};
+  const TableLook tableLook{Number(tableData, "tray_width", 2.7f),
+                            Number(tableData, "min_scale", 0.6f),
+                            tabSize,
+                            tabEdge,
+                            Number(buttonData, "gap", 0.34f),
+                            Number(buttonData, "y", 0.05f)};
   const int trayOrder = static_cast<int>(Number(tableData, "order", 300));
   const json stations =
       data.contains("stations") && data["stations"].is_array() ? data["stations"] : json::array();
@@ -345,7 +352,8 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
     GameObject& group = b.Child(engine::Cat("Station_", s), &table.transform());
     muver.mt_instrument.push_back(&group.transform());
     const json buttons = st.contains("buttons") && st["buttons"].is_array() ? st["buttons"] : json::array();
-    auto& tray = b.Draw(b.Child("Tray", &group.transform()), Text(tableData, "tray", "tray"), "Default", trayOrder);
+    auto& tray =
+        b.Draw(b.Child("Tray", &group.transform()), Text(tableData, "tray", "tray"), "Default", trayOrder);
     StationPanel panel{&group, &tray, tray.drawnSize(), {}};
     const std::string colour = Text(st, "colour", "pink");
     S_GroupButtonInstrument gbi;
@@ -394,8 +402,8 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
           button.c_scroll = BuildItemScroll(scene, choisePanel.transform(), category, halfWidth,
                                             [tableLook, count, drop](float half) {
                                               const TableFit fit = tableLook.f_Fit(half);
-                                              return tableLook.buttonGap * static_cast<float>(fit.Rows(count) - 1) *
-                                                         fit.scale -
+                                              const float rows = static_cast<float>(fit.Rows(count));
+                                              return tableLook.buttonGap * (rows - 1) * fit.scale -
                                                      (fit.narrow ? 0.0f : drop);
                                             });
           if (button.c_scroll) ctrl.c_scroll.push_back(button.c_scroll);
@@ -439,7 +447,8 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   }
   // After a turn, once the table, the backdrop and the tabs have their new places, the strip measures its
   // stations again. At building it is left where it was built: the salon's opening lays it out.
-  C_ScreenFollower::f_Follow(muver, [strip = engine::Ref<C_BGMuver>(&muver), built = false](const S_ScreenShape&) mutable {
+  C_ScreenFollower::f_Follow(muver, [strip = engine::Ref<C_BGMuver>(&muver),
+                                     built = false](const S_ScreenShape&) mutable {
     if (built && strip) strip->f_Layout();
     built = true;
   });

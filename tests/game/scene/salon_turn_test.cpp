@@ -71,20 +71,25 @@ class Game : public testing_support::ShellGame {
     return out;
   }
 
-  RectF RadioOnScreen() { return h.scene().Find(std::string(kSalon) + "Backdrop/Radio")->GetComponent<engine::SpriteRenderer>()->bounds(); }
+  RectF RadioOnScreen() {
+    return h.scene()
+        .Find(std::string(kSalon) + "Backdrop/Radio")
+        ->GetComponent<engine::SpriteRenderer>()
+        ->bounds();
+  }
 };
 
 ::testing::AssertionResult Inside(const RectF& r, const RectF& view) {
   if (r.x >= view.x && r.xMax() <= view.xMax() && r.y >= view.y && r.yMax() <= view.yMax())
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "[" << r.x << ", " << r.xMax() << "] x [" << r.y << ", " << r.yMax()
-                                       << "] leaves the screen [" << view.x << ", " << view.xMax() << "] x ["
-                                       << view.y << ", " << view.yMax() << "]";
+  return ::testing::AssertionFailure()
+         << "[" << r.x << ", " << r.xMax() << "] x [" << r.y << ", " << r.yMax() << "] leaves the screen ["
+         << view.x << ", " << view.xMax() << "] x [" << view.y << ", " << view.yMax() << "]";
 }
 
 bool Near(const RectF& a, const RectF& b) {
-  return std::abs(a.x - b.x) < kSlack && std::abs(a.y - b.y) < kSlack && std::abs(a.width - b.width) < kSlack &&
-         std::abs(a.height - b.height) < kSlack;
+  return std::abs(a.x - b.x) < kSlack && std::abs(a.y - b.y) < kSlack &&
+         std::abs(a.width - b.width) < kSlack && std::abs(a.height - b.height) < kSlack;
 }
 
 struct TurnCase {
@@ -141,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Stations, SalonTurn,
                          ::testing::Values(TurnCase{kWide, kUpright, 0, 1}, TurnCase{kWide, kUpright, 4, 2},
                                            TurnCase{kUpright, kWide, 2, 3}, TurnCase{kUpright, kWide, 6, 1}),
                          [](const auto& info) {
-                           return std::string(info.param.from.name) + "_to_" + info.param.to.name + "_station_" +
-                                  std::to_string(info.param.station);
+                           return std::string(info.param.from.name) + "_to_" + info.param.to.name +
+                                  "_station_" + std::to_string(info.param.station);
                          });
 
 TEST(SalonRadio, IsOnTheScreenAtTheFirstStationInEitherShapeAndAfterATurn) {
@@ -154,7 +159,8 @@ TEST(SalonRadio, IsOnTheScreenAtTheFirstStationInEitherShapeAndAfterATurn) {
     g.EnterSalon(1);
     EXPECT_TRUE(Inside(g.RadioOnScreen(), engine::Camera::main()->VisibleWorldRect())) << shape.name;
     g.Turn(shape.width > shape.height ? kUpright : kWide);
-    EXPECT_TRUE(Inside(g.RadioOnScreen(), engine::Camera::main()->VisibleWorldRect())) << shape.name << ", turned";
+    EXPECT_TRUE(Inside(g.RadioOnScreen(), engine::Camera::main()->VisibleWorldRect()))
+        << shape.name << ", turned";
   }
 }
 
