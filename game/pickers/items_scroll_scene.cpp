@@ -181,6 +181,14 @@ std::string CategoryFileName(E_ScrollChoiseCategory _enum) {
 
 C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_ScrollChoiseCategory category,
                                     const json& scrollData, const json& style, float halfWidth, float lift) {
+  return BuildItemScroll(scene, parent, category, scrollData, style, halfWidth,
+                         [lift](float) { return lift; });
+}
+
+C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_ScrollChoiseCategory category,
+                                    const json& scrollData, const json& style, float halfWidth,
+                                    ScrollLift lift) {
+  if (!lift) lift = [](float) { return 0.0f; };
   const std::string name = CategoryFileName(category);
   const Reader r{engine::Cat("scrolls/", name, ".json")};
   const Style st(style, Reader{"items_scroll.json"});
@@ -287,7 +295,7 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
     } else {
       parts.pin->f_Release();
       t.SetLocalScale({1, 1, 1});
-      t.SetLocalPosition({firstX, sr.Number(look, "y", 0.5f) + lift, t.localPosition().z});
+      t.SetLocalPosition({firstX, sr.Number(look, "y", 0.5f) + lift(shape.halfWidth), t.localPosition().z});
     }
     const float centreX = viewWidth / 2 - padding - size.x / 2;
     const float depth = sr.Number(look, "depth", -0.6f);
@@ -308,6 +316,11 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
 
 C_SrollChoiseItems* BuildItemScroll(engine::Scene& scene, Transform& parent, E_ScrollChoiseCategory category,
                                     float halfWidth, float lift) {
+  return BuildItemScroll(scene, parent, category, halfWidth, [lift](float) { return lift; });
+}
+
+C_SrollChoiseItems* BuildItemScroll(engine::Scene& scene, Transform& parent, E_ScrollChoiseCategory category,
+                                    float halfWidth, ScrollLift lift) {
   static const std::optional<json> style = engine::Resources::ReadJson("data/items_scroll.json");
   const std::string path = engine::Cat("data/scrolls/", CategoryFileName(category), ".json");
   const std::optional<std::filesystem::path> file = engine::Resources::Resolve(path);
@@ -323,7 +336,8 @@ C_SrollChoiseItems* BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
                        "' button opens no scroll");
     return nullptr;
   }
-  return &BuildItemScroll(scene, parent, category, *data, style ? *style : json::object(), halfWidth, lift);
+  return &BuildItemScroll(scene, parent, category, *data, style ? *style : json::object(), halfWidth,
+                          std::move(lift));
 }
 
 C_ClickItemsBuyController& BuildItemMarks(engine::Scene& scene, Transform& parent) {

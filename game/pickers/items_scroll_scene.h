@@ -8,6 +8,7 @@
 //
 // The strip runs along the screen above the panel, from the left edge to the station tabs.
 #pragma once
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -32,6 +33,15 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, engine::Transform& par
 // The same from the files of the assets; null, logged, when the category has no scroll file.
 C_SrollChoiseItems* BuildItemScroll(engine::Scene& scene, engine::Transform& parent,
                                     E_ScrollChoiseCategory category, float halfWidth, float lift = 0);
+
+// The lift for a screen of the given half width, asked again at every layout: the panel under the
+// strip may take more or fewer rows after a turn.
+using ScrollLift = std::function<float(float halfWidth)>;
+C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, engine::Transform& parent,
+                                    E_ScrollChoiseCategory category, const nlohmann::json& scrollData,
+                                    const nlohmann::json& style, float halfWidth, ScrollLift lift);
+C_SrollChoiseItems* BuildItemScroll(engine::Scene& scene, engine::Transform& parent,
+                                    E_ScrollChoiseCategory category, float halfWidth, ScrollLift lift);
 
 // The new-item store under `parent`, its defaults read, hooked into the salon's start
 // (S_SalonLinks::f_initClickInfo).

@@ -45,14 +45,21 @@ C_BGMuver::~C_BGMuver() {
 void C_BGMuver::f_Init() {
   StopRoutine("IEMuve");
   m_pressed = false;
-  const int n = f_StationCount();
-  engine::Camera* cam = engine::Camera::main();
-  if (!mt_bg || !mt_target || !mt_table || n < 2 || !cam) {
+  m_idPos = 0;
+  m_fromPos = 0;
+  if (!f_Layout()) {
     engine::LogError(
-        "C_BGMuver: needs a backdrop, its marker, the table, a camera and two stations or more (", n,
-        " given); the strip stays where it is");
+        "C_BGMuver: needs a backdrop, its marker, the table, a camera and two stations or more (",
+        f_StationCount(), " given); the strip stays where it is");
     return;
   }
+  f_SetInstrumentWork();
+}
+
+bool C_BGMuver::f_Layout() {
+  const int n = f_StationCount();
+  engine::Camera* cam = engine::Camera::main();
+  if (!mt_bg || !mt_target || !mt_table || n < 2 || !cam) return false;
   const engine::RectF view = cam->VisibleWorldRect();
   const float left = view.x, right = view.x + view.width;
   m_stepMuveBG.assign(static_cast<size_t>(n), 0);
@@ -84,8 +91,12 @@ void C_BGMuver::f_Init() {
     if (mt_instrument[i + 1]) SetX(*mt_instrument[i + 1], groupX);
     m_stepMuveTable[i + 1] = m_stepMuveTable[i] - step;
   }
-  m_idPos = 0;
-  f_SetInstrumentWork();
+  // The strip stands at the current station (a running slide goes on from here, see IEMuve).
+  m_idPos = std::clamp(m_idPos, 0, n - 1);
+  m_fromPos = std::clamp(m_fromPos, 0, n - 1);
+  SetX(*mt_bg, m_stepMuveBG[m_idPos]);
+  SetX(*mt_table, m_stepMuveTable[m_idPos]);
+  return true;
 }
 
 void C_BGMuver::f_SetInstrumentWork() {
@@ -110,6 +121,7 @@ void C_BGMuver::f_MuveBG(int _station) {
     if (_station > m_idPos) client->f_SetAnimation(E_Animation::MuveLeft);
     if (_station < m_idPos) client->f_SetAnimation(E_Animation::MuveRight);
   }
+  m_fromPos = m_idPos;
   m_idPos = _station;
   f_SetInstrumentWork();
   StartRoutine("IEMuve", IEMuve(_station));
@@ -117,16 +129,23 @@ void C_BGMuver::f_MuveBG(int _station) {
 
 engine::Routine C_BGMuver::IEMuve(int _station) {
   if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(false);
-  const engine::AnimationCurve bg = C_Curve::f_GetCurve(mt_bg->position().x, m_stepMuveBG[_station]);
-  const engine::AnimationCurve table = C_Curve::f_GetCurve(mt_table->position().x, m_stepMuveTable[_station]);
+  // The slide goes between the two stations' places, read every frame: a turn of the screen meanwhile
+  // lays the strip out again and the slide goes on in the new layout.
+  const engine::AnimationCurve ease = C_Curve::f_GetCurve(0, 1);
   if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_MuveChair(_station);
   if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(9, false);
+  const auto between = [&](const std::vector<float>& steps, float t) {
+    const size_t from = static_cast<size_t>(m_fromPos), to = static_cast<size_t>(_station);
+    if (from >= steps.size() || to >= steps.size()) return steps.empty() ? 0.0f : steps.back();
+    return steps[from] + (steps[to] - steps[from]) * ease.Evaluate(t);
+  };
   for (float t = 0; t < 1;) {
     t += 2 * engine::Time::deltaTime();
-    SetX(*mt_bg, bg.Evaluate(t));
-    SetX(*mt_table, table.Evaluate(t));
+    SetX(*mt_bg, between(m_stepMuveBG, t));
+    SetX(*mt_table, between(m_stepMuveTable, t));
     co_await engine::NextFrame();
   }
+  m_fromPos = _station;
   if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_ReactMuveBG(_station);
   if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(true);
 }

@@ -3,6 +3,7 @@
 // bottom of the screen; the backdrop travels less than the table, so it moves behind it like a far wall.
 //
 //   muver.f_Init();      // at every opening of the salon: laid out for this screen, station 0
+//   muver.f_Layout();    // after a turn: laid out again, at the same station
 //   muver.f_MuveBG(3);   // to station 3 over half a second, input off meanwhile
 //
 // Layout for N stations on a screen from scene x L to R (camera centred on x 0): the backdrop's left edge
@@ -43,6 +44,9 @@ class C_BGMuver : public engine::Component {
 
   // Preconditions: mt_bg, mt_target and mt_table set, at least two groups (logged and skipped if not).
   void f_Init();
+  // Lays the strip out for the screen as it is now, standing at the current station; false (and
+  // nothing done) while a part is missing. Follows every turn of the screen.
+  bool f_Layout();
   void f_MuveBG(int _station);
   void f_SetInstrumentWork();
 
@@ -60,6 +64,7 @@ class C_BGMuver : public engine::Component {
 
   std::vector<float> m_stepMuveBG;
   std::vector<float> m_stepMuveTable;
+  int m_fromPos = 0;  // the station a running slide set out from
   engine::Vec2 m_click{0, 0};
   bool m_pressed = false;         // a press of the primary pointer is being followed
   std::optional<float> m_tableY;  // the table's authored y, before the banner offset

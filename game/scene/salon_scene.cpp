@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/log.h"
@@ -124,17 +125,73 @@ E_ScrollChoiseCategory CategoryByName(const std::string& name, bool& ok) {
   return ok ? it->second : E_ScrollChoiseCategory::lipstick;
 }
 
+// How the station panels fit a screen: a narrow (portrait) screen shrinks them, down to a size a child's
+// finger still hits, centres them on the room left of the tab column and wraps the buttons onto more rows.
+struct TableFit {
+  bool narrow = false;
+  float scale = 1;
+  float contentX = 0;  // the middle of a panel's content, in the panel's own units
+  float rowWidth = 0;
+  size_t perRow = 1;
+  size_t Rows(size_t buttons) const { return std::max<size_t>(1, (buttons + perRow - 1) / perRow); }
+};
+
+// One station's panel as built: laid out again for each screen.
+struct StationPanel {
+  engine::Ref<GameObject> group;
+  engine::Ref<engine::SpriteRenderer> tray;
+  Vec2 traySize;  // the tray picture's own size
+  std::vector<engine::Ref<GameObject>> slots;
+};
+
+struct TableLook {
+  float trayWidth, minScale, tabSize, tabEdge, buttonGap, buttonY;
+
+  TableFit f_Fit(float halfWidth) const {
+    TableFit f;
+    const float available = 2 * halfWidth - tabEdge - tabSize;  // the screen left of the tabs
+    f.narrow = trayWidth / 2 + tabEdge + tabSize / 2 + 0.05f > halfWidth;  // a centred tray meets the tabs
+    f.scale = f.narrow ? std::clamp(available / trayWidth, minScale, 1.0f) : 1.0f;
+    f.contentX = f.narrow ? -(tabEdge + tabSize) / 2 / f.scale : 0;
+    f.rowWidth = f.narrow ? available / f.scale : trayWidth;
+    f.perRow = std::max<size_t>(1, static_cast<size_t>(std::max(0.0f, (f.rowWidth - 0.2f) / buttonGap)) + 1);
+    return f;
+  }
+
+  void f_Lay(const StationPanel& p, const TableFit& fit) const {
+    if (!p.group || !p.tray) return;
+    p.group->transform().SetLocalScale({fit.scale, fit.scale, 1});
+    const size_t count = p.slots.size(), rows = fit.Rows(count);
+    Transform& tray = p.tray->transform();
+    const float trayY = buttonGap * static_cast<float>(rows - 1) / 2;
+    tray.SetLocalPosition({fit.contentX, trayY, tray.localPosition().z});
+    if (fit.narrow || rows > 1) {
+      p.tray->SetDrawMode(engine::SpriteDrawMode::Sliced);
+      p.tray->SetSize({fit.rowWidth, p.traySize.y + buttonGap * static_cast<float>(rows - 1)});
+    } else {
+      p.tray->SetDrawMode(engine::SpriteDrawMode::Simple);
+    }
+    for (size_t i = 0; i < count; ++i) {
+      if (!p.slots[i]) continue;
+      // Rows fill from the bottom; each row is centred.
+      const size_t row = i / fit.perRow, inRow = std::min(fit.perRow, count - row * fit.perRow);
+      const float left = fit.contentX - buttonGap * (static_cast<float>(inRow) - 1) / 2;
+      p.slots[i]->transform().SetLocalPosition({left + buttonGap * static_cast<float>(i % fit.perRow),
+                                    buttonY + buttonGap * static_cast<float>(row), 0});
+    }
+  }
+};
+
 // The backdrop: its origin on its left edge, so the mover can put it at the screen's left edge. The sky
 // is seen through the window (drawn behind the wall), the radio and the clock hang on the wall.
-Transform& BuildBackdrop(Builder& b, Transform& salon, const json& data, float halfWidth, C_MG_Game& stage) {
+Transform& BuildBackdrop(Builder& b, Transform& salon, const json& data, engine::Component& owner,
+                         C_MG_Game& stage) {
   const json& bd = Section(data, "backdrop");
   const float width = Number(bd, "width", 7.0f);
   GameObject& bg = b.Child("Backdrop", &salon, {0, Number(bd, "y", 0), 0});
   GameObject& wall = b.Child("Wall", &bg.transform(), {width / 2, 0, 0});
   b.Draw(wall, Text(bd, "sprite", "backdrop"), "Background", 0);
-  // The marker comes to the screen's centre at the last station: the wall's right edge then meets the
-  // screen's right edge.
-  b.Child("Target", &bg.transform(), {width - halfWidth, 0, 0});
+  GameObject& target = b.Child("Target", &bg.transform());
 
   const json& skyData = Section(data, "sky");
   const Vec2 skyAt = Pair(skyData, "at", {1.78f, 0.27f});
@@ -157,8 +214,7 @@ Transform& BuildBackdrop(Builder& b, Transform& salon, const json& data, float h
   Quad(skyData, "limits", sky.m_pos);
 
   const json& radioData = Section(data, "radio");
-  const Vec2 radioAt = Pair(radioData, "at", {2.95f, -0.12f});
-  GameObject& radioObj = b.Child("Radio", &bg.transform(), {radioAt.x, radioAt.y, 0});
+  GameObject& radioObj = b.Child("Radio", &bg.transform());
   b.Draw(radioObj, Text(radioData, "sprite", "radio"), "Background", 2);
   b.Tappable(radioObj, Pair(radioData, "size", {0.42f, 0.3f}));
   auto& radio = radioObj.AddComponent<C_Radio>();
@@ -182,8 +238,7 @@ Transform& BuildBackdrop(Builder& b, Transform& salon, const json& data, float h
   stage.c_radio = &radio;
 
   const json& clockData = Section(data, "clock");
-  const Vec2 clockAt = Pair(clockData, "at", {2.95f, 0.5f});
-  GameObject& clockObj = b.Child("Clock", &bg.transform(), {clockAt.x, clockAt.y, 0});
+  GameObject& clockObj = b.Child("Clock", &bg.transform());
   b.Draw(clockObj, Text(clockData, "face", "clock"), "Background", 2);
   auto& clock = clockObj.AddComponent<C_Time>();
   const char* handNames[3] = {"hand_hour", "hand_minute", "hand_second"};
@@ -197,6 +252,20 @@ Transform& BuildBackdrop(Builder& b, Transform& salon, const json& data, float h
     b.Draw(hand, name, "Background", 3 + i);
     clock.mt_arrowTime[static_cast<size_t>(i)] = &hand.transform();
   }
+
+  // An upright screen shows less of the wall at a time, so the decor may have places of its own there.
+  C_ScreenFollower::f_Follow(owner, [width, target = engine::Ref<GameObject>(&target),
+                                     radio = engine::Ref<GameObject>(&radioObj), radioData,
+                                     clock = engine::Ref<GameObject>(&clockObj),
+                                     clockData](const S_ScreenShape& shape) {
+    // The marker comes to the screen's centre at the last station: the wall's right edge then meets the
+    // screen's right edge.
+    if (target) target->transform().SetLocalPosition({width - shape.halfWidth, 0, 0});
+    const Vec2 radioAt = Pair(f_ForShape(radioData, shape.portrait), "at", {2.95f, -0.12f});
+    if (radio) radio->transform().SetLocalPosition({radioAt.x, radioAt.y, 0});
+    const Vec2 clockAt = Pair(f_ForShape(clockData, shape.portrait), "at", {2.95f, 0.5f});
+    if (clock) clock->transform().SetLocalPosition({clockAt.x, clockAt.y, 0});
+  });
   return bg.transform();
 }
 
@@ -247,16 +316,15 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   stage->c_instrumentController = &ctrl;
   stage->c_bgMuver = &muver;
 
-  muver.mt_bg = &BuildBackdrop(b, salon, data, halfWidth, *stage);
+  muver.mt_bg = &BuildBackdrop(b, salon, data, muver, *stage);
   // The item scrolls hang from the choice panel, which the mover keeps above the banner.
   GameObject& choisePanel = b.Child("ChoisePanel", &salon, {0, -0.9f, 0});
   muver.mt_ChoisePanel = &choisePanel.transform();
   BuildItemMarks(scene, salon);
   muver.mt_target = muver.mt_bg->Find("Target");
 
-  // The table: one panel per station, its buttons in rows on a tray, left of the tab column. A narrow
-  // (portrait) screen shrinks the panels, down to a size a child's finger still hits, and wraps the
-  // buttons onto more rows.
+  // The table: one panel per station, its buttons in rows on a tray, left of the tab column. Its
+  // arrangement depends on the screen's width and is made again when the screen turns.
   const json& tableData = Section(data, "table");
   const json& tabData = Section(data, "tabs");
   const float tabSize = Number(tabData, "size", 0.18f);
@@ -264,49 +332,35 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   GameObject& table = b.Child("Table", &salon, {0, Number(tableData, "y", -0.62f), 0});
   stage->mg_panel = &table;
   muver.mt_table = &table.transform();
-  const float trayWidth = Number(tableData, "tray_width", 2.7f);
-  const float available = 2 * halfWidth - tabEdge - tabSize;  // the screen left of the tabs
-  const bool narrow =
-      trayWidth / 2 + tabEdge + tabSize / 2 + 0.05f > halfWidth;  // a centred tray meets the tabs
-  const float fit =
-      narrow ? std::clamp(available / trayWidth, Number(tableData, "min_scale", 0.6f), 1.0f) : 1.0f;
-  // On a narrow screen the panel is centred on the room left of the tabs.
-  const float contentX = narrow ? -(tabEdge + tabSize) / 2 / fit : 0;
-  const float rowWidth = narrow ? available / fit : trayWidth;
-  const int trayOrder = static_cast<int>(Number(tableData, "order", 300));
   const json& buttonData = Section(data, "button");
   const float buttonSize = Number(buttonData, "size", 0.27f);
-  const float buttonGap = Number(buttonData, "gap", 0.34f);
-  const float buttonY = Number(buttonData, "y", 0.05f);
-  const size_t perRow = std::max<size_t>(1, static_cast<size_t>((rowWidth - 0.2f) / buttonGap) + 1);
+  const TableLook tableLook{Number(tableData, "tray_width", 2.7f),
+                            Number(tableData, "min_scale", 0.6f),
+                            tabSize,
+                            tabEdge,
+                            Number(buttonData, "gap", 0.34f),
+                            Number(buttonData, "y", 0.05f)};
+  const int trayOrder = static_cast<int>(Number(tableData, "order", 300));
   const json stations =
       data.contains("stations") && data["stations"].is_array() ? data["stations"] : json::array();
   if (stations.size() < 8)
     engine::LogWarning(kFile, ": ", stations.size(), " stations given; the game refers to 8");
+  auto laidTable = std::make_shared<std::vector<StationPanel>>();
   Transform* firstSlot = nullptr;
   for (size_t s = 0; s < stations.size(); ++s) {
     const json& st = stations[s];
     GameObject& group = b.Child(engine::Cat("Station_", s), &table.transform());
-    group.transform().SetLocalScale({fit, fit, 1});
     muver.mt_instrument.push_back(&group.transform());
     const json buttons = st.contains("buttons") && st["buttons"].is_array() ? st["buttons"] : json::array();
-    const size_t rows = std::max<size_t>(1, (buttons.size() + perRow - 1) / perRow);
-    auto& tray = b.Draw(b.Child("Tray", &group.transform(), {contentX, buttonGap * (rows - 1) / 2, 0}),
-                        Text(tableData, "tray", "tray"), "Default", trayOrder);
-    if (narrow || rows > 1) {
-      tray.SetDrawMode(engine::SpriteDrawMode::Sliced);
-      tray.SetSize({rowWidth, tray.drawnSize().y + buttonGap * (rows - 1)});
-    }
+    auto& tray =
+        b.Draw(b.Child("Tray", &group.transform()), Text(tableData, "tray", "tray"), "Default", trayOrder);
+    StationPanel panel{&group, &tray, tray.drawnSize(), {}};
     const std::string colour = Text(st, "colour", "pink");
     S_GroupButtonInstrument gbi;
     for (size_t i = 0; i < buttons.size(); ++i) {
       const json& bt = buttons[i];
-      // Rows fill from the bottom; each row is centred.
-      const size_t row = i / perRow, inRow = std::min(perRow, buttons.size() - row * perRow);
-      const float left = contentX - buttonGap * (static_cast<float>(inRow) - 1) / 2;
-      const Vec3 at{left + buttonGap * static_cast<float>(i % perRow),
-                    buttonY + buttonGap * static_cast<float>(row), 0};
-      GameObject& slot = b.Child(engine::Cat("Slot_", i), &group.transform(), at);
+      GameObject& slot = b.Child(engine::Cat("Slot_", i), &group.transform());
+      panel.slots.push_back(&slot);
       if (!firstSlot) firstSlot = &slot.transform();
       GameObject& shadow = b.Child("Shadow", &slot.transform(), {0, -buttonSize * 0.48f, 0});
       b.Draw(shadow, Text(buttonData, "shadow", "button_shadow"), "Default", trayOrder + 1,
@@ -341,17 +395,30 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
         if (!ok)
           engine::LogWarning(kFile, ": station ", s, " button ", i, " names no instrument or category");
         if (ok && IsItemScrollCategory(category)) {
-          // A strip may sit lower on a wide screen ("scroll_drop"), where it would cover her face.
-          const float drop = narrow ? 0.0f : Number(bt, "scroll_drop", 0);
+          // The strip rises over a panel of several rows. It may sit lower on a wide screen
+          // ("scroll_drop"), where it would cover her face.
+          const float drop = Number(bt, "scroll_drop", 0);
+          const size_t count = buttons.size();
           button.c_scroll = BuildItemScroll(scene, choisePanel.transform(), category, halfWidth,
-                                            buttonGap * static_cast<float>(rows - 1) * fit - drop);
+                                            [tableLook, count, drop](float half) {
+                                              const TableFit fit = tableLook.f_Fit(half);
+                                              const float rows = static_cast<float>(fit.Rows(count));
+                                              return tableLook.buttonGap * (rows - 1) * fit.scale -
+                                                     (fit.narrow ? 0.0f : drop);
+                                            });
           if (button.c_scroll) ctrl.c_scroll.push_back(button.c_scroll);
         }
       }
       gbi.a_buttonInstrument.push_back(&button);
     }
+    laidTable->push_back(std::move(panel));
     ctrl.s_gbi.push_back(std::move(gbi));
   }
+  // Laid out now and after every turn; the buttons' own rise and pulse are left as they are.
+  C_ScreenFollower::f_Follow(muver, [laidTable, tableLook](const S_ScreenShape& shape) {
+    const TableFit fit = tableLook.f_Fit(shape.halfWidth);
+    for (const StationPanel& panel : *laidTable) tableLook.f_Lay(panel, fit);
+  });
 
   // The station tabs, a column at the right edge of the screen (they do not move with the strip).
   const float tabGap = Number(tabData, "gap", 0.2f);
@@ -378,6 +445,13 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
     tab.m_id = static_cast<int>(s);
     muver.c_button.push_back(&tab);
   }
+  // After a turn, once the table, the backdrop and the tabs have their new places, the strip measures its
+  // stations again. At building it is left where it was built: the salon's opening lays it out.
+  C_ScreenFollower::f_Follow(muver, [strip = engine::Ref<C_BGMuver>(&muver),
+                                     built = false](const S_ScreenShape&) mutable {
+    if (built && strip) strip->f_Layout();
+    built = true;
+  });
 
   // The chair: under the roster's seat, so the client sits on it and slides with it.
   C_CharcaterController* roster = manager.c_characterController;

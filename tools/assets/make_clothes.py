@@ -529,11 +529,17 @@ def main():
         gifted = gift_unlocks.unlocked_ids(category)
         plain = [{"id": i, "icon": f"Sprite/Icons/{category}_{i}"} for i in range(count) if i not in gifted]
         blocks = gift_unlocks.blocks_for(category)
+        scroll = {"spacing": 0.05, "rows": 1, "button_size": [0.3, 0.3], "buttons": plain, "blocks": blocks}
+        if category in SCROLL_PORTRAIT:
+            scroll = {"portrait": SCROLL_PORTRAIT[category], **scroll}
         with open(os.path.join(scrolls, f"{category}.json"), "w", encoding="utf-8") as f:
-            json.dump({"spacing": 0.05, "rows": 1, "button_size": [0.3, 0.3], "buttons": plain, "blocks": blocks},
-                      f, indent=1)
+            json.dump(scroll, f, indent=1)
             f.write("\n")
 
+
+# Where a strip goes on an upright screen when the shared place would hide what it puts on: the hat
+# strip sits low, just over the table, so the hat on her head (even one pulled down) stays in view.
+SCROLL_PORTRAIT = {"hats": {"screen_y": -0.07}}
 
 HAT_TOP = 0.36  # the hat's anchor over the head pivot, for hair that lies close to the head
 HAT_LIFT = {"afro": (0.0, 0.1), "pony": (0.0, 0.02), "bob": (0.0, -0.03),
