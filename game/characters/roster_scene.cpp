@@ -160,9 +160,7 @@ C_FrameResetCharacter& MakeFrame(engine::Scene& scene, Transform& stage, const j
 }  // namespace
 
 void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager) {
-  std::optional<json> data = engine::Resources::ReadJson("data/roster_scene.json");
-  if (!data) engine::LogError("roster scene: data/roster_scene.json is missing or unreadable; defaults used");
-  BuildRosterScene(scene, manager, data ? *data : json::object());
+  BuildRosterScene(scene, manager, ReadSceneData("roster_scene.json", "the client choice takes its defaults"));
 }
 
 void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager, const json& data) {

@@ -304,9 +304,7 @@ void BuildCountdown(Builder& b, C_GameMananger& manager, const json& data) {
 }  // namespace
 
 C_GiftController* BuildGiftsScene(Scene& scene, C_GameMananger& manager) {
-  std::optional<json> data = engine::Resources::ReadJson("data/gifts.json");
-  if (!data) engine::LogError("gifts: data/gifts.json is missing or unreadable; the gifts use their defaults");
-  return BuildGiftsScene(scene, manager, data ? *data : json::object());
+  return BuildGiftsScene(scene, manager, ReadSceneData("gifts.json", "the gifts use their defaults"));
 }
 
 C_GiftController* BuildGiftsScene(Scene& scene, C_GameMananger& manager, const json& data) {

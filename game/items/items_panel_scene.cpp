@@ -166,9 +166,7 @@ void Wire(C_ItemsScaler& panel, C_DeleteZone& zone, C_ItemsController* items) {
 }  // namespace
 
 C_ItemsScaler* BuildItemsPanelScene(engine::Scene& scene, C_GameMananger& manager) {
-  std::optional<json> data = engine::Resources::ReadJson("data/items_panel.json");
-  if (!data) engine::LogError("items panel: data/items_panel.json is missing; the built-in layout is used");
-  return BuildItemsPanelScene(scene, manager, data ? *data : json::object());
+  return BuildItemsPanelScene(scene, manager, ReadSceneData("items_panel.json", "the built-in layout is used"));
 }
 
 C_ItemsScaler* BuildItemsPanelScene(engine::Scene& scene, C_GameMananger& manager, const json& data) {

@@ -346,9 +346,7 @@ void BuildAlbum(engine::Scene& scene, C_MG_Albom& album, const json& data) {
 }  // namespace
 
 C_Photo* BuildPhotoScene(engine::Scene& scene, C_GameMananger& manager) {
-  std::optional<json> data = engine::Resources::ReadJson("data/photo_scene.json");
-  if (!data) engine::LogError("photo scene: data/photo_scene.json is missing; the photo parts take defaults");
-  return BuildPhotoScene(scene, manager, data ? *data : json::object());
+  return BuildPhotoScene(scene, manager, ReadSceneData("photo_scene.json", "the photo parts take defaults"));
 }
 
 C_Photo* BuildPhotoScene(engine::Scene& scene, C_GameMananger& manager, const json& data) {

@@ -293,9 +293,7 @@ E_Instrument InstrumentByName(const std::string& _name) {
 }
 
 C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager) {
-  std::optional<json> data = engine::Resources::ReadJson("data/salon_scene.json");
-  if (!data) engine::LogError("salon scene: data/salon_scene.json is missing or unreadable; using defaults");
-  return BuildSalonScene(scene, manager, data ? *data : json::object());
+  return BuildSalonScene(scene, manager, ReadSceneData(kFile, "the salon takes its defaults"));
 }
 
 C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, const json& data) {

@@ -4,12 +4,18 @@
 //   SceneData in("photo_scene.json");
 //   const nlohmann::json& photo = in.Section(data, "photo");
 //   engine::Vec2 at = in.Pair(photo, "area_at", {-1.17f, 0.2f});
+//
+// ReadSceneData("photo_scene.json", "the photo parts take defaults") reads the whole file from data/.
 #pragma once
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+
+// The scene file data/`file`, or an empty object (logged with `fallback`, what the scene does without it)
+// when it is missing or unreadable, so every builder runs on its built-in defaults.
+nlohmann::json ReadSceneData(const char* file, const char* fallback);
 
 class SceneData {
  public:

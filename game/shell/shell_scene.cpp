@@ -32,6 +32,7 @@
 #include "game/shell/stage_start.h"
 #include "game/shell/touch_controller.h"
 #include "game/shell/ui.h"
+#include "game/shell/scene_data.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -133,10 +134,7 @@ T& MakeButton(Scene& scene, const json& b, engine::Transform* anchor, float size
 }  // namespace
 
 C_GameMananger* BuildShellScene(Scene& scene) {
-  std::optional<json> data = engine::Resources::ReadJson("data/game_scene.json");
-  if (!data)
-    engine::LogError("game scene: data/game_scene.json is missing or unreadable; building a bare scene");
-  return BuildShellScene(scene, data ? *data : json::object());
+  return BuildShellScene(scene, ReadSceneData("game_scene.json", "building a bare scene"));
 }
 
 C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
