@@ -11,13 +11,13 @@
 #include "engine/platform/storage_system.h"
 #include "engine/render/resources.h"
 #include "game/characters/character_controller.h"
-#include "game/characters/client_start_looks.h"
 #include "game/characters/hair_tail.h"
 #include "game/characters/hair_tails_scene.h"
 #include "game/characters/hairs_scene.h"
 #include "game/instruments/buble.h"
 #include "game/instruments/washing_scene.h"
 #include "game/shell/game_random.h"
+#include "support/client_roster.h"
 #include "support/headless.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -42,13 +42,7 @@ class HairTails : public ::testing::Test {
 
   // A new run: the roster reads the client's file, the hair and its extensions are built again.
   void Build() {
-    GameObject& host = h.scene().CreateObject("Roster");
-    roster = &host.AddComponent<C_CharcaterController>();
-    roster->f_SetStartLooks(LoadClientStartLooks());
-    roster->f_Init();
-    roster->f_SetInit();
-    roster->m_idCharacter = kClient;
-    if (roster->f_NewCaracterReturn(kClient)) roster->f_SetNewCharacterInfo();
+    roster = &testing_support::MakeClientRoster(h.scene(), kClient);
     hair = &BuildHairs(h.scene(), LoadHairData());
     tails = &BuildHairTails(h.scene(), *hair, LoadHairTailsData());
     hair->f_Activ(*anchor);

@@ -14,10 +14,10 @@
 #include "engine/render/image.h"
 #include "engine/render/resources.h"
 #include "game/characters/character_controller.h"
-#include "game/characters/client_start_looks.h"
 #include "game/characters/hair_gradient_svg.h"
 #include "game/characters/hairs_scene.h"
 #include "game/shell/game_random.h"
+#include "support/client_roster.h"
 #include "support/headless.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -56,16 +56,7 @@ class Hairs : public ::testing::Test {
   }
 
   // The roster of the game's clients, client `id` in use and fresh.
-  C_CharcaterController& Roster(int id) {
-    GameObject& host = h.scene().CreateObject("Roster");
-    C_CharcaterController& roster = host.AddComponent<C_CharcaterController>();
-    roster.f_SetStartLooks(LoadClientStartLooks());
-    roster.f_Init();
-    roster.f_SetInit();
-    roster.m_idCharacter = id;
-    if (roster.f_NewCaracterReturn(id)) roster.f_SetNewCharacterInfo();
-    return roster;
-  }
+  C_CharcaterController& Roster(int id) { return testing_support::MakeClientRoster(h.scene(), id); }
 
   C_Hair& Strand(size_t i) { return *hair->c_hair.at(i); }
   Vec3 Root(size_t i) { return Strand(i).mt_transParent->position(); }

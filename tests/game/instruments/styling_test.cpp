@@ -18,7 +18,6 @@
 #include "engine/render/image.h"
 #include "engine/render/resources.h"
 #include "game/characters/character_controller.h"
-#include "game/characters/client_start_looks.h"
 #include "game/characters/hairs_scene.h"
 #include "game/instruments/instrument_client.h"
 #include "game/instruments/styling_scene.h"
@@ -26,6 +25,7 @@
 #include "game/shell/game_random.h"
 #include "game/shell/sound_catalog.h"
 #include "game/shell/touch_controller.h"
+#include "support/client_roster.h"
 #include "support/headless.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -81,12 +81,7 @@ class Styling : public ::testing::Test {
     if (roster) h.scene().Destroy(roster->gameObject());
     if (hair) h.scene().Destroy(hair->gameObject());
     h.Step();
-    roster = &h.scene().CreateObject("Roster").AddComponent<C_CharcaterController>();
-    roster->f_SetStartLooks(LoadClientStartLooks());
-    roster->f_Init();
-    roster->f_SetInit();
-    roster->m_idCharacter = kClient;
-    if (roster->f_NewCaracterReturn(kClient)) roster->f_SetNewCharacterInfo();
+    roster = &testing_support::MakeClientRoster(h.scene(), kClient);
     hair = &BuildHairs(h.scene(), LoadHairData());
     hair->f_Activ(*anchor);
     h.Step();

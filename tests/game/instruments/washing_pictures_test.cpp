@@ -18,12 +18,12 @@
 #include "engine/render/resources.h"
 #include "game/characters/character_controller.h"
 #include "game/characters/character_figure_scene.h"
-#include "game/characters/client_start_looks.h"
 #include "game/characters/hairs_scene.h"
 #include "game/instruments/instrument_client.h"
 #include "game/instruments/washing_scene.h"
 #include "game/shell/game_random.h"
 #include "game/shell/touch_controller.h"
+#include "support/client_roster.h"
 #include "support/headless.h"
 #include "support/temp_dir.h"
 
@@ -40,12 +40,7 @@ class WashPictures : public ::testing::Test {
     h.engine().EmplaceSystem<Input>();
     h.engine().EmplaceSystem<Physics2DSystem>();
     h.engine().EmplaceSystem<StorageSystem>(dir.Path());
-    auto& roster = h.scene().CreateObject("Roster").AddComponent<C_CharcaterController>();
-    roster.f_SetStartLooks(LoadClientStartLooks());
-    roster.f_Init();
-    roster.f_SetInit();
-    roster.m_idCharacter = 0;
-    if (roster.f_NewCaracterReturn(0)) roster.f_SetNewCharacterInfo();
+    testing_support::MakeClientRoster(h.scene(), 0);
     h.scene().CreateObject("Touch").AddComponent<C_TouchController>().m_clik = true;
 
     const nlohmann::json clients = *Resources::ReadJson("data/clients.json");

@@ -21,12 +21,12 @@
 #include "engine/render/image.h"
 #include "engine/render/resources.h"
 #include "game/characters/character_controller.h"
-#include "game/characters/client_start_looks.h"
 #include "game/characters/hairs_scene.h"
 #include "game/characters/look_file.h"
 #include "game/instruments/washing_scene.h"
 #include "game/shell/game_random.h"
 #include "game/shell/touch_controller.h"
+#include "support/client_roster.h"
 #include "support/flush_storage.h"
 #include "support/headless.h"
 #include "support/log_capture.h"
@@ -56,12 +56,7 @@ class Washing : public ::testing::Test {
     h->engine().EmplaceSystem<Input>();
     h->engine().EmplaceSystem<Physics2DSystem>();
     h->engine().EmplaceSystem<StorageSystem>(dir.Path());
-    roster = &h->scene().CreateObject("Roster").AddComponent<C_CharcaterController>();
-    roster->f_SetStartLooks(LoadClientStartLooks());
-    roster->f_Init();
-    roster->f_SetInit();
-    roster->m_idCharacter = kClient;
-    if (roster->f_NewCaracterReturn(kClient)) roster->f_SetNewCharacterInfo();
+    roster = &testing_support::MakeClientRoster(h->scene(), kClient);
     touch = &h->scene().CreateObject("Touch").AddComponent<C_TouchController>();
     touch->m_clik = true;
     anchor = &h->scene().CreateObject("HeadAnchor").transform();
