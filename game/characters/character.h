@@ -86,8 +86,8 @@ class C_Character : public A_CharacterAnimation {
   // The chair moved to position `_activ` (0 to 3).
   void f_Muve(int _activ);
   // Her height and size at the dressing stations (chair position 2).
-  static constexpr float kDressY = 0.7f;
-  static constexpr float kDressScale = 0.68f;
+  static constexpr float kDressY = 0.62f;
+  static constexpr float kDressScale = 0.64f;
   void f_OnOffCollider(bool _activ);
 
   void f_SetLipstick(const engine::Color& _color);

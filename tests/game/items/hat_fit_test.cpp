@@ -134,3 +134,28 @@ TEST(HatFit, TheTallestHatStaysInsideTheLeftChoiceFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// At the hat station her tallest hat stays below the top of the screen, wide and after a turn upright.
+TEST(HatFit, TheTallestHatStaysOnTheScreenAtTheHatStation) {
+  const float above = TallestHat();
+  for (int id = 0; id < 6; ++id) {
+    testing_support::TempDir dir;
+    testing_support::FakeZelk zelk;
+    testing_support::ShellGame g(dir.Path(), 640, 360);
+    g.EnterSalon(id);
+    g.GoToStation(6);
+    for (const char* shape : {"wide", "upright"}) {
+      if (shape[0] == 'u') g.h.render().Resize(360, 640);
+      g.Seconds(0.6);  // the chair has moved, the salon is laid out again
+      const engine::Transform* anchor =
+          C_CharcaterController::mc_this->c_character.at(id)->transform().Find("Pose/Head/Items_hats");
+      ASSERT_NE(anchor, nullptr);
+      const float top = anchor->TransformPoint({0, above, 0}).y;
+      EXPECT_LE(top, engine::Camera::main()->VisibleWorldRect().yMax()) << "client " << id << ", " << shape;
+    }
+  }
+}
+
+}  // namespace
