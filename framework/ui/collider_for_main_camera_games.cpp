@@ -36,8 +36,10 @@ void ColliderForMainCameraGames::Init() {
   mi_this = this;
   mh_colliderBanner_2D = &Blocker<engine::BoxCollider2D>(*this, "Banner2D");
   mh_colliderBanner_3D = &Blocker<engine::BoxCollider3D>(*this, "Banner3D");
+  mh_colliderBanner_3D->SetCenter({0, 0, kDepth3D - kDepth});
   mh_colliderFullScreen_2D = &Blocker<engine::BoxCollider2D>(*this, "FullScreen2D");
   mh_colliderFullScreen_3D = &Blocker<engine::BoxCollider3D>(*this, "FullScreen3D");
+  mh_colliderFullScreen_3D->SetCenter({0, 0, kDepth3D - kDepth});
   FollowCamera();
 }
 

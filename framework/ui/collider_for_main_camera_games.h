@@ -25,6 +25,9 @@ class ColliderForMainCameraGames final : public engine::Component, public IColli
  public:
   static inline IColliderForMainCameraGames* mi_this = nullptr;
   static constexpr float kDepth = 5;
+  // The 3D boxes stop the game's rays, which start at the camera: they stand right in front of it, nearer
+  // than anything the game puts on screen. (The 2D boxes stay at kDepth, behind the overlays' buttons.)
+  static constexpr float kDepth3D = 0.5f;
   static constexpr const char* kTag = "ZelkBlocker";
 
   ~ColliderForMainCameraGames() override;

@@ -7,6 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics2d.h"
+#include "engine/physics/raycast.h"
+#include "engine/render/camera.h"
 #include "engine/text/text_mesh.h"
 #include "framework/ui/collider_for_main_camera_games.h"
 #include "framework/ui/layouts.h"
@@ -56,6 +58,19 @@ TEST_F(LayoutDemoTest, OpensTogglesAndClosesWithTheBackdropAndBlockers) {
   auto* blockers = static_cast<Zelk::SDK::UI::ColliderForMainCameraGames*>(
       Zelk::SDK::UI::ColliderForMainCameraGames::mi_this);
   EXPECT_TRUE(blockers->mh_colliderFullScreen_2D->gameObject().activeSelf());
+  // A game's ray from the camera meets the 3D blocker before any collider the game stands out in front.
+  {
+    engine::Scene& scene = blockers->scene();
+    engine::GameObject& near = scene.CreateObject("GameControlFarForward");
+    near.AddComponent<engine::BoxCollider3D>().SetSize({1, 1, 0.1f});
+    const engine::Vec3 eye = engine::Camera::main()->transform().position();
+    near.transform().SetPosition({eye.x, eye.y, eye.z + 1.5f});
+    env->Step();
+    const auto hit = engine::Physics3D::Raycast(eye, {0, 0, 1}, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, blockers->mh_colliderFullScreen_3D);
+    scene.Destroy(near);
+  }
 
   ASSERT_TRUE(demo->music());
   Tap(*demo->musicButton());

@@ -2,6 +2,9 @@
 // the bin, scaled, turned and flipped with the side panel, and what of it her file keeps.
 #include <gtest/gtest.h>
 
+#include "engine/physics/raycast.h"
+#include "engine/render/camera.h"
+#include "framework/ui/collider_for_main_camera_games.h"
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
 #include "game/items/delete_zone.h"
@@ -298,6 +301,110 @@ TEST_F(ItemsPanel, ThePanelAndTheBinFitLandscapeAndPortraitScreens) {
     EXPECT_TRUE(bin.y >= screen.y && bin.yMax() <= screen.yMax());
     C_DeleteZone::_get->f_SetWork(0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+engine::Vec2 WorldOf(Game& g, const std::string& path) {
+  const engine::GameObject* go = g.h.scene().Find(path);
+  EXPECT_NE(go, nullptr) << path;
+  const engine::Vec3 p = go ? go->transform().position() : engine::Vec3{};
+  return {p.x, p.y};
+}
+
+// Controls drawn over the client (the panel's knobs, the station buttons, the makeup frames) take their
+// taps before a worn piece lying under them, even one sent to the front; the piece stays where it was.
+TEST_F(ItemsPanel, ControlsDrawnOverHerTakeTheirTapsBeforeAWornPieceUnderThem) {
+  Game g(dir.Path());
+  g.ToAccessories();
+  C_ItemsMuve* glasses = g.Wear(kGlasses, 1);
+  ASSERT_NE(glasses, nullptr);
+  ASSERT_EQ(glasses->layer(), 0);  // in front, the nearest of her pieces
+  g.PanelUpFor(glasses);
+  auto slideUnder = [&](engine::Vec2 at) {
+    const engine::Vec3 p = glasses->transform().position();
+    glasses->transform().SetPosition({at.x, at.y, p.z});
+    g.h.Step();
+    return at;
+  };
+
+  // The turn knob turns the piece lying under it.
+  const engine::Vec2 knob = slideUnder(Game::At(Game::Knob(1)));
+  g.Hold(knob, {{knob.x + 0.2f, knob.y}});
+  // Her head sways a little; a drag would have taken the glasses 0.2 along.
+  EXPECT_NEAR(Game::At(*glasses).x, knob.x, 0.02) << "the glasses were dragged instead of the knob";
+  float turned = glasses->transform().eulerAngles().z;
+  if (turned > 180) turned -= 360;
+  EXPECT_LT(turned, -5);
+
+  // A station button opens its strip, and the strip gives a new hat.
+  const std::string button = testing_support::ShellGame::SalonButton(6, kSlot[kHats]);
+  slideUnder(WorldOf(g, button));
+  g.Tap(button);
+  g.Seconds(0.6);
+  const engine::GameObject* strip = g.h.scene().Find("Stage_Salon/Salon/ChoisePanel/Scroll_hats");
+  EXPECT_TRUE(strip && strip->activeInHierarchy()) << "the glasses took the button's tap";
+  const size_t hats = Game::Owner(kHats).l_muve.size();
+  const std::string item = "Stage_Salon/Salon/ChoisePanel/Scroll_hats/Content/Item_0";
+  slideUnder(WorldOf(g, item));
+  g.Tap(item);
+  g.Seconds(0.5);
+  EXPECT_EQ(Game::Owner(kHats).l_muve.size(), hats + 1) << "the glasses took the strip's tap";
+
+  // At the makeup station a lens shape is picked through the piece, and its frame stays open.
+  g.GoToStation(4);
+  g.Tap(testing_support::ShellGame::SalonButton(4, 5));
+  g.Seconds(0.6);
+  const std::string lens = "Stage_Salon/Salon/Table/Station_4/Frame_lenses";
+  slideUnder(WorldOf(g, lens + "/Pupil_2"));
+  g.Tap(lens + "/Pupil_2");
+  g.Seconds(0.3);
+  const engine::GameObject* frame = g.h.scene().Find(lens);
+  EXPECT_TRUE(frame && frame->activeInHierarchy()) << "the glasses took the lens shape's tap";
+  EXPECT_EQ(C_CharcaterController::mc_this->c_usedCharacter->ms_pupilSprite.at(2),
+            C_CharcaterController::mc_this->c_usedCharacter->c_headAndPupil->c_pupil[0]->ms_pupil->sprite());
+}
+
+}  // namespace
+
+namespace {
+
+// While a grown-up overlay (settings, the parental gate, a dialog, a full-screen ad) covers the salon, its
+// blocker takes every touch: not a worn piece, an open strip nor the panel's knobs, all of which stand
+// far out in front of the client, may be reached under it.
+TEST_F(ItemsPanel, AnOverlaysBlockerKeepsTouchesFromPiecesStripsAndThePanel) {
+  Game g(dir.Path());
+  g.ToAccessories();
+  C_ItemsMuve* glasses = g.Wear(kGlasses, 1);
+  ASSERT_NE(glasses, nullptr);
+  ASSERT_EQ(glasses->layer(), 0);
+  g.PanelUpFor(glasses);
+  g.Tap(testing_support::ShellGame::SalonButton(6, kSlot[kHats]));
+  g.Seconds(0.6);
+  const std::string item = "Stage_Salon/Salon/ChoisePanel/Scroll_hats/Content/Item_0";
+  ASSERT_NE(g.h.scene().Find(item), nullptr);
+
+  // The framework's full-screen 3D blocker where it stands, right in front of the main camera.
+  using Blockers = Zelk::SDK::UI::ColliderForMainCameraGames;
+  engine::GameObject& blocker = g.h.scene().CreateObject("FullScreen3D");
+  blocker.SetTag(Blockers::kTag);
+  blocker.AddComponent<engine::BoxCollider3D>().SetSize({100, 100, 0.1f});
+  const engine::Vec3 eye = engine::Camera::main()->transform().position();
+  blocker.transform().SetPosition({eye.x, eye.y, eye.z + Blockers::kDepth3D});
+  g.h.Step();
+
+  const engine::Vec2 at = Game::At(*glasses);
+  g.Hold(at, {{at.x + 0.3f, at.y}});
+  EXPECT_NEAR(Game::At(*glasses).x, at.x, 0.02) << "the glasses were dragged under the overlay";
+  const float scale = glasses->transform().localScale().x;
+  g.Hold(Game::At(Game::Knob(0)), {{Game::At(Game::Knob(0)).x, 3}});
+  EXPECT_FLOAT_EQ(glasses->transform().localScale().x, scale) << "the size knob moved under the overlay";
+  const size_t hats = Game::Owner(kHats).l_muve.size();
+  g.Tap(item);
+  g.Seconds(0.5);
+  EXPECT_EQ(Game::Owner(kHats).l_muve.size(), hats) << "a hat was picked under the overlay";
 }
 
 }  // namespace
