@@ -45,6 +45,7 @@ void C_ItemsMuve::f_OffOnCollider(bool _activ) {
   engine::Vec2 size{0, 0};
   if (ms_sr) size = ms_sr->drawnSize();
   mc_collider->SetSize({std::max(size.x, 0.2f), size.y, 0.1f});
+  mc_collider->SetCenter({0, 0, kTouchBehind});
 }
 
 void C_ItemsMuve::f_SetLayer() {

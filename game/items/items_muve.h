@@ -40,6 +40,10 @@ class C_ItemsMuve : public C_Touch {
   A_ClothingAndDecor* owner() const { return a_usedClother.get(); }
   int layer() const { return m_idLayer; }
   static constexpr float kDragDepth = -5;   // scene depth of a held piece: in front of everything
+  // Pieces are drawn under every control of the salon (its buttons, tabs, strips, frames and the side
+  // panel), so their touch boxes stand behind all of those: a piece hangs at depth -5 (back) to -7
+  // (front) on her head, the controls at 0 and nearer; its box sits this far behind the piece.
+  static constexpr float kTouchBehind = 7.5f;
   static constexpr float kRayReach = 40;
   static constexpr int kHeldOrder = 300;  // on the UI layer while held: over the panel and the bin
 

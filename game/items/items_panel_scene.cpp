@@ -177,7 +177,7 @@ C_ItemsScaler* BuildItemsPanelScene(engine::Scene& scene, C_GameMananger& manage
   }
   const json& pd = kIn.Section(data, "panel");
   const Look look{kIn.Text(pd, "sorting_layer", "UI"), static_cast<int>(kIn.Number(pd, "order", 60))};
-  GameObject& root = Child(scene, "ItemsPanel", salon->transform(), {0, 0, kIn.Number(pd, "depth", -8)});
+  GameObject& root = Child(scene, "ItemsPanel", salon->transform(), {0, 0, kIn.Number(pd, "depth", -3)});
   auto& panel = root.AddComponent<C_ItemsScaler>();
 
   const json& layouts = kIn.Section(data, "layouts");

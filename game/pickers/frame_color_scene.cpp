@@ -81,8 +81,7 @@ T& Frame(engine::Scene& scene, Transform* parent, const S_ColourData& data, cons
          const std::string& palette, bool compact = false) {
   const json& f = data.Section("frame");
   const Vec2 size = compact ? data.Pair(f, "compact_size", {0.8f, 0.56f}) : data.Pair(f, "size", {0.8f, 0.7f});
-  // Frames are drawn over the client, so their touch boxes stand in front of her worn pieces too.
-  GameObject& go = Child(scene, name, parent, {0, 0, data.Number(f, "depth", -8.3f)});
+  GameObject& go = Child(scene, name, parent, {0, 0, -0.3f});
   FollowScreen(go, data, size);
   auto& box = Tappable(go, size * 0.96f);
   auto& panel = data.Draw(Child(scene, "Panel", &go.transform(), {0, 0, 0.02f}), data.Art(data.Text(f, "panel", "frame_panel")),

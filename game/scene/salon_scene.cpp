@@ -216,7 +216,9 @@ Transform& BuildBackdrop(Builder& b, Transform& salon, const json& data, engine:
   const json& radioData = Section(data, "radio");
   GameObject& radioObj = b.Child("Radio", &bg.transform());
   b.Draw(radioObj, Text(radioData, "sprite", "radio"), "Background", 2);
-  b.Tappable(radioObj, Pair(radioData, "size", {0.42f, 0.3f}));
+  // On the wall behind her: its touch box stands behind the worn pieces' too, so a sticker over it is
+  // still picked up.
+  b.Tappable(radioObj, Pair(radioData, "size", {0.42f, 0.3f}), Number(radioData, "touch_depth", 9));
   auto& radio = radioObj.AddComponent<C_Radio>();
   GameObject& notes = b.Child("Notes", &radioObj.transform(), {0.05f, 0.14f, 0});
   const json noteFx = {{"sprite", b.art + Text(radioData, "note", "note")},

@@ -314,8 +314,9 @@ engine::Vec2 WorldOf(Game& g, const std::string& path) {
   return {p.x, p.y};
 }
 
-// Controls drawn over the client (the panel's knobs, the station buttons, the makeup frames) take their
-// taps before a worn piece lying under them, even one sent to the front; the piece stays where it was.
+// Controls drawn over the client (the panel's knobs, the station buttons and tabs, a strip, the makeup
+// frames) take their taps before a worn piece lying under them, even one sent to the front; the piece
+// stays where it was.
 TEST_F(ItemsPanel, ControlsDrawnOverHerTakeTheirTapsBeforeAWornPieceUnderThem) {
   Game g(dir.Path());
   g.ToAccessories();
@@ -353,7 +354,9 @@ TEST_F(ItemsPanel, ControlsDrawnOverHerTakeTheirTapsBeforeAWornPieceUnderThem) {
   g.Seconds(0.5);
   EXPECT_EQ(Game::Owner(kHats).l_muve.size(), hats + 1) << "the glasses took the strip's tap";
 
-  // At the makeup station a lens shape is picked through the piece, and its frame stays open.
+  // A station tab takes her to its station; there a lens shape is picked through the piece, and its frame
+  // stays open.
+  slideUnder(WorldOf(g, testing_support::ShellGame::SalonTab(4)));
   g.GoToStation(4);
   g.Tap(testing_support::ShellGame::SalonButton(4, 5));
   g.Seconds(0.6);

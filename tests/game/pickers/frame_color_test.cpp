@@ -27,10 +27,7 @@ namespace {
 
 constexpr int kPaletteLayer = 8;
 
-// What the marker would read at `at`, held in front of the frame's palette.
-std::optional<Color> PickAt(C_FrameColor& f, Vec2 at) {
-  return f.f_PickAt({at.x, at.y, f.transform().position().z - 0.5f});
-}
+std::optional<Color> PickAt(C_FrameColor& f, Vec2 at) { return f.f_PickAt({at.x, at.y, -0.5f}); }
 
 C_FrameColorSparay& Palette(Game& g) {
   return *dynamic_cast<C_FrameColorSparay*>(
