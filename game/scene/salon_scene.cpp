@@ -369,9 +369,7 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
       b.Draw(btn, Text(buttonData, "disc", "button_") + colour, "Default", trayOrder + 2, buttonSize);
       b.Draw(b.Child("Icon", &btn.transform()), Text(bt, "icon", "icon_photo"), "Default", trayOrder + 3,
              buttonSize * 0.78f);
-      // The panel is drawn over the client; where her worn items take touches (stations 4 to 6) the
-      // buttons' touch boxes come in front of them too, or a necklace under a button would catch its tap.
-      auto& box = b.Tappable(btn, {buttonSize, buttonSize}, Number(st, "touch_depth", 0));
+      auto& box = b.Tappable(btn, {buttonSize, buttonSize});
       // The colour station's first button is the spray group, which carries the two cans; the jewellery
       // button pulses instead of rising; every other button rises with its instrument.
       A_ButtonInstrument& button = Text(bt, "kind", "") == "spray_group"
