@@ -262,7 +262,7 @@ engine::Routine C_Character::IEActiv() {
   }
   t.SetLocalScale({0.8f, 0.8f, 1});
   f_RandomKissing();
-  if (ms_links.f_reactMuveBG) ms_links.f_reactMuveBG(0);
+  if (ms_links.f_ReactMuveBG) ms_links.f_ReactMuveBG(0);
   if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(true);
 }
 

@@ -42,7 +42,7 @@ struct S_CharacterLinks {
   // f_SetStartCharacter with id 0).
   std::function<void(E_FacePart part, const engine::Color& color, C_Character& figure)> f_setStartCharacter;
   // The background's reaction to the figure arriving (the instrument controller's f_ReactMuveBG).
-  std::function<void(int id)> f_reactMuveBG;
+  std::function<void(int id)> f_ReactMuveBG;
   // Closes the item scaler (a press on the figure).
   std::function<void()> f_closeItemsScaler;
 };

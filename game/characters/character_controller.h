@@ -28,7 +28,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "game/characters/e_scroll_choise_category.h"
+#include "game/characters/e_scroll_choice_category.h"
 #include "game/characters/s_clothing_and_dress.h"
 #include "game/characters/s_hair_start_pos_info.h"
 #include "game/characters/s_tail_info_used.h"

@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
-#include "game/instruments/buble.h"
+#include "game/instruments/bubbles.h"
 
 using engine::Vec2;
 using engine::Vec3;

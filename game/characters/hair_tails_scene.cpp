@@ -157,7 +157,7 @@ C_HairTails& BuildHairTails(engine::Scene& scene, C_HairsController& hair, S_Hai
     }
   }
   hair.a_tails = &part;
-  SalonLinks().f_choiseTail = [](int _id) {
+  SalonLinks().f_ChoiseTail = [](int _id) {
     if (C_HairsController::mc_this) C_HairsController::mc_this->f_ChoiseTail(_id);
   };
   return part;

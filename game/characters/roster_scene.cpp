@@ -15,14 +15,14 @@
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
 #include "game/characters/character_figure_scene.h"
-#include "game/characters/choise_character.h"
+#include "game/characters/character_choice.h"
 #include "game/characters/client_start_looks.h"
 #include "game/characters/frame_reset_character.h"
 #include "game/characters/hair_tails_scene.h"
 #include "game/characters/hairs_scene.h"
 #include "game/characters/item_lash_styles.h"
 #include "game/pickers/scroll.h"
-#include "game/pickers/scroll_axis_muve.h"
+#include "game/pickers/scroll_axis_mover.h"
 #include "game/pickers/scroll_size_filter.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/scene_data.h"
@@ -235,13 +235,13 @@ void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager, const json&
   GameObject& content = Child(scene, "Content", &strip.transform());
   auto& filter = content.AddComponent<C_ScrollSizeFilterHorizontal>();
   filter.m_offset = gap;
-  auto& muve = strip.AddComponent<C_ScrollHorizontalMuve>();
-  muve.mt_trans = &content.transform();
-  muve.m_speed = scene_data.Number(scrollData, "speed", 10);
-  muve.m_distanceBorder = scene_data.Number(scrollData, "elastic", 0.5f);
-  muve.f_SetBorder(Vec2{std::min(0.0f, room - rowW), 0});
+  auto& mover = strip.AddComponent<C_ScrollHorizontalMuve>();
+  mover.mt_trans = &content.transform();
+  mover.m_speed = scene_data.Number(scrollData, "speed", 10);
+  mover.m_distanceBorder = scene_data.Number(scrollData, "elastic", 0.5f);
+  mover.f_SetBorder(Vec2{std::min(0.0f, room - rowW), 0});
   auto& scroll = strip.AddComponent<C_Scroll>();
-  scroll.c_scrollMuve = &muve;
+  scroll.c_scrollMuve = &mover;
   scroll.c_siseFilter = &filter;
   start->mg_chcracterScroll = &strip;
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "game/characters/record_json.h"
-#include "game/characters/s_clother_and_dress_used.h"
+#include "game/characters/s_clothes_and_dress_used.h"
 #include "game/characters/s_hair_start_pos_info.h"
 #include "game/characters/s_tail_info_used.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/ref.h"
 #include "game/gifts/button_gift.h"
 #include "game/gifts/gift_box.h"
-#include "game/gifts/image_gift_muve.h"
+#include "game/gifts/image_gift_mover.h"
 
 void C_GetGift::f_Init() {
   StopRoutine("IEImage");

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "game/characters/choise_character.h"
+#include "game/characters/character_choice.h"
 #include "game/gifts/button_gift.h"
 #include "game/gifts/gift_controller.h"
 #include "game/shell/curve.h"

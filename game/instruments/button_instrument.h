@@ -14,7 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "game/characters/e_instrument.h"
-#include "game/instruments/a_choise_panel.h"
+#include "game/instruments/a_choice_panel.h"
 #include "game/shell/touch.h"
 
 class C_InstrumentController;
@@ -25,8 +25,8 @@ class A_ButtonInstrument : public C_Touch {
   static constexpr float kRaisedHeight = 0.08f;
 
   E_Instrument e_instrument = E_Instrument::empty;
-  A_ChoisePanel* c_scroll = nullptr;      // opened with the button; may be empty
-  A_ChoisePanel* c_frameColor = nullptr;  // opened with the button; may be empty
+  A_ChoicePanel* c_scroll = nullptr;      // opened with the button; may be empty
+  A_ChoicePanel* c_frameColor = nullptr;  // opened with the button; may be empty
   engine::Transform* mt_shadow = nullptr;
   bool m_used = false;  // raised
   bool m_gradient = false;

@@ -5,7 +5,7 @@
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
 #include "game/instruments/a_instrument.h"
-#include "game/instruments/buble.h"
+#include "game/instruments/bubbles.h"
 #include "game/instruments/salon_links.h"
 #include "game/instruments/shower.h"
 #include "game/scene/chair.h"
@@ -202,9 +202,9 @@ void C_InstrumentController::f_ActivAccesories(bool _activ) {
 }
 
 void C_InstrumentController::f_InitScroll() {
-  for (A_ChoisePanel* s : c_scroll)
+  for (A_ChoicePanel* s : c_scroll)
     if (s) s->f_Init();
-  for (A_ChoisePanel* f : c_frame)
+  for (A_ChoicePanel* f : c_frame)
     if (f) f->f_Init();
   if (a_usedInstrumentButton && gameObject().activeInHierarchy()) {
     A_ButtonInstrument* raised = a_usedInstrumentButton;
@@ -240,7 +240,7 @@ void C_InstrumentController::f_ChoiseItems(int _idCategory, int _idItems) {
                                       : engine::Resources::LoadSprite(path));
     }
   } else if (_idCategory == 13) {
-    if (SalonLinks().f_choiseTail) SalonLinks().f_choiseTail(_idItems);
+    if (SalonLinks().f_ChoiseTail) SalonLinks().f_ChoiseTail(_idItems);
   }
 }
 

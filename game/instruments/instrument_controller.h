@@ -20,10 +20,10 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "game/characters/e_instrument.h"
-#include "game/characters/e_scroll_choise_category.h"
+#include "game/characters/e_scroll_choice_category.h"
 #include "game/characters/s_color_info.h"
 #include "game/characters/s_color_info_pupil.h"
-#include "game/instruments/a_choise_panel.h"
+#include "game/instruments/a_choice_panel.h"
 #include "game/instruments/group_button_instrument.h"
 
 class A_Instrument;
@@ -49,8 +49,8 @@ class C_InstrumentController : public engine::Component {
   S_ColorInfoPupil c_pupils;
   std::vector<engine::Transform*> mt_headCharacter;  // by client id: where her hair hangs
   A_ButtonInstrument* a_usedInstrumentButton = nullptr;
-  std::vector<A_ChoisePanel*> c_scroll;
-  std::vector<A_ChoisePanel*> c_frame;
+  std::vector<A_ChoicePanel*> c_scroll;
+  std::vector<A_ChoicePanel*> c_frame;
   C_Chair* c_chair = nullptr;
   std::vector<A_Instrument*> a_instrument;  // in the order above
   C_BubleController* c_bubbleController = nullptr;

@@ -11,14 +11,14 @@ struct S_SalonLinks {
   // Hides the item scaler (C_ItemsController::f_ActivScaller(false, none) / C_ItemsScaler::f_Init).
   std::function<void()> f_hideItemsScaler;
   // C_ItemsController::f_ActivMaskCharacter(inside).
-  std::function<void(bool _inside)> f_activMaskCharacter;
+  std::function<void(bool _inside)> f_ActivMaskCharacter;
   // The photo panel: f_Init, f_SetBG(id), its current background id, C_Photo::f_Diactiv(false).
   std::function<void()> f_initPhotoPanel;
   std::function<void(int _idBG)> f_setPhotoBG;
   std::function<int()> f_photoBG;
   std::function<void()> f_closePhoto;
   // C_HairsController::f_ChoiseTail(id): the hair extension.
-  std::function<void(int _id)> f_choiseTail;
+  std::function<void(int _id)> f_ChoiseTail;
   // C_DeleteZone::f_Init and C_ClickItemsBuyController::f_Init.
   std::function<void()> f_initDeleteZone;
   std::function<void()> f_initClickInfo;

@@ -9,7 +9,7 @@
 #pragma once
 #include "engine/core/ref.h"
 #include "game/instruments/a_instrument.h"
-#include "game/instruments/buble.h"
+#include "game/instruments/bubbles.h"
 
 class C_Shampoo : public A_Instrument {
  public:

@@ -4,7 +4,7 @@
 #include "engine/core/transform.h"
 #include "game/characters/hair.h"
 #include "game/characters/hairs_controller.h"
-#include "game/instruments/buble.h"
+#include "game/instruments/bubbles.h"
 #include "game/instruments/instrument_client.h"
 #include "game/instruments/instrument_controller.h"
 #include "game/instruments/spray.h"

@@ -11,7 +11,7 @@ void C_SparayGroup::f_Init() {
       c_frame[i]->f_Activ(false);
     }
   }
-  if (A_ChoisePanel* chosen = c_frame[m_color ? 1 : 0]) chosen->f_Activ(true);
+  if (A_ChoicePanel* chosen = c_frame[m_color ? 1 : 0]) chosen->f_Activ(true);
   m_gradient = m_color;
   // The group itself never lifts: it is at rest and upright.
   m_used = false;

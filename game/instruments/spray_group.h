@@ -15,7 +15,7 @@
 
 class C_SparayGroup : public A_ButtonInstrument {
  public:
-  std::array<A_ChoisePanel*, 2> c_frame{};  // 0 the palette, 1 the gradient swatches
+  std::array<A_ChoicePanel*, 2> c_frame{};  // 0 the palette, 1 the gradient swatches
   std::array<C_Spray*, 2> c_spray{};        // 0 the plain can, 1 the gradient can
   bool m_color = false;                     // the gradient kind is chosen
 

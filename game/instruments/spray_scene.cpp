@@ -17,7 +17,7 @@
 #include "game/instruments/spray_group.h"
 #include "game/pickers/frame_color_make_up.h"
 #include "game/pickers/frame_color_scene.h"
-#include "game/pickers/frame_color_sparay.h"
+#include "game/pickers/frame_color_spray.h"
 #include "game/pickers/frame_gradient.h"
 #include "game/shell/particle_data.h"
 
@@ -138,7 +138,7 @@ void BuildSprays(engine::Scene& scene, C_InstrumentController& ctrl, const S_Col
   group->c_spray = {&plain, &gradient};
   group->c_frame = {&BuildSprayPalette(scene, panel, data, &plain),
                     &BuildGradientFrame(scene, panel, data, &gradient, gradients)};
-  for (A_ChoisePanel* f : group->c_frame) ctrl.c_frame.push_back(f);
+  for (A_ChoicePanel* f : group->c_frame) ctrl.c_frame.push_back(f);
 
   ctrl.a_instrument.resize(std::max<size_t>(ctrl.a_instrument.size(), 14));
   ctrl.a_instrument[C_InstrumentController::kPlainSprayEntry] = &BuildDetect(scene, data, salonRoot, false, &plain);

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/characters/hairs_controller.h"
-#include "game/instruments/buble.h"
+#include "game/instruments/bubbles.h"
 #include "game/instruments/instrument_client.h"
 #include "game/shell/sound.h"
 

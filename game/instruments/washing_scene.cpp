@@ -157,7 +157,7 @@ C_Shampoo& BuildShampoo(engine::Scene& scene, const json& data, C_BubleControlle
   return shampoo;
 }
 
-C_Shower& BuildShower(engine::Scene& scene, const json& data, C_ShowerMuve** muve, engine::Transform* parent) {
+C_Shower& BuildShower(engine::Scene& scene, const json& data, C_ShowerMuve** mover, engine::Transform* parent) {
   const Section d(data, "shower");
   const std::string layer = LayerOf(data);
   const float depth = d.Number("depth", -3);
@@ -201,11 +201,11 @@ C_Shower& BuildShower(engine::Scene& scene, const json& data, C_ShowerMuve** muv
   shower.mp_particleSteam = &AddParticleEffect(steamFx, d.Object("steam"), layer.c_str());
   shower.f_Init();
 
-  GameObject& muveObject = Child(scene, "ShowerMuve", parent);
-  auto& showerMuve = muveObject.AddComponent<C_ShowerMuve>();
-  showerMuve.c_shower = &shower;
-  showerMuve.f_Activ(false);
-  if (muve) *muve = &showerMuve;
+  GameObject& moverObject = Child(scene, "ShowerMuve", parent);
+  auto& showerMover = moverObject.AddComponent<C_ShowerMuve>();
+  showerMover.c_shower = &shower;
+  showerMover.f_Activ(false);
+  if (mover) *mover = &showerMover;
   return shower;
 }
 
@@ -234,7 +234,7 @@ S_WashingBuild BuildWashing(engine::Scene& scene, const json& data, engine::Tran
   S_WashingBuild b;
   b.bubbles = &BuildBubbles(scene, data, parent);
   b.shampoo = &BuildShampoo(scene, data, *b.bubbles, parent);
-  b.shower = &BuildShower(scene, data, &b.showerMuve, parent);
+  b.shower = &BuildShower(scene, data, &b.showerMover, parent);
   b.towel = &BuildTowel(scene, data, parent);
   return b;
 }

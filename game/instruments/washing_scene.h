@@ -5,7 +5,7 @@
 //   const nlohmann::json data = LoadWashingData();
 //   S_WashingBuild wash = BuildWashing(scene, data, salonRoot);
 //   wash.shampoo->f_Activ(true);                 // what the instrument controller does on a choice
-//   wash.shower->f_Activ(); wash.showerMuve->f_Activ(true);
+//   wash.shower->f_Activ(); wash.showerMover->f_Activ(true);
 //
 // What the instruments work with, all found at the moment they are used, so they may be set in any
 // order: the hair (C_HairsController::mc_this, whose strands carry the tag "Hair" and their trigger
@@ -19,7 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/scene.h"
-#include "game/instruments/buble.h"
+#include "game/instruments/bubbles.h"
 #include "game/instruments/shampoo.h"
 #include "game/instruments/shower.h"
 #include "game/instruments/towel.h"
@@ -28,7 +28,7 @@ struct S_WashingBuild {
   C_BubleController* bubbles = nullptr;
   C_Shampoo* shampoo = nullptr;
   C_Shower* shower = nullptr;
-  C_ShowerMuve* showerMuve = nullptr;  // the instrument object of the shower
+  C_ShowerMuve* showerMover = nullptr;  // the instrument object of the shower
   C_Towel* towel = nullptr;
 };
 
@@ -41,8 +41,8 @@ C_BubleController& BuildBubbles(engine::Scene& scene, const nlohmann::json& data
 // The foam of `pool` is made at the bottle's nozzle; the pool is initialised again with it.
 C_Shampoo& BuildShampoo(engine::Scene& scene, const nlohmann::json& data, C_BubleController& pool,
                         engine::Transform* parent = nullptr);
-// The shower rig, and its instrument object in `*muve` when given.
-C_Shower& BuildShower(engine::Scene& scene, const nlohmann::json& data, C_ShowerMuve** muve = nullptr,
+// The shower rig, and its instrument object in `*mover` when given.
+C_Shower& BuildShower(engine::Scene& scene, const nlohmann::json& data, C_ShowerMuve** mover = nullptr,
                       engine::Transform* parent = nullptr);
 C_Towel& BuildTowel(engine::Scene& scene, const nlohmann::json& data, engine::Transform* parent = nullptr);
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/characters/e_scroll_choise_category.h"
+#include "game/characters/e_scroll_choice_category.h"
 
 struct S_BuyInfoClik {
   std::string ms_name;

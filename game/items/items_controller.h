@@ -18,7 +18,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "game/characters/s_clother_and_dress_used.h"
+#include "game/characters/s_clothes_and_dress_used.h"
 #include "game/items/clothing_and_decor.h"
 
 class C_ItemsMuve;

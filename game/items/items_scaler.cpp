@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "game/items/items_muve.h"
+#include "game/items/items_mover.h"
 #include "game/items/items_scaler_button.h"
 #include "game/shell/screen_shape.h"
 #include "game/shell/touch_controller.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "game/items/items_muve.h"
+#include "game/items/items_mover.h"
 #include "game/items/items_scaler.h"
 #include "game/shell/curve.h"
 

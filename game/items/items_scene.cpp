@@ -146,7 +146,7 @@ C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager
   links.f_activItemsCollider = [](bool on) {
     if (C_ItemsController::mc_this) C_ItemsController::mc_this->f_ActivItemsCollider(on, true);
   };
-  links.f_activMaskCharacter = [](bool inside) {
+  links.f_ActivMaskCharacter = [](bool inside) {
     if (C_ItemsController::mc_this) C_ItemsController::mc_this->f_ActivMaskCharacter(inside);
   };
   // The panel and the bin live on the salon stage; a scene without one (tests of the holders alone)

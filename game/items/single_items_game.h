@@ -13,7 +13,7 @@
 
 #include "engine/core/ref.h"
 #include "game/items/clothing_and_decor.h"
-#include "game/items/items_muve.h"
+#include "game/items/items_mover.h"
 
 class C_SingleItemsGame : public A_ClothingAndDecor {
  public:

@@ -13,16 +13,16 @@
 #include "engine/render/texture.h"
 #include "game/instruments/salon_links.h"
 #include "game/photo/album_store.h"
-#include "game/photo/button_albom.h"
+#include "game/photo/album_button.h"
 #include "game/photo/button_photo.h"
-#include "game/photo/frame_albom.h"
-#include "game/photo/frame_centr.h"
+#include "game/photo/album_frame.h"
+#include "game/photo/album_centre_frame.h"
 #include "game/photo/items_photo.h"
 #include "game/photo/photo.h"
 #include "game/photo/photo_panel.h"
-#include "game/photo/scroll_filter_albom.h"
+#include "game/photo/album_scroll_filter.h"
 #include "game/pickers/scroll.h"
-#include "game/pickers/scroll_axis_muve.h"
+#include "game/pickers/scroll_axis_mover.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/particle_data.h"
 #include "game/shell/screen_shape.h"
@@ -274,12 +274,12 @@ void BuildAlbum(engine::Scene& scene, C_MG_Albom& album, const json& data) {
   auto& filter = row.AddComponent<C_ScrollFilterAlbom>();
   filter.m_offset = Number(al, "gap", 0.06f);
   filter.m_offsetAlbom = scale;
-  auto& muve = strip.AddComponent<C_ScrollHorizontalMuve>();
-  muve.mt_trans = &moved.transform();
-  muve.m_speed = Number(al, "speed", 10);
-  muve.m_distanceBorder = Number(al, "elastic", 0.4f);
+  auto& mover = strip.AddComponent<C_ScrollHorizontalMuve>();
+  mover.mt_trans = &moved.transform();
+  mover.m_speed = Number(al, "speed", 10);
+  mover.m_distanceBorder = Number(al, "elastic", 0.4f);
   auto& scroll = strip.AddComponent<C_Scroll>();
-  scroll.c_scrollMuve = &muve;
+  scroll.c_scrollMuve = &mover;
   scroll.c_siseFilter = &filter;
   album.c_scroll = &scroll;
 

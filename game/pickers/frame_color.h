@@ -17,10 +17,10 @@
 
 #include "engine/core/routine.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/instruments/a_choise_panel.h"
+#include "game/instruments/a_choice_panel.h"
 #include "game/shell/touch.h"
 
-class C_FrameColor : public C_Touch, public A_ChoisePanel {
+class C_FrameColor : public C_Touch, public A_ChoicePanel {
  public:
   static constexpr float kRayLength = 20;
 

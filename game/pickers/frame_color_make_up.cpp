@@ -5,7 +5,7 @@
 #include "engine/core/transform.h"
 #include "game/characters/character_controller.h"
 #include "game/instruments/instrument_controller.h"
-#include "game/pickers/pupils_choise_frame.h"
+#include "game/pickers/pupils_choice_frame.h"
 #include "game/shell/curve.h"
 
 void C_FrameColorMakeUp::f_DoneRay(const engine::Color& _color, bool _up) {

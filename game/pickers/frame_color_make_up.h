@@ -11,7 +11,7 @@
 #pragma once
 #include <vector>
 
-#include "game/characters/e_scroll_choise_category.h"
+#include "game/characters/e_scroll_choice_category.h"
 #include "game/pickers/frame_color.h"
 
 class C_PupilsChoiseFrame;

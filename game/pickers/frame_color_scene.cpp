@@ -11,9 +11,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/resources.h"
 #include "game/pickers/frame_color_make_up.h"
-#include "game/pickers/frame_color_sparay.h"
+#include "game/pickers/frame_color_spray.h"
 #include "game/pickers/frame_gradient.h"
-#include "game/pickers/pupils_choise_frame.h"
+#include "game/pickers/pupils_choice_frame.h"
 #include "game/shell/screen_shape.h"
 
 using engine::GameObject;

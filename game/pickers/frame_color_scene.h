@@ -15,7 +15,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/characters/e_scroll_choise_category.h"
+#include "game/characters/e_scroll_choice_category.h"
 
 class C_FrameColorMakeUp;
 class C_FrameColorSparay;

@@ -3,7 +3,7 @@
 #pragma once
 #include <vector>
 
-#include "game/pickers/frame_color_sparay.h"
+#include "game/pickers/frame_color_spray.h"
 
 class C_FrameGradient : public C_FrameColorSparay {
  public:

@@ -11,10 +11,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/instruments/salon_links.h"
 #include "game/items/click_items_buy_controller.h"
-#include "game/pickers/scroll_axis_muve.h"
-#include "game/pickers/scroll_button_choise_items.h"
+#include "game/pickers/scroll_axis_mover.h"
+#include "game/pickers/scroll_button_choice_items.h"
 #include "game/pickers/scroll_size_filter_items.h"
-#include "game/pickers/sroll_choise_items.h"
+#include "game/pickers/scroll_choice_items.h"
 #include "game/shell/screen_shape.h"
 
 using engine::GameObject;
@@ -232,13 +232,13 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
     blockList.push_back(std::move(block));
   }
 
-  auto& muve = strip.AddComponent<C_ScrollHorizontalMuve>();
-  muve.mt_trans = &content.transform();
-  muve.m_speed = st.speed;
-  muve.m_distanceBorder = st.elastic;
-  muve.f_SetBorder(Vec2{0, 0});
+  auto& mover = strip.AddComponent<C_ScrollHorizontalMuve>();
+  mover.mt_trans = &content.transform();
+  mover.m_speed = st.speed;
+  mover.m_distanceBorder = st.elastic;
+  mover.f_SetBorder(Vec2{0, 0});
   auto& scroll = strip.AddComponent<C_Scroll>();
-  scroll.c_scrollMuve = &muve;
+  scroll.c_scrollMuve = &mover;
   scroll.c_siseFilter = &filter;
   scroll.ms_mask = &mask;
   scroll.f_SetMaskActiv(true);

@@ -3,7 +3,7 @@
 // scrolls from "data/items_scroll.json", and the new-item store with its defaults
 // ("data/new_items.json").
 //
-//   A_ChoisePanel* scroll = BuildItemScroll(scene, salon, E_ScrollChoiseCategory::stick, halfWidth);
+//   A_ChoicePanel* scroll = BuildItemScroll(scene, salon, E_ScrollChoiseCategory::stick, halfWidth);
 //   button.c_scroll = scroll;               // opens and closes with the button
 //
 // The strip runs along the screen above the panel, from the left edge to the station tabs.
@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/core/scene.h"
-#include "game/characters/e_scroll_choise_category.h"
+#include "game/characters/e_scroll_choice_category.h"
 
 class C_SrollChoiseItems;
 class C_ClickItemsBuyController;

@@ -13,10 +13,10 @@ void C_Scroll::Start() {
 void C_Scroll::f_StartWork() {
   f_OffOnCollider(true);
   m_muve = false;
-  if (C_ScrollMuve* muve = c_scrollMuve.get()) {
-    muve->f_Init();
-  } else if (!m_warnedNoMuve) {
-    m_warnedNoMuve = true;
+  if (C_ScrollMuve* mover = c_scrollMuve.get()) {
+    mover->f_Init();
+  } else if (!m_warnedNoMover) {
+    m_warnedNoMover = true;
     engine::LogWarning("C_Scroll '", gameObject().name(), "': no mover; the strip does not move");
   }
 }
@@ -24,23 +24,23 @@ void C_Scroll::f_StartWork() {
 void C_Scroll::f_Down(engine::Vec2 _pos) {
   m_muve = true;
   m_lastPos = _pos;
-  if (C_ScrollMuve* muve = c_scrollMuve.get()) muve->f_Down(_pos);
+  if (C_ScrollMuve* mover = c_scrollMuve.get()) mover->f_Down(_pos);
 }
 
 void C_Scroll::f_Drag(engine::Vec2 _pos) {
   if (!m_muve) return;
   m_lastPos = _pos;
-  if (C_ScrollMuve* muve = c_scrollMuve.get()) muve->f_Drag(_pos);
+  if (C_ScrollMuve* mover = c_scrollMuve.get()) mover->f_Drag(_pos);
 }
 
 void C_Scroll::f_Up(engine::Vec2 _pos) {
   if (!m_muve) return;
   m_muve = false;
-  C_ScrollMuve* muve = c_scrollMuve.get();
-  if (!muve) return;
-  muve->f_Up(_pos);
+  C_ScrollMuve* mover = c_scrollMuve.get();
+  if (!mover) return;
+  mover->f_Up(_pos);
   // A finger that slid off the strip releases over buttons hidden under the mask: not a tap.
-  if (muve->m_clikButton && f_InsideTouchArea(_pos)) f_Ray(_pos);
+  if (mover->m_clikButton && f_InsideTouchArea(_pos)) f_Ray(_pos);
 }
 
 void C_Scroll::f_Ray(engine::Vec2 pos) {
@@ -50,14 +50,14 @@ void C_Scroll::f_Ray(engine::Vec2 pos) {
 void C_Scroll::f_Reset() {
   if (!c_siseFilter) return;
   float border = c_siseFilter->f_Init().x;
-  if (C_ScrollMuve* muve = c_scrollMuve.get()) muve->f_SetBorder(border);
+  if (C_ScrollMuve* mover = c_scrollMuve.get()) mover->f_SetBorder(border);
   f_StartWork();
 }
 
 void C_Scroll::f_ResetWork() {
   if (!c_siseFilter) return;
   float border = c_siseFilter->f_InitMaxPos();
-  if (C_ScrollMuve* muve = c_scrollMuve.get()) muve->f_SetBorder(border);
+  if (C_ScrollMuve* mover = c_scrollMuve.get()) mover->f_SetBorder(border);
   f_StartWork();
 }
 
@@ -68,12 +68,12 @@ void C_Scroll::f_SetMaskActiv(bool activ) {
 }
 
 void C_Scroll::LateUpdate() {
-  C_ScrollMuve* muve = c_scrollMuve.get();
+  C_ScrollMuve* mover = c_scrollMuve.get();
   if (m_muve && f_FingerLost()) {
     m_muve = false;
-    if (muve) muve->f_Up(m_lastPos);
+    if (mover) mover->f_Up(m_lastPos);
   }
-  if (!m_muve && muve) muve->f_DoneMuve();
+  if (!m_muve && mover) mover->f_DoneMuve();
 }
 
 void C_Scroll::OnDisable() {

@@ -13,7 +13,7 @@
 #pragma once
 #include "engine/core/ref.h"
 #include "engine/render/sprite_mask.h"
-#include "game/pickers/scroll_muve.h"
+#include "game/pickers/scroll_mover.h"
 #include "game/pickers/scroll_size_filter.h"
 #include "game/shell/touch.h"
 
@@ -52,5 +52,5 @@ class C_Scroll : public C_Touch {
   bool f_InsideTouchArea(engine::Vec2 pos) const;
 
   engine::Vec2 m_lastPos{0, 0};  // the finger's last position, for a release without an up event
-  bool m_warnedNoMuve = false;
+  bool m_warnedNoMover = false;
 };

@@ -5,7 +5,7 @@
 #pragma once
 #include "engine/core/ref.h"
 #include "engine/physics/raycast.h"
-#include "game/pickers/scroll_axis_muve.h"
+#include "game/pickers/scroll_axis_mover.h"
 #include "game/pickers/scroll_button.h"
 
 class C_ScrollDragItems : public C_ScrollHorizontalMuve {

@@ -13,7 +13,7 @@
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
 #include "game/instruments/button_instrument.h"
-#include "game/instruments/choise_button_group.h"
+#include "game/instruments/choice_button_group.h"
 #include "game/instruments/instrument_client.h"
 #include "game/instruments/instrument_controller.h"
 #include "game/instruments/jewelry_button.h"
@@ -22,8 +22,8 @@
 #include "game/instruments/styling_scene.h"
 #include "game/instruments/washing_scene.h"
 #include "game/pickers/items_scroll_scene.h"
-#include "game/pickers/sroll_choise_items.h"
-#include "game/scene/bg_muver.h"
+#include "game/pickers/scroll_choice_items.h"
+#include "game/scene/bg_mover.h"
 #include "game/scene/chair.h"
 #include "game/shell/screen_shape.h"
 #include "game/scene/radio.h"
@@ -312,16 +312,16 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   // The controller and the mover.
   GameObject& ctrlObj = b.Child("InstrumentController", &salon);
   auto& ctrl = ctrlObj.AddComponent<C_InstrumentController>();
-  auto& muver = ctrlObj.AddComponent<C_BGMuver>();
+  auto& stationMover = ctrlObj.AddComponent<C_BGMuver>();
   stage->c_instrumentController = &ctrl;
-  stage->c_bgMuver = &muver;
+  stage->c_bgMuver = &stationMover;
 
-  muver.mt_bg = &BuildBackdrop(b, salon, data, muver, *stage);
+  stationMover.mt_bg = &BuildBackdrop(b, salon, data, stationMover, *stage);
   // The item scrolls hang from the choice panel, which the mover keeps above the banner.
-  GameObject& choisePanel = b.Child("ChoisePanel", &salon, {0, -0.9f, 0});
-  muver.mt_ChoisePanel = &choisePanel.transform();
+  GameObject& choicePanel = b.Child("ChoisePanel", &salon, {0, -0.9f, 0});
+  stationMover.mt_ChoisePanel = &choicePanel.transform();
   BuildItemMarks(scene, salon);
-  muver.mt_target = muver.mt_bg->Find("Target");
+  stationMover.mt_target = stationMover.mt_bg->Find("Target");
 
   // The table: one panel per station, its buttons in rows on a tray, left of the tab column. Its
   // arrangement depends on the screen's width and is made again when the screen turns.
@@ -331,7 +331,7 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   const float tabEdge = Number(tabData, "edge", 0.14f);
   GameObject& table = b.Child("Table", &salon, {0, Number(tableData, "y", -0.62f), 0});
   stage->mg_panel = &table;
-  muver.mt_table = &table.transform();
+  stationMover.mt_table = &table.transform();
   const json& buttonData = Section(data, "button");
   const float buttonSize = Number(buttonData, "size", 0.27f);
   const TableLook tableLook{Number(tableData, "tray_width", 2.7f),
@@ -350,7 +350,7 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   for (size_t s = 0; s < stations.size(); ++s) {
     const json& st = stations[s];
     GameObject& group = b.Child(engine::Cat("Station_", s), &table.transform());
-    muver.mt_instrument.push_back(&group.transform());
+    stationMover.mt_instrument.push_back(&group.transform());
     const json buttons = st.contains("buttons") && st["buttons"].is_array() ? st["buttons"] : json::array();
     auto& tray =
         b.Draw(b.Child("Tray", &group.transform()), Text(tableData, "tray", "tray"), "Default", trayOrder);
@@ -397,7 +397,7 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
           // ("scroll_drop"), where it would cover her face.
           const float drop = Number(bt, "scroll_drop", 0);
           const size_t count = buttons.size();
-          button.c_scroll = BuildItemScroll(scene, choisePanel.transform(), category, halfWidth,
+          button.c_scroll = BuildItemScroll(scene, choicePanel.transform(), category, halfWidth,
                                             [tableLook, count, drop](float half) {
                                               const TableFit fit = tableLook.f_Fit(half);
                                               const float rows = static_cast<float>(fit.Rows(count));
@@ -413,7 +413,7 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
     ctrl.s_gbi.push_back(std::move(gbi));
   }
   // Laid out now and after every turn; the buttons' own rise and pulse are left as they are.
-  C_ScreenFollower::f_Follow(muver, [laidTable, tableLook](const S_ScreenShape& shape) {
+  C_ScreenFollower::f_Follow(stationMover, [laidTable, tableLook](const S_ScreenShape& shape) {
     const TableFit fit = tableLook.f_Fit(shape.halfWidth);
     for (const StationPanel& panel : *laidTable) tableLook.f_Lay(panel, fit);
   });
@@ -422,7 +422,7 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   const float tabGap = Number(tabData, "gap", 0.2f);
   GameObject& tabs = b.Child("Tabs", &salon, {halfWidth - tabEdge, Number(tabData, "top", 0.55f), 0});
   // The column keeps to the screen's right edge when the screen turns.
-  C_ScreenFollower::f_Follow(muver, [column = engine::Ref<GameObject>(&tabs), tabEdge](const S_ScreenShape& shape) {
+  C_ScreenFollower::f_Follow(stationMover, [column = engine::Ref<GameObject>(&tabs), tabEdge](const S_ScreenShape& shape) {
     if (!column) return;
     Transform& t = column->transform();
     t.SetLocalPosition({shape.halfWidth - tabEdge, t.localPosition().y, t.localPosition().z});
@@ -441,11 +441,11 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
     tab.ms_sr = &sr;
     tab.ms_sprite = {idle, chosen};
     tab.m_id = static_cast<int>(s);
-    muver.c_button.push_back(&tab);
+    stationMover.c_button.push_back(&tab);
   }
   // After a turn, once the table, the backdrop and the tabs have their new places, the strip measures its
   // stations again. At building it is left where it was built: the salon's opening lays it out.
-  C_ScreenFollower::f_Follow(muver, [strip = engine::Ref<C_BGMuver>(&muver),
+  C_ScreenFollower::f_Follow(stationMover, [strip = engine::Ref<C_BGMuver>(&stationMover),
                                      built = false](const S_ScreenShape&) mutable {
     if (built && strip) strip->f_Layout();
     built = true;
@@ -476,7 +476,7 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   for (C_HairIron* iron : style.irons) ctrl.a_instrument.push_back(iron);
   ctrl.a_instrument.push_back(nullptr);  // spray
   ctrl.a_instrument.push_back(nullptr);  // sprayGradient
-  ctrl.a_instrument.push_back(wash.showerMuve);
+  ctrl.a_instrument.push_back(wash.showerMover);
   ctrl.c_bubbleController = wash.bubbles;
   ctrl.c_schower = wash.shower;
 
@@ -496,7 +496,7 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
       ctrl.mt_headCharacter.push_back(head ? &head->transform() : nullptr);
   }
   BuildColourStation(scene, ctrl, data, &salon, roster);
-  C_Character::ms_links.f_reactMuveBG = [](int id) {
+  C_Character::ms_links.f_ReactMuveBG = [](int id) {
     if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_ReactMuveBG(id);
   };
   C_Character::ms_links.f_setStartCharacter = [](E_FacePart part, const engine::Color& color,

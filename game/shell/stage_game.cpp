@@ -4,7 +4,7 @@
 #include "game/instruments/instrument_client.h"
 #include "game/instruments/instrument_controller.h"
 #include "game/instruments/salon_links.h"
-#include "game/scene/bg_muver.h"
+#include "game/scene/bg_mover.h"
 #include "game/scene/radio.h"
 #include "game/scene/sky.h"
 #include "game/shell/help.h"
@@ -54,7 +54,7 @@ engine::Routine C_MG_Game::IEActiv() {
   C_CharcaterController* roster = C_CharcaterController::mc_this;
   const bool walksIn = roster && roster->c_usedCharacter;
   if (walksIn) roster->f_ActivCharacter(false);
-  if (SalonLinks().f_activMaskCharacter) SalonLinks().f_activMaskCharacter(false);
+  if (SalonLinks().f_ActivMaskCharacter) SalonLinks().f_ActivMaskCharacter(false);
   if (c_radio) c_radio->f_Init();
   co_await engine::WaitSeconds(0.2);
   if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(true, 6);

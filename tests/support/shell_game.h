@@ -18,7 +18,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/platform/storage_system.h"
 #include "engine/render/camera.h"
-#include "game/scene/bg_muver.h"
+#include "game/scene/bg_mover.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/shell_scene.h"
 #include "game/shell/touch_controller.h"

@@ -169,7 +169,7 @@ TEST_F(FigureTest, EntryWalksInAndEnablesTouchAtItsEnd) {
   auto& touch = h_.scene().CreateObject("Touch").AddComponent<C_TouchController>();
   touch.m_clik = false;
   int backgroundReactions = 0;
-  C_Character::ms_links.f_reactMuveBG = [&](int id) { backgroundReactions += id == 0; };
+  C_Character::ms_links.f_ReactMuveBG = [&](int id) { backgroundReactions += id == 0; };
   C_Character& c = Salon(2);
   c.f_Init(false);
 

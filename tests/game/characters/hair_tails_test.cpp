@@ -14,7 +14,7 @@
 #include "game/characters/hair_tail.h"
 #include "game/characters/hair_tails_scene.h"
 #include "game/characters/hairs_scene.h"
-#include "game/instruments/buble.h"
+#include "game/instruments/bubbles.h"
 #include "game/instruments/washing_scene.h"
 #include "game/shell/game_random.h"
 #include "support/client_roster.h"

@@ -13,7 +13,7 @@
 #include "game/gifts/gift_controller.h"
 #include "game/gifts/gift_time.h"
 #include "game/gifts/gift_window.h"
-#include "game/gifts/image_gift_muve.h"
+#include "game/gifts/image_gift_mover.h"
 #include "game/gifts/progress_gift.h"
 #include "game/shell/ui.h"
 #include "support/fake_zelk.h"

@@ -7,7 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/hair_top.h"
-#include "game/instruments/buble.h"
+#include "game/instruments/bubbles.h"
 #include "game/instruments/spray.h"
 #include "game/instruments/spray_detect.h"
 #include "game/instruments/spray_group.h"

@@ -98,10 +98,10 @@ class WashPictures : public ::testing::Test {
   }
 
   void Choose(A_Instrument& instrument) {
-    for (A_Instrument* tool : std::vector<A_Instrument*>{wash.shampoo, wash.towel, wash.showerMuve})
+    for (A_Instrument* tool : std::vector<A_Instrument*>{wash.shampoo, wash.towel, wash.showerMover})
       tool->f_Activ(false);
     wash.shower->f_ShowerDiactiv();
-    if (&instrument == wash.showerMuve) wash.shower->f_Activ();
+    if (&instrument == wash.showerMover) wash.shower->f_Activ();
     instrument.f_Activ(true);
     h.Step(40);
   }
@@ -144,7 +144,7 @@ TEST_F(WashPictures, BeforeAndAfterEachWashingStep) {
   Lift();
   EXPECT_GT(Changed(before, foaming), area / 100) << "the foam shows";
 
-  Choose(*wash.showerMuve);
+  Choose(*wash.showerMover);
   Rows({0.85f, 0.6f, 0.35f}, false);
   const Image showering = Save("2_shower_running.png");
   Lift();

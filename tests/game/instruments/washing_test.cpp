@@ -122,9 +122,9 @@ class Washing : public ::testing::Test {
   void Choose(A_Instrument& instrument) {
     wash.shampoo->f_Activ(false);
     wash.towel->f_Activ(false);
-    wash.showerMuve->f_Activ(false);
+    wash.showerMover->f_Activ(false);
     wash.shower->f_ShowerDiactiv();
-    if (&instrument == wash.showerMuve) wash.shower->f_Activ();
+    if (&instrument == wash.showerMover) wash.shower->f_Activ();
     instrument.f_Activ(true);
     h->Step(40);  // the shower has flown in
   }
@@ -281,7 +281,7 @@ TEST_F(Washing, TheShowerRinsesStraightensAndWashesTheBubblesOff) {
   std::vector<float> natural;
   for (size_t i = 0; i < Count(); ++i) natural.push_back(Strand(i).m_yScaleHair);
 
-  Choose(*wash.showerMuve);
+  Choose(*wash.showerMover);
   EXPECT_TRUE(wash.shower->m_used) << "out";
   const std::string before = SavedText();
   Drag(1, Across(0.15f));
@@ -309,7 +309,7 @@ TEST_F(Washing, TheShowerRinsesStraightensAndWashesTheBubblesOff) {
 }
 
 TEST_F(Washing, HairHeldUnderTheRunningWaterStaysWet) {
-  Choose(*wash.showerMuve);
+  Choose(*wash.showerMover);
   const std::vector<Vec2> path = Across(0.15f);
   Drag(1, {path.begin(), path.begin() + 8});  // the finger stops over the left hair
   h->Step(30);  // rinsed strands hang straight: some leave the water, some stay under it
@@ -328,7 +328,7 @@ TEST_F(Washing, TheShowerComesInGoesAwayAndHidesItsHoseOffScreen) {
   EXPECT_FALSE(shower.m_used);
   EXPECT_FALSE(shower.ms_spriteRenderer->visible()) << "away, the head is above the screen";
   EXPECT_FALSE(shower.mc_collider2D->enabled());
-  Choose(*wash.showerMuve);
+  Choose(*wash.showerMover);
   EXPECT_TRUE(shower.ms_spriteRenderer->visible());
   EXPECT_NEAR(shower.ms_spriteRenderer->size().y, C_Shower::kHoseTop - shower.transform().position().y + 0.1f,
               1e-4f);
@@ -427,7 +427,7 @@ TEST_F(Washing, EachInstrumentsEffectOnTheStrandsAndWhatARestartKeeps) {
          for (size_t i = 0; i < Count(); ++i) EXPECT_FALSE(Strand(i).f_Wet());
        },
        false},
-      {"shower", [this] { return wash.showerMuve; }, false, [this] { return Across(0.15f); },
+      {"shower", [this] { return wash.showerMover; }, false, [this] { return Across(0.15f); },
        [this](const std::vector<float>& natural) {
          size_t wet = 0;
          for (size_t i = 0; i < Count(); ++i) {
@@ -486,7 +486,7 @@ TEST_F(Washing, EachInstrumentsEffectOnTheStrandsAndWhatARestartKeeps) {
 }
 
 TEST_F(Washing, EachReleaseIsSavedAndLaidOutAgainAfterARestart) {
-  Choose(*wash.showerMuve);
+  Choose(*wash.showerMover);
   Stroke(Across(0.15f));
   Choose(*wash.towel);
   Stroke(Across(-0.1f));
@@ -549,7 +549,7 @@ TEST_F(Washing, StrokesWhileTouchIsOffDoNothing) {
   const std::string before = SavedText();
   const std::vector<S_HairStartPosInfo> start = hair->f_GetRecords();
   touch->m_clik = false;  // a fade runs
-  for (A_Instrument* tool : std::vector<A_Instrument*>{wash.shampoo, wash.towel, wash.showerMuve}) {
+  for (A_Instrument* tool : std::vector<A_Instrument*>{wash.shampoo, wash.towel, wash.showerMover}) {
     Choose(*tool);
     touch->m_clik = false;
     Stroke(Across());

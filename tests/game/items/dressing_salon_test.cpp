@@ -4,7 +4,7 @@
 
 #include "game/characters/character_controller.h"
 #include "game/items/items_controller.h"
-#include "game/scene/bg_muver.h"
+#include "game/scene/bg_mover.h"
 #include "game/shell/game_random.h"
 #include "support/fake_zelk.h"
 #include "support/flush_storage.h"

@@ -9,7 +9,7 @@
 #include "game/characters/character_controller.h"
 #include "game/items/delete_zone.h"
 #include "game/items/items_controller.h"
-#include "game/items/items_muve.h"
+#include "game/items/items_mover.h"
 #include "game/items/items_scaler.h"
 #include "game/items/items_scaler_button.h"
 #include "game/items/single_items_game.h"

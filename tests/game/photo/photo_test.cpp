@@ -12,7 +12,7 @@
 #include "game/photo/button_photo.h"
 #include "game/photo/photo.h"
 #include "game/photo/photo_panel.h"
-#include "game/scene/bg_muver.h"
+#include "game/scene/bg_mover.h"
 #include "game/shell/game_random.h"
 #include "game/shell/ui.h"
 #include "support/fake_zelk.h"

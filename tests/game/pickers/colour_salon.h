@@ -16,7 +16,7 @@
 #include "game/characters/hairs_controller.h"
 #include "game/characters/look_file.h"
 #include "game/instruments/instrument_controller.h"
-#include "game/scene/bg_muver.h"
+#include "game/scene/bg_mover.h"
 #include "game/shell/game_random.h"
 #include "support/fake_zelk.h"
 #include "support/flush_storage.h"

@@ -14,8 +14,8 @@
 #include "engine/physics/raycast.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_mask.h"
-#include "game/pickers/react_clik_scroll.h"
-#include "game/pickers/scroll_axis_muve.h"
+#include "game/pickers/react_click_scroll.h"
+#include "game/pickers/scroll_axis_mover.h"
 #include "game/pickers/scroll_drag_items.h"
 #include "game/pickers/scroll_size_filter.h"
 #include "game/shell/button_menu.h"
@@ -45,7 +45,7 @@ void PrintTo(Kind k, std::ostream* os) {
 
 struct Strip {
   C_Scroll* scroll = nullptr;
-  C_ScrollMuve* muve = nullptr;
+  C_ScrollMuve* mover = nullptr;
   C_ScrollSizeFilter* filter = nullptr;
   Transform* content = nullptr;
   std::vector<TestButton*> buttons;
@@ -99,16 +99,16 @@ class ScrollTest : public ::testing::Test {
     }
     s.filter->m_offset = kGap;
     for (int i = 0; i < count; ++i) s.buttons.push_back(&AddButton(content.transform(), i));
-    if (kind == Kind::Row) s.muve = &go.AddComponent<C_ScrollHorizontalMuve>();
-    if (kind == Kind::Column) s.muve = &go.AddComponent<C_ScrollVerticalMuve>();
-    if (kind == Kind::DragItems) s.muve = &go.AddComponent<C_ScrollDragItems>();
-    s.muve->mt_trans = s.content;
-    s.muve->m_speed = speed;
-    s.muve->m_distanceBorder = 0.5f;
-    if (s.axis == 1) s.muve->m_minMaxPos.y = kStep * static_cast<float>(std::max(count - 1, 0));
+    if (kind == Kind::Row) s.mover = &go.AddComponent<C_ScrollHorizontalMuve>();
+    if (kind == Kind::Column) s.mover = &go.AddComponent<C_ScrollVerticalMuve>();
+    if (kind == Kind::DragItems) s.mover = &go.AddComponent<C_ScrollDragItems>();
+    s.mover->mt_trans = s.content;
+    s.mover->m_speed = speed;
+    s.mover->m_distanceBorder = 0.5f;
+    if (s.axis == 1) s.mover->m_minMaxPos.y = kStep * static_cast<float>(std::max(count - 1, 0));
     s.scroll = &go.AddComponent<C_Scroll>();
     s.scroll->ms_mask = &mask;
-    s.scroll->c_scrollMuve = s.muve;
+    s.scroll->c_scrollMuve = s.mover;
     s.scroll->c_siseFilter = s.filter;
     h.Step();
     s.scroll->f_ResetWork();
@@ -205,7 +205,7 @@ TEST_F(ScrollTest, HiddenButtonsDropOutOfTheLayoutAndNoButtonsMeanBorderZero) {
   s.scroll->f_ResetWork();
   EXPECT_FLOAT_EQ(s.buttons[2]->transform().localPosition().x, kStep);
   EXPECT_FLOAT_EQ(s.buttons[3]->transform().localPosition().x, 2 * kStep);
-  EXPECT_FLOAT_EQ(s.muve->m_minMaxPos.x, -2 * kStep);
+  EXPECT_FLOAT_EQ(s.mover->m_minMaxPos.x, -2 * kStep);
   auto* row = static_cast<C_ScrollSizeFilterHorizontal*>(s.filter);
   EXPECT_TRUE(row->f_CheckButton(2));
   EXPECT_FALSE(row->f_CheckButton(3));  // three shown buttons
@@ -213,14 +213,14 @@ TEST_F(ScrollTest, HiddenButtonsDropOutOfTheLayoutAndNoButtonsMeanBorderZero) {
 
   for (auto* b : s.buttons) b->gameObject().SetActive(false);
   s.scroll->f_Reset();
-  EXPECT_EQ(s.muve->m_minMaxPos, Vec2(0, 0));  // lower from the layout, upper kept
+  EXPECT_EQ(s.mover->m_minMaxPos, Vec2(0, 0));  // lower from the layout, upper kept
 
   // Without a filter the borders are the scene's and resets change nothing.
-  s.muve->f_SetBorder(Vec2(-3, 0.5f));
+  s.mover->f_SetBorder(Vec2(-3, 0.5f));
   s.scroll->c_siseFilter = nullptr;
   s.scroll->f_Reset();
   s.scroll->f_ResetWork();
-  EXPECT_EQ(s.muve->m_minMaxPos, Vec2(-3, 0.5f));
+  EXPECT_EQ(s.mover->m_minMaxPos, Vec2(-3, 0.5f));
 }
 
 TEST_F(ScrollTest, AButtonWithoutAColliderCountsAsZeroWideWithALogLine) {
@@ -314,7 +314,7 @@ TEST_P(ScrollAxisTest, AFlingGlidesOnSlowingDownAtExactFrameTimes) {
   // The last step (0.05) gives a speed factor of 0.5 towards 1 unit beyond the release point; each frame
   // the factor loses 0.5 × dt and the content covers that fraction of the remaining way.
   Up(On(s, 0.25f * d));
-  EXPECT_TRUE(s.muve->m_inertia);
+  EXPECT_TRUE(s.mover->m_inertia);
   EXPECT_NEAR(s.at(), (0.25f + 0.491667f) * d, 1e-4f);
   h.Step();
   EXPECT_NEAR(s.at(), (1.25f - 0.508333f * 0.516667f) * d, 1e-4f);
@@ -328,7 +328,7 @@ TEST_P(ScrollAxisTest, AFlingGlidesOnSlowingDownAtExactFrameTimes) {
   }
   h.Step(60);
   EXPECT_NEAR(s.at(), 1.25f * d, 1e-4f);
-  EXPECT_FALSE(s.muve->m_inertia);
+  EXPECT_FALSE(s.mover->m_inertia);
   EXPECT_EQ(s.clicks(), 0);
 }
 
@@ -339,7 +339,7 @@ TEST_P(ScrollAxisTest, AGlideStopsAtEitherBorderAndNeverRunsPastIt) {
     SCOPED_TRACE(toward);
     float start = toward == 0 ? 0.4f * inward() : far - 0.4f * inward();
     float dir = toward == 0 ? -inward() : inward();
-    s.muve->f_SetLocalPos(s.axis == 0 ? Vec3(start, 0, 0) : Vec3(0, start, -0.1f));
+    s.mover->f_SetLocalPos(s.axis == 0 ? Vec3(start, 0, 0) : Vec3(0, start, -0.1f));
     h.Step();
     Down(On(s, 0));
     Move(On(s, 0.05f * dir));
@@ -352,8 +352,8 @@ TEST_P(ScrollAxisTest, AGlideStopsAtEitherBorderAndNeverRunsPastIt) {
       h.Step();
     }
     EXPECT_EQ(s.at(), toward);
-    EXPECT_FALSE(s.muve->m_inertia);
-    EXPECT_FALSE(s.muve->m_returnBorder);
+    EXPECT_FALSE(s.mover->m_inertia);
+    EXPECT_FALSE(s.mover->m_returnBorder);
   }
 }
 
@@ -366,16 +366,16 @@ TEST_P(ScrollAxisTest, PulledBeyondABorderItResistsAndSpringsBackWithoutGliding)
   h.Step();                                 // the finger rests: 0.05 beyond, elastic factor 0.9
   EXPECT_NEAR(s.at(), 0.0905f * out, 1e-5f);
   Up(On(s, 0.5f * out));
-  EXPECT_FALSE(s.muve->m_inertia);  // released beyond a border: no glide
+  EXPECT_FALSE(s.mover->m_inertia);  // released beyond a border: no glide
   EXPECT_NEAR(s.at(), 0.0905f * 0.9f * out, 1e-5f);
   h.Step();
   EXPECT_NEAR(s.at(), 0.0905f * 0.81f * out, 1e-5f);
   h.Step(120);
   EXPECT_EQ(s.at(), 0);  // lands exactly and rests
-  EXPECT_FALSE(s.muve->m_returnBorder);
+  EXPECT_FALSE(s.mover->m_returnBorder);
 
   // Far beyond the elastic distance the content still follows at a tenth; pulled back in, at full speed.
-  s.muve->f_SetLocalPos(s.axis == 0 ? Vec3(0.6f * out, 0, 0) : Vec3(0, 0.6f * out, -0.1f));
+  s.mover->f_SetLocalPos(s.axis == 0 ? Vec3(0.6f * out, 0, 0) : Vec3(0, 0.6f * out, -0.1f));
   Down(On(s, 0));
   Move(On(s, 1.0f * out));
   EXPECT_NEAR(s.at(), 0.61f * out, 1e-5f);
@@ -456,7 +456,7 @@ TEST_F(ScrollTest, AStripWithNoContentOrShortContentRestsAtItsStart) {
   testing_support::LogCapture log;
   // No buttons: both borders 0, a drag either way springs back, a tap picks nothing.
   Strip empty = Build(Kind::Row, 0, 60);
-  EXPECT_EQ(empty.muve->m_minMaxPos, Vec2(0, 0));
+  EXPECT_EQ(empty.mover->m_minMaxPos, Vec2(0, 0));
   for (float to : {0.3f, -0.3f}) {
     Down({0, 0});
     Move({to, 0});
@@ -473,12 +473,12 @@ TEST_F(ScrollTest, AStripWithNoContentOrShortContentRestsAtItsStart) {
   Strip shortRow = Build(Kind::Row, 2, 6);
   shortRow.content->SetLocalPosition({-1, 0, 0});
   shortRow.scroll->f_ResetWork();
-  EXPECT_FLOAT_EQ(shortRow.muve->m_minMaxPos.x, 0.5f);
+  EXPECT_FLOAT_EQ(shortRow.mover->m_minMaxPos.x, 0.5f);
   h.Step(240);
   EXPECT_EQ(shortRow.at(), 0);
   h.Step();
   EXPECT_EQ(shortRow.at(), 0);
-  EXPECT_FALSE(shortRow.muve->m_returnBorder);
+  EXPECT_FALSE(shortRow.mover->m_returnBorder);
   h.scene().Destroy(shortRow.scroll->gameObject());
   h.Step();
 
@@ -493,12 +493,12 @@ TEST_F(ScrollTest, AStripWithNoContentOrShortContentRestsAtItsStart) {
   Up({0.5f, 0});
   lone.f_Reset();
   EXPECT_EQ(log.Count("no mover"), 1);
-  auto& muve = bare.AddComponent<C_ScrollHorizontalMuve>();
-  muve.m_speed = 0;
-  muve.m_distanceBorder = -1;
-  muve.f_Init();
-  EXPECT_GT(muve.m_speed, 0);
-  EXPECT_GT(muve.m_distanceBorder, 0);
+  auto& mover = bare.AddComponent<C_ScrollHorizontalMuve>();
+  mover.m_speed = 0;
+  mover.m_distanceBorder = -1;
+  mover.f_Init();
+  EXPECT_GT(mover.m_speed, 0);
+  EXPECT_GT(mover.m_distanceBorder, 0);
   EXPECT_EQ(log.Count("is not a positive number"), 2);
 }
 
@@ -508,10 +508,10 @@ TEST_F(ScrollTest, ATapAfterAFlingStopsTheGlideInsteadOfRelaunchingIt) {
   Move({-0.01f, 0});
   Up({-0.01f, 0});  // a slow glide (factor 0.1) towards -1.01
   h.Step(5);
-  ASSERT_TRUE(s.muve->m_inertia);
+  ASSERT_TRUE(s.mover->m_inertia);
   float stopped = s.at();
   Tap({0.5f, 0});
-  EXPECT_FALSE(s.muve->m_inertia);
+  EXPECT_FALSE(s.mover->m_inertia);
   h.Step(30);
   EXPECT_EQ(s.at(), stopped);
 }

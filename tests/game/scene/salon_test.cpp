@@ -23,10 +23,10 @@
 #include "game/characters/hair.h"
 #include "game/characters/hairs_controller.h"
 #include "game/characters/look_file.h"
-#include "game/instruments/choise_button_group.h"
+#include "game/instruments/choice_button_group.h"
 #include "game/instruments/combo.h"
 #include "game/instruments/hair_iron.h"
-#include "game/instruments/hairbray.h"
+#include "game/instruments/hair_dryer.h"
 #include "game/instruments/instrument_controller.h"
 #include "game/instruments/scissor.h"
 #include "game/instruments/shampoo.h"
@@ -34,7 +34,7 @@
 #include "game/instruments/shower.h"
 #include "game/instruments/spray_group.h"
 #include "game/instruments/towel.h"
-#include "game/scene/bg_muver.h"
+#include "game/scene/bg_mover.h"
 #include "game/scene/chair.h"
 #include "game/scene/radio.h"
 #include "game/scene/salon_clock.h"
@@ -69,7 +69,7 @@ class Game : public testing_support::ShellGame {
   static std::string Tab(int s) { return SalonTab(s); }
   void GoTo(int station) { GoToStation(station); }
 
-  C_BGMuver& muver() { return *C_BGMuver::mc_this; }
+  C_BGMuver& stationMover() { return *C_BGMuver::mc_this; }
   C_InstrumentController& ctrl() { return *C_InstrumentController::mc_this; }
   C_HairsController& hair() { return *C_HairsController::mc_this; }
   C_CharcaterController& roster() { return *C_CharcaterController::mc_this; }
@@ -120,7 +120,7 @@ TEST_F(Salon, TheStripLaysOutAboveTheBannerAndSwipesOneStationAtATime) {
   auto game = Run();
   Game& g = *game;
   g.EnterSalon(kClient);
-  C_BGMuver& m = g.muver();
+  C_BGMuver& m = g.stationMover();
   ASSERT_EQ(m.f_StationCount(), 8);
   const float right = Camera::main()->VisibleWorldRect().width / 2;
   EXPECT_EQ(m.m_idPos, 0);
@@ -484,7 +484,7 @@ TEST_F(Salon, TheSalonOpensAgainAsItWasLaidOutWithAShowerLeftOutPutAway) {
   auto game = Run();
   Game& g = *game;
   g.EnterSalon(kClient);
-  const float tableY = g.muver().mt_table->position().y;
+  const float tableY = g.stationMover().mt_table->position().y;
   g.Tap(Game::Button(0, 1));
   g.Seconds(0.6);
   C_Shower& shower = *g.ctrl().c_schower;
@@ -496,8 +496,8 @@ TEST_F(Salon, TheSalonOpensAgainAsItWasLaidOutWithAShowerLeftOutPutAway) {
   EXPECT_NEAR(shower.transform().position().y, shower.mt_targetOff->position().y, 1e-3f);
   EXPECT_TRUE(g.Active().empty());
   // The banner offset is taken once, not added again at every opening.
-  EXPECT_NEAR(g.muver().mt_table->position().y, tableY, 1e-5f);
-  EXPECT_EQ(g.muver().m_idPos, 0);
+  EXPECT_NEAR(g.stationMover().mt_table->position().y, tableY, 1e-5f);
+  EXPECT_EQ(g.stationMover().m_idPos, 0);
 }
 
 TEST_F(Salon, MakeupColoursAndItemsReachTheClientAndHerFile) {
@@ -587,7 +587,7 @@ TEST_F(Salon, EveryInstrumentWorksOnTheStrandsThroughItsButtonAndTheLookIsSavedA
     g.EnterSalon(kClient);
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.button));
-      if (g.muver().m_idPos != c.station) g.GoTo(c.station);
+      if (g.stationMover().m_idPos != c.station) g.GoTo(c.station);
       g.Tap(Game::Button(c.station, c.button));
       g.Seconds(0.5);
       const std::vector<Strand> before = States(g.hair());

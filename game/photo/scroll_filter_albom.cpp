@@ -1,9 +1,0 @@
-#include "game/photo/scroll_filter_albom.h"
-
-engine::Vec2 C_ScrollFilterAlbom::f_SetNewSize() {
-  f_PlaceRow(f_Widths(m_offsetAlbom));
-  const float own = transform().localPosition().x;
-  float limit = 0;
-  for (size_t k = 3; k < c_buttons.size() && f_Button(k); ++k) limit = -f_LocalX(k - 3) - own;
-  return {limit, own};
-}
