@@ -36,6 +36,8 @@ Vec3 Transform::QuatToEuler(const Quat& qIn) {
   return {wrap(x * kRadToDeg), wrap(y * kRadToDeg), wrap(z * kRadToDeg)};
 }
 
+LifetimeToken& Transform::lifetime() { return owner_.lifetime(); }
+
 Transform* Transform::root() {
   Transform* t = this;
   while (t->parent_) t = t->parent_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 
@@ -20,6 +21,8 @@ class Transform {
   Transform& operator=(const Transform&) = delete;
 
   GameObject& gameObject() const { return owner_; }
+  // The owner's: a Ref<Transform> reads as null once its object is destroyed.
+  LifetimeToken& lifetime();
 
   // --- hierarchy ---
   Transform* parent() const { return parent_; }

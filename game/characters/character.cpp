@@ -17,7 +17,7 @@ using engine::Vec3;
 namespace {
 
 void AskVoiceLine() {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::game, 1);
+  C_Sound::mc_this.Call(&C_Sound::f_Character, E_GameState::game, 1);
 }
 
 }  // namespace
@@ -263,7 +263,7 @@ engine::Routine C_Character::IEActiv() {
   t.SetLocalScale({0.8f, 0.8f, 1});
   f_RandomKissing();
   if (ms_links.f_ReactMuveBG) ms_links.f_ReactMuveBG(0);
-  if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(true);
+  C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, true);
 }
 
 engine::Routine C_Character::IEMuve(int _activ) {

@@ -54,18 +54,18 @@ engine::Routine C_ChoiseCharacter::Squash() {
 }
 
 engine::Routine C_ChoiseCharacter::IEClik() {
-  if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(false);
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(6, false);
+  C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, false);
+  C_Sound::mc_this.Call(&C_Sound::f_Clik, 6, false);
   co_await StartRoutine("Squash", Squash());
-  if (C_Sound::mc_this) C_Sound::mc_this->f_ChoiseCharacter();
-  C_CharcaterController* roster = C_CharcaterController::mc_this;
+  C_Sound::mc_this.Call(&C_Sound::f_ChoiseCharacter);
+  C_CharcaterController* roster = C_CharcaterController::mc_this.get();
   const bool fresh = !roster || roster->f_NewCaracterReturn(m_idCharacter);
   if (fresh) {
     RandomCheer();
-    if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::start, 1);
+    C_Sound::mc_this.Call(&C_Sound::f_Character, E_GameState::start, 1);
     co_await engine::WaitSeconds(1);
   }
-  if (C_MG_Start::mc_this) C_MG_Start::mc_this->f_ReactClik(m_idCharacter);
+  C_MG_Start::mc_this.Call(&C_MG_Start::f_ReactClik, m_idCharacter);
 }
 
 engine::Routine C_ChoiseCharacter::IEActiv() {

@@ -15,7 +15,7 @@ engine::DataFolder* Files() {
 }  // namespace
 
 C_CharcaterController::~C_CharcaterController() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_CharcaterController::f_SetStartLooks(std::vector<S_UsedCharacterInfo> _looks) {
@@ -27,7 +27,7 @@ void C_CharcaterController::f_SetStartLooks(std::vector<S_UsedCharacterInfo> _lo
 }
 
 void C_CharcaterController::f_Init() {
-  mc_this = this;
+  mc_this.Register(this);
   ms_pathSection.clear();
   for (size_t id = 0; id < s_usedCharacterInfo.size(); ++id) {
     ms_pathSection.push_back(LookFileName(static_cast<int>(id)));
@@ -87,7 +87,7 @@ void C_CharcaterController::f_SetNewCharacterInfo() {
   if (!info) return;
   *info = StartRecord(m_idCharacter);
   // Her start outfit, as the start screen showed it, becomes her first saved outfit.
-  C_ItemsController* items = C_ItemsController::mc_this;
+  C_ItemsController* items = C_ItemsController::mc_this.get();
   S_ItemLists lists;
   if (items) {
     lists = items->f_GetItemsStart(m_idCharacter);
@@ -159,7 +159,7 @@ void C_CharcaterController::f_SettItem(int _idCategory, int _idItems) {
   alone.m_usedId = _idItems;
   // The placed categories are added by the item holders, which hand their whole list back through
   // f_SetNewDecorInfo; the returned records are not stored again.
-  C_ItemsController* items = C_ItemsController::mc_this;
+  C_ItemsController* items = C_ItemsController::mc_this.get();
   switch (_idCategory) {
     case 2:
       info->m_idYelashes = _idItems;

@@ -28,6 +28,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/service.h"
 #include "game/characters/e_scroll_choice_category.h"
 #include "game/characters/s_clothing_and_dress.h"
 #include "game/characters/s_hair_start_pos_info.h"
@@ -47,7 +48,7 @@ class Transform;
 
 class C_CharcaterController : public engine::Component {
  public:
-  static inline C_CharcaterController* mc_this = nullptr;
+  static inline engine::Service<C_CharcaterController> mc_this{"C_CharcaterController"};
 
   int m_idCharacter = 0;                                  // the client in use
   std::vector<S_UsedCharacterInfo> s_usedCharacterInfo;   // by client id; its length is the roster

@@ -48,12 +48,12 @@ void C_CharcaterController::f_ActivCharacter(bool _shop) {
   figure->f_SetActiv(_shop, f_NewCaracterReturn(m_idCharacter));
   f_MaskHair(false);
   engine::Transform* head = f_HeadCharacter(m_idCharacter);
-  if (C_HairsController::mc_this && head) C_HairsController::mc_this->f_Activ(*head);
+  if (head) C_HairsController::mc_this.Call(&C_HairsController::f_Activ, *head);
 }
 
 engine::Transform* C_CharcaterController::f_HeadCharacter(int _id) const {
   // The salon's instrument controller holds the anchors once it is in the scene.
-  if (const C_InstrumentController* ctrl = C_InstrumentController::mc_this) {
+  if (const C_InstrumentController* ctrl = C_InstrumentController::mc_this.get()) {
     if (_id >= 0 && static_cast<size_t>(_id) < ctrl->mt_headCharacter.size() && ctrl->mt_headCharacter[_id])
       return ctrl->mt_headCharacter[static_cast<size_t>(_id)];
   }
@@ -68,7 +68,7 @@ engine::Transform* C_CharcaterController::f_HeadCharacter(int _id) const {
 }
 
 void C_CharcaterController::f_MaskHair(bool _insideMask) {
-  C_HairsController* hair = C_HairsController::mc_this;
+  C_HairsController* hair = C_HairsController::mc_this.get();
   if (!hair) return;
   const auto mask = _insideMask ? engine::MaskInteraction::VisibleInsideMask : engine::MaskInteraction::None;
   for (C_Hair* strand : hair->c_hair)

@@ -30,7 +30,7 @@ void C_FrameResetCharacter::f_DoneDiactiv() {
 engine::Routine C_FrameResetCharacter::IEClik() {
   co_await StartRoutine("Squash", Squash());
   Cheer(a_character);
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::start, 1);
+  C_Sound::mc_this.Call(&C_Sound::f_Character, E_GameState::start, 1);
   co_await engine::WaitSeconds(1);
-  if (C_UI::mc_this) C_UI::mc_this->f_Clik(e_enum);
+  C_UI::mc_this.Call(&C_UI::f_Clik, e_enum);
 }

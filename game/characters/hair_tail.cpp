@@ -28,7 +28,7 @@ void C_HairTail::f_Init() {
 }
 
 void C_HairTail::f_Clear() {
-  C_BubleController* pool = C_BubleController::mc_this;
+  C_BubleController* pool = C_BubleController::mc_this.get();
   for (C_Buble* bubble : c_bubble) {
     // A bubble the pool has since washed off or moved to another strand is no longer ours to free.
     if (pool && bubble && bubble->m_used && bubble->transform().parent() == &transform())

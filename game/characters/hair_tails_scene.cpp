@@ -158,7 +158,7 @@ C_HairTails& BuildHairTails(engine::Scene& scene, C_HairsController& hair, S_Hai
   }
   hair.a_tails = &part;
   SalonLinks().f_ChoiseTail = [](int _id) {
-    if (C_HairsController::mc_this) C_HairsController::mc_this->f_ChoiseTail(_id);
+    C_HairsController::mc_this.Call(&C_HairsController::f_ChoiseTail, _id);
   };
   return part;
 }

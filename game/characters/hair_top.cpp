@@ -19,11 +19,11 @@ std::string Key(const engine::Color& c, int g) {
 }  // namespace
 
 C_HairTop::~C_HairTop() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_HairTop::Awake() {
-  if (!mc_this) mc_this = this;
+  mc_this.RegisterIfEmpty(this);
 }
 
 void C_HairTop::f_AddPart(int _idClient, engine::SpriteRenderer* _sr, std::string _svg) {
@@ -65,7 +65,7 @@ void C_HairTop::f_Apply(int _idClient, const engine::Color& _color, int _idGradi
 }
 
 void C_HairTop::LateUpdate() {
-  C_HairsController* hair = C_HairsController::mc_this;
+  C_HairsController* hair = C_HairsController::mc_this.get();
   if (!hair) return;
   const int id = hair->f_Client();
   if (id < 0 || !md_parts.count(id)) return;

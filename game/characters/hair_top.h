@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/service.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/hair_gradient_svg.h"
 
 class C_HairTop : public engine::Component {
  public:
-  static inline C_HairTop* mc_this = nullptr;
+  static inline engine::Service<C_HairTop> mc_this{"C_HairTop"};
 
   std::vector<S_HairGradient> ml_gradients;  // gradient n at n - 1
 

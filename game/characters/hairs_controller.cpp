@@ -26,7 +26,7 @@ constexpr float kDeepestSaved = 10;
 }  // namespace
 
 C_HairsController::~C_HairsController() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_HairsController::f_SetData(S_HairData _data) {
@@ -38,12 +38,12 @@ void C_HairsController::f_SetData(S_HairData _data) {
 }
 
 void C_HairsController::f_Init() {
-  mc_this = this;
+  mc_this.Register(this);
   gameObject().SetActive(false);
 }
 
 void C_HairsController::f_Activ(engine::Transform& _parent) {
-  C_CharcaterController* roster = C_CharcaterController::mc_this;
+  C_CharcaterController* roster = C_CharcaterController::mc_this.get();
   if (!roster) {
     engine::LogWarning("C_HairsController.f_Activ: no roster; client 0 is laid out fresh");
     f_ActivClient(_parent, 0, nullptr, nullptr);
@@ -199,7 +199,7 @@ std::vector<S_HairStartPosInfo> C_HairsController::f_GetRecords() const {
 }
 
 void C_HairsController::f_DoneWorkInstrument() {
-  C_CharcaterController* roster = C_CharcaterController::mc_this;
+  C_CharcaterController* roster = C_CharcaterController::mc_this.get();
   if (!roster) {
     engine::LogWarning("C_HairsController.f_DoneWorkInstrument: no roster; the hair is not saved");
     return;

@@ -19,6 +19,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/service.h"
 #include "game/characters/hair.h"
 #include "game/characters/hair_data.h"
 #include "game/characters/hair_tails.h"
@@ -28,7 +29,7 @@
 
 class C_HairsController : public engine::Component, public A_HairLooks {
  public:
-  static inline C_HairsController* mc_this = nullptr;
+  static inline engine::Service<C_HairsController> mc_this{"C_HairsController"};
 
   std::vector<C_Hair*> c_hair;                                // the strand pool, in strand order
   std::array<S_HairFormInfo, kHairIronCount> s_hairFormInfo;  // hair_iron_0 .. hair_iron_4

@@ -293,7 +293,7 @@ void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager, const json&
 
   // The salon figure restores the saved face of the client in use.
   C_Character::ms_links.f_getSavedFace = [](int id) -> std::optional<S_CharacterFace> {
-    C_CharcaterController* r = C_CharcaterController::mc_this;
+    C_CharcaterController* r = C_CharcaterController::mc_this.get();
     if (!r || r->m_idCharacter != id) return std::nullopt;
     const S_UsedCharacterInfo& info = r->f_GetUsedCharacterInfo();
     return S_CharacterFace{info.m_colorLipstick,    info.m_colorBruchCheeks, info.m_colorBrow,

@@ -42,8 +42,8 @@ engine::Routine C_BonusWindow::IEGifts() {
 void C_BonusWindow::f_DoneClik() {
   if (m_work && C_GiftController::_get) {
     C_GiftController::_get->f_SetClikGift(static_cast<int>(e_enum));
-  } else if (C_TouchController::mc_this) {
-    C_TouchController::mc_this->f_DoneTouch(true);
+  } else {
+    C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, true);
   }
 }
 

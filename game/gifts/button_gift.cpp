@@ -25,7 +25,7 @@ void C_ButtonGift::f_Activ(const S_GiftsInfoBlock& _block) {
 }
 
 engine::Routine C_ButtonGift::IEActiv() {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(0, false);
+  C_Sound::mc_this.Call(&C_Sound::f_Clik, 0, false);
   const engine::AnimationCurve s = C_Curve::f_GetActivScale();
   for (float t = 0; t < 1;) {
     t += 4 * engine::Time::deltaTime();
@@ -42,8 +42,8 @@ void C_ButtonGift::f_Down(engine::Vec2) {
 }
 
 engine::Routine C_ButtonGift::IEClik() {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(2, false);
-  if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(false);
+  C_Sound::mc_this.Call(&C_Sound::f_Clik, 2, false);
+  C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, false);
   const engine::AnimationCurve s = C_Curve::f_GetCurve(0.9f, 1.1f, 1, 0.5f);
   for (float t = 0; t < 1;) {
     t += 4 * engine::Time::deltaTime();
@@ -57,7 +57,7 @@ engine::Routine C_ButtonGift::IEClik() {
 void C_ButtonGift::f_DoneClik() {
   if (C_GiftController::_get) {
     C_GiftController::_get->f_ClikWindowClose();
-  } else if (C_TouchController::mc_this) {
-    C_TouchController::mc_this->f_DoneTouch(true);
+  } else {
+    C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, true);
   }
 }

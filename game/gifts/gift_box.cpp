@@ -7,7 +7,7 @@
 
 namespace {
 void Click(int id) {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(id, true);
+  C_Sound::mc_this.Call(&C_Sound::f_Clik, id, true);
 }
 }  // namespace
 
@@ -101,5 +101,5 @@ engine::Routine C_GiftBox::IEWork() {
     }
     co_await engine::NextFrame();
   }
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::start, 3);
+  C_Sound::mc_this.Call(&C_Sound::f_Character, E_GameState::start, 3);
 }

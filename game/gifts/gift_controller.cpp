@@ -16,7 +16,7 @@
 namespace {
 
 void Touch(bool on) {
-  if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(on);
+  C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, on);
 }
 
 engine::DataFolder* Files() {
@@ -223,7 +223,7 @@ void C_GiftController::f_ActivWindow(bool _open) {
     Touch(true);  // all seven taken: nothing to open
     return;
   }
-  if (C_UI* ui = C_UI::mc_this) {
+  if (C_UI* ui = C_UI::mc_this.get()) {
     for (int id : {0, 13, 14}) ui->f_ActivButton(!_open, id);
   }
   if (c_window) c_window->f_Activ(_open, false);

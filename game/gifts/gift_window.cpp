@@ -10,7 +10,7 @@
 
 namespace {
 void Touch(bool on) {
-  if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(on);
+  C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, on);
 }
 constexpr float kDim = 0.6f;  // the dimming's alpha while open
 }  // namespace

@@ -12,7 +12,7 @@ using engine::Vec3;
 void A_Instrument::f_Activ(bool _activ) {
   if (f_Following()) f_EndStroke();
   m_touchId = -1;
-  if (C_Sound::mc_this) C_Sound::mc_this->f_StopInstrument();
+  C_Sound::mc_this.Call(&C_Sound::f_StopInstrument);
   m_posClik = false;
   gameObject().SetActive(_activ);
 }
@@ -33,7 +33,7 @@ void A_Instrument::f_EndStroke() {
 }
 
 void A_Instrument::Update() {
-  if (C_TouchController::mc_this && !C_TouchController::mc_this->m_clik) return;
+  if (const C_TouchController* touch = C_TouchController::mc_this.get(); touch && !touch->m_clik) return;
   const std::vector<engine::Touch>& touches = engine::Input::touches();
   for (const engine::Touch& t : touches) {
     switch (t.phase) {

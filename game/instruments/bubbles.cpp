@@ -120,11 +120,11 @@ engine::Routine C_Buble::IEHairbray() {
 // --- the pool ---
 
 C_BubleController::~C_BubleController() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_BubleController::f_Init() {
-  if (!mc_this) mc_this = this;
+  mc_this.RegisterIfEmpty(this);
   for (C_Buble* b : c_buble)
     if (b) b->f_Init(transform());
   f_SetLoopBubble(true);

@@ -17,6 +17,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "engine/core/service.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -54,7 +55,7 @@ class C_Buble : public engine::Component {
 
 class C_BubleController : public engine::Component {
  public:
-  static inline C_BubleController* mc_this = nullptr;
+  static inline engine::Service<C_BubleController> mc_this{"C_BubleController"};
 
   engine::ParticleSystem* mp_particle = nullptr;  // the foam
   std::vector<C_Buble*> c_buble;                  // the pool

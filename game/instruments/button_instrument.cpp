@@ -13,7 +13,7 @@ using engine::AnimationCurve;
 
 namespace {
 void DoneTouch(bool _clik) {
-  if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(_clik);
+  C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, _clik);
 }
 float RandomTilt() {
   return GameRandom::Range(-0.2f, 0.2f);
@@ -52,8 +52,8 @@ void A_ButtonInstrument::f_Up(engine::Vec2 _pos) {
   StopRoutine("IEWork");
   StopRoutine("IEAnimationWork");
   if (m_used) {
-    if (C_InstrumentController::mc_this) {
-      C_InstrumentController::mc_this->f_ChoiseInstrument(nullptr, E_Instrument::empty);
+    if (C_InstrumentController* ctrl = C_InstrumentController::mc_this.get()) {
+      ctrl->f_ChoiseInstrument(nullptr, E_Instrument::empty);
     } else {
       f_Lower();
     }
@@ -64,8 +64,7 @@ void A_ButtonInstrument::f_Up(engine::Vec2 _pos) {
 
 void A_ButtonInstrument::f_Activ() {
   DoneTouch(false);
-  if (C_InstrumentController::mc_this)
-    C_InstrumentController::mc_this->f_ChoiseInstrument(this, e_instrument);
+  C_InstrumentController::mc_this.Call(&C_InstrumentController::f_ChoiseInstrument, this, e_instrument);
   StopRoutine("IEWork");
   StartRoutine("IEWork", IEWork(!m_used));
 }
@@ -138,7 +137,7 @@ engine::Routine A_ButtonInstrument::IEWork(bool _work) {
 }
 
 engine::Routine A_ButtonInstrument::IEAnimationWork() {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(m_idSound, false);
+  C_Sound::mc_this.Call(&C_Sound::f_Clik, m_idSound, false);
   co_await engine::NextFrame();
 }
 
@@ -147,6 +146,6 @@ engine::Routine C_ButtonInstrumentAnimation::IEAnimationWork() {
     ma_anim->SetTrigger("Work");
     co_await engine::WaitSeconds(0.2);
   }
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(m_idSound, false);
+  C_Sound::mc_this.Call(&C_Sound::f_Clik, m_idSound, false);
   co_await engine::WaitSeconds(0.2);
 }

@@ -7,8 +7,8 @@
 #include "game/shell/touch_controller.h"
 
 void C_ChoiseButtonGroup::f_Up(engine::Vec2 /*_pos*/) {
-  if (C_TouchController::mc_this) C_TouchController::mc_this->c_touch = nullptr;
-  if (C_BGMuver::mc_this) C_BGMuver::mc_this->f_MuveBG(m_id);
+  if (C_TouchController* touch = C_TouchController::mc_this.get()) touch->c_touch = nullptr;
+  C_BGMuver::mc_this.Call(&C_BGMuver::f_MuveBG, m_id);
 }
 
 void C_ChoiseButtonGroup::f_SetUsed(bool _used) {

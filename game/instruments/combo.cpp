@@ -55,14 +55,14 @@ void C_Combo::f_DragInstrument(Vec3 _pos) {
   } else if (!l_hairListCombo.empty()) {
     // The comb touches no strand: the pass is over.
     l_hairListCombo.clear();
-    if (C_HairsController::mc_this) C_HairsController::mc_this->f_DoneCombo();
+    C_HairsController::mc_this.Call(&C_HairsController::f_DoneCombo);
   }
   for (auto& h : l_hairListCombo)
     if (C_Hair* s = h.get()) s->f_ComboPos({m_pos.x, m_pos.y});
 }
 
 void C_Combo::f_UpInstrument() {
-  if (C_HairsController::mc_this) C_HairsController::mc_this->f_DoneCombo();
+  C_HairsController::mc_this.Call(&C_HairsController::f_DoneCombo);
   f_ActivCollider(false);
   StylingWork::f_End(E_Instrument::empty);
 }

@@ -44,9 +44,9 @@ void C_Hairbray::f_WorkHairbray(Vec3 _pos) {
   Vec3 v(p.x - m_headPoint.x, p.y - m_headPoint.y, 0);
   float angle = glm::length(v) < 0.00001f ? 0 : std::atan2(-v.x, v.y) * engine::kRadToDeg;
   t.SetRotation(engine::Transform::EulerToQuat({0, 0, angle}));
-  if (C_HairsController::mc_this) C_HairsController::mc_this->f_UsedHairdryer(p);
+  C_HairsController::mc_this.Call(&C_HairsController::f_UsedHairdryer, p);
   // The bubbles fly off away from the dryer itself, wherever it is.
-  if (C_BubleController::mc_this) C_BubleController::mc_this->f_Hairbray(p);
+  C_BubleController::mc_this.Call(&C_BubleController::f_Hairbray, p);
 }
 
 void C_Hairbray::f_UpInstrument() {

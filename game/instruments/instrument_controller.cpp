@@ -16,19 +16,20 @@
 
 namespace {
 void Clik(int _id) {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(_id, false);
+  C_Sound::mc_this.Call(&C_Sound::f_Clik, _id, false);
 }
 int ClientId() {
-  return C_CharcaterController::mc_this ? C_CharcaterController::mc_this->m_idCharacter : 0;
+  const C_CharcaterController* roster = C_CharcaterController::mc_this.get();
+  return roster ? roster->m_idCharacter : 0;
 }
 }  // namespace
 
 C_InstrumentController::~C_InstrumentController() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 C_Character* C_InstrumentController::f_UsedCharacter() {
-  C_CharcaterController* roster = C_CharcaterController::mc_this;
+  C_CharcaterController* roster = C_CharcaterController::mc_this.get();
   return roster ? roster->c_usedCharacter.get() : nullptr;
 }
 
@@ -109,7 +110,7 @@ A_Instrument* C_InstrumentController::Instrument(E_Instrument _instrument) {
 }
 
 void C_InstrumentController::f_Init() {
-  if (!mc_this) mc_this = this;
+  mc_this.RegisterIfEmpty(this);
   if (c_bubbleController) c_bubbleController->f_Init();
   // The salon was left with the shower out: it is put away at once (no frames run while the stage is
   // hidden, so it could not fly off).
@@ -165,7 +166,7 @@ void C_InstrumentController::f_SparayInstrument(A_ButtonInstrument* _button, E_I
 
 void C_InstrumentController::f_ChangeGroupInstrument() {
   // The photo button belongs to the photo station alone.
-  if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(false, static_cast<int>(E_Buttons::photo));
+  C_UI::mc_this.Call(&C_UI::f_ActivButton, false, static_cast<int>(E_Buttons::photo));
   if (C_Character* c = f_UsedCharacter()) c->f_RandomKissing();
   f_ChoiseInstrument(nullptr, E_Instrument::empty);
 }
@@ -187,7 +188,7 @@ void C_InstrumentController::f_ReactMuveBG(int _id) {
   } else if (_id >= 4 && _id <= 6) {
     f_ActivAccesories(true);
   } else if (_id == 7) {
-    if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(true, static_cast<int>(E_Buttons::photo));
+    C_UI::mc_this.Call(&C_UI::f_ActivButton, true, static_cast<int>(E_Buttons::photo));
     if (SalonLinks().f_setPhotoBG)
       SalonLinks().f_setPhotoBG(SalonLinks().f_photoBG ? SalonLinks().f_photoBG() : 0);
   }
@@ -224,7 +225,7 @@ void C_InstrumentController::f_ClikScrollButton(E_ScrollChoiseCategory _enum, in
 
 void C_InstrumentController::f_ChoiseItems(int _idCategory, int _idItems) {
   if (_idCategory != 12) f_ReactCharacter(false);
-  if (C_CharcaterController* roster = C_CharcaterController::mc_this) {
+  if (C_CharcaterController* roster = C_CharcaterController::mc_this.get()) {
     roster->f_SaveCharacterUsed();
     roster->f_SettItem(_idCategory, _idItems);
   }
@@ -248,7 +249,7 @@ void C_InstrumentController::f_ChoiseBG(int _idBG) {
   Clik(10);
   f_ChoiseInstrument(nullptr, E_Instrument::empty);
   if (SalonLinks().f_setPhotoBG) SalonLinks().f_setPhotoBG(_idBG);
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::photo, 1);
+  C_Sound::mc_this.Call(&C_Sound::f_Character, E_GameState::photo, 1);
 }
 
 void C_InstrumentController::f_WorkColorFrame(E_ScrollChoiseCategory _enum, const engine::Color& _color,
@@ -280,7 +281,7 @@ void C_InstrumentController::f_WorkColorFrame(E_ScrollChoiseCategory _enum, cons
   }
   if (!_up) return;
   f_ReactCharacter(true);
-  if (C_CharcaterController::mc_this) C_CharcaterController::mc_this->f_SettItem(_enum, _color);
+  C_CharcaterController::mc_this.Call([&](C_CharcaterController& roster) { roster.f_SettItem(_enum, _color); });
 }
 
 void C_InstrumentController::f_ReactCharacter(bool _react) {

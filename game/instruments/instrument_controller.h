@@ -19,6 +19,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/service.h"
 #include "game/characters/e_instrument.h"
 #include "game/characters/e_scroll_choice_category.h"
 #include "game/characters/s_color_info.h"
@@ -34,7 +35,7 @@ class C_Character;
 
 class C_InstrumentController : public engine::Component {
  public:
-  static inline C_InstrumentController* mc_this = nullptr;
+  static inline engine::Service<C_InstrumentController> mc_this{"C_InstrumentController"};
   static constexpr int kSprayStation = 3;
   static constexpr int kPlainSprayEntry = 11;
   static constexpr int kGradientSprayEntry = 12;

@@ -28,7 +28,7 @@ engine::Routine C_JewelryButton::IEWork(bool _work) {
   }
   if (!_work) co_return;
 
-  if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(true);
+  C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, true);
   co_await StartRoutine("IEAnimationWork", IEAnimationWork());
   const engine::AnimationCurve pulse = C_Curve::f_GetCurve(1.1f, 1, 1.1f, 0.5f);
   for (float step = 0; m_used;) {

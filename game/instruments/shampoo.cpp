@@ -15,7 +15,7 @@ void C_Shampoo::Awake() {
 
 C_BubleController* C_Shampoo::f_Pool() const {
   if (C_BubleController* pool = c_bubleController.get()) return pool;
-  return C_BubleController::mc_this;
+  return C_BubleController::mc_this.get();
 }
 
 engine::Transform& C_Shampoo::f_Bottle() {
@@ -26,7 +26,7 @@ engine::Transform& C_Shampoo::f_Bottle() {
 void C_Shampoo::f_Muve(Vec3 _pos) { f_Bottle().SetPosition({_pos.x, _pos.y, f_Bottle().position().z}); }
 
 void C_Shampoo::f_DownInstrument(Vec3 _pos) {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Instrument(kSound);
+  C_Sound::mc_this.Call(&C_Sound::f_Instrument, kSound);
   InstrumentClient::f_SetWorkInstrument(true, E_Instrument::shampoo);
   f_Muve(_pos);
   f_Ray();
@@ -57,8 +57,8 @@ bool C_Shampoo::f_Ray() {
 void C_Shampoo::f_UpInstrument() {
   InstrumentClient::f_SetWorkInstrument(false, E_Instrument::shampoo);
   if (C_BubleController* pool = f_Pool()) pool->f_SetLoopBubble(false);
-  if (C_Sound::mc_this) {
-    C_Sound::mc_this->f_StopInstrument();
-    C_Sound::mc_this->f_Character(E_GameState::game, 1);
+  if (C_Sound* sound = C_Sound::mc_this.get()) {
+    sound->f_StopInstrument();
+    sound->f_Character(E_GameState::game, 1);
   }
 }

@@ -110,7 +110,7 @@ engine::Routine C_Shower::IEDiactiv() {
 }
 
 void C_Shower::f_Down(Vec2 /*_pos*/) {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Instrument(kSound);
+  C_Sound::mc_this.Call(&C_Sound::f_Instrument, kSound);
   f_OnOffParticle(true);
   StopAllRoutines();
   if (mt_showerScale) mt_showerScale->SetLocalScale({1, 1, 1});
@@ -120,12 +120,12 @@ void C_Shower::f_Down(Vec2 /*_pos*/) {
 void C_Shower::f_Drag(Vec2 _pos) { f_SetMuve(_pos.x, _pos.y + 0.1f, 0.2f); }
 
 void C_Shower::f_Up(Vec2 /*_pos*/) {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_StopInstrument();
+  C_Sound::mc_this.Call(&C_Sound::f_StopInstrument);
   f_OnOffParticle(false);
   InstrumentClient::f_SetWorkInstrument(false, E_Instrument::shower);
-  if (C_HairsController::mc_this) C_HairsController::mc_this->f_DoneWorkInstrument();
+  C_HairsController::mc_this.Call(&C_HairsController::f_DoneWorkInstrument);
   f_Activ();
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::game, 0);
+  C_Sound::mc_this.Call(&C_Sound::f_Character, E_GameState::game, 0);
 }
 
 // --- the instrument object ---

@@ -7,11 +7,12 @@
 
 namespace {
 engine::Color SprayColour() {
-  return C_InstrumentController::mc_this ? C_InstrumentController::mc_this->mc_usedColorSpray
-                                         : engine::Color::White();
+  const C_InstrumentController* ctrl = C_InstrumentController::mc_this.get();
+  return ctrl ? ctrl->mc_usedColorSpray : engine::Color::White();
 }
 int SprayGradient() {
-  return C_InstrumentController::mc_this ? C_InstrumentController::mc_this->mc_usedidGradient : 1;
+  const C_InstrumentController* ctrl = C_InstrumentController::mc_this.get();
+  return ctrl ? ctrl->mc_usedidGradient : 1;
 }
 }  // namespace
 
@@ -40,7 +41,7 @@ void C_Spray::f_SetNewColor() {
 }
 
 void C_Spray::f_Puff() {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(m_idSound, false);
+  C_Sound::mc_this.Call(&C_Sound::f_Clik, m_idSound, false);
   if (mp_particle) {
     mp_particle->gameObject().SetActive(true);
     mp_particle->Clear();

@@ -17,8 +17,8 @@ namespace {
 constexpr float kRayOrigin = -10;
 
 engine::Color SprayColour() {
-  return C_InstrumentController::mc_this ? C_InstrumentController::mc_this->mc_usedColorSpray
-                                         : engine::Color::White();
+  const C_InstrumentController* ctrl = C_InstrumentController::mc_this.get();
+  return ctrl ? ctrl->mc_usedColorSpray : engine::Color::White();
 }
 }  // namespace
 
@@ -56,7 +56,7 @@ void C_SprayDetect::f_Activ(bool _activ) {
 }
 
 void C_SprayDetect::f_DownInstrument(engine::Vec3 _pos) {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Instrument(kSound);
+  C_Sound::mc_this.Call(&C_Sound::f_Instrument, kSound);
   // Both sprays pose the client as the shampoo does.
   InstrumentClient::f_SetWorkInstrument(true, E_Instrument::shampoo);
   if (mc_colliderCircle) mc_colliderCircle->SetEnabled(true);
@@ -83,7 +83,8 @@ void C_SprayDetect::OnTriggerStay2D(engine::Collider2D& _other) {
     C_Hair* hair = _other.GetComponent<C_Hair>();
     if (!hair) return;
     if (m_gradient) {
-      hair->f_SetGradient(C_InstrumentController::mc_this ? C_InstrumentController::mc_this->mc_usedidGradient : 1);
+      const C_InstrumentController* ctrl = C_InstrumentController::mc_this.get();
+      hair->f_SetGradient(ctrl ? ctrl->mc_usedidGradient : 1);
     } else {
       hair->f_SetColor(SprayColour());
     }
@@ -93,10 +94,10 @@ void C_SprayDetect::OnTriggerStay2D(engine::Collider2D& _other) {
 }
 
 void C_SprayDetect::f_UpInstrument() {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_StopInstrument();
+  C_Sound::mc_this.Call(&C_Sound::f_StopInstrument);
   InstrumentClient::f_SetWorkInstrument(false, E_Instrument::shampoo);
   f_Emission(false);
   if (mc_colliderCircle) mc_colliderCircle->SetEnabled(false);
-  if (C_HairsController::mc_this) C_HairsController::mc_this->f_DoneWorkInstrument();
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::game, 2);
+  C_HairsController::mc_this.Call(&C_HairsController::f_DoneWorkInstrument);
+  C_Sound::mc_this.Call(&C_Sound::f_Character, E_GameState::game, 2);
 }

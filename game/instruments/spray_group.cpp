@@ -23,9 +23,8 @@ void C_SparayGroup::f_Down(engine::Vec2 /*_pos*/) {
     m_color = !m_color;
     m_gradient = m_color;
   }
-  if (C_InstrumentController::mc_this)
-    C_InstrumentController::mc_this->f_SparayInstrument(this,
-                                                        m_color ? E_Instrument::sprayGradient : E_Instrument::spray);
+  C_InstrumentController::mc_this.Call(&C_InstrumentController::f_SparayInstrument, this,
+                                       m_color ? E_Instrument::sprayGradient : E_Instrument::spray);
   f_ShowChosen();
 }
 

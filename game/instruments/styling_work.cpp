@@ -9,7 +9,7 @@
 #include "game/shell/sound.h"
 
 void StylingWork::f_Begin(int _sound, E_Instrument _anim) {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Instrument(_sound);
+  C_Sound::mc_this.Call(&C_Sound::f_Instrument, _sound);
   if (_anim != E_Instrument::empty) InstrumentClient::f_SetWorkInstrument(true, _anim);
 }
 
@@ -18,10 +18,10 @@ void StylingWork::f_Work() {
 }
 
 void StylingWork::f_End(E_Instrument _anim) {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_StopInstrument();
+  C_Sound::mc_this.Call(&C_Sound::f_StopInstrument);
   if (_anim != E_Instrument::empty) InstrumentClient::f_SetWorkInstrument(false, _anim);
-  if (C_HairsController::mc_this) C_HairsController::mc_this->f_DoneWorkInstrument();
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::game, 1);
+  C_HairsController::mc_this.Call(&C_HairsController::f_DoneWorkInstrument);
+  C_Sound::mc_this.Call(&C_Sound::f_Character, E_GameState::game, 1);
 }
 
 engine::Vec2 StylingWork::f_Nudge(engine::Vec2 _p) {

@@ -32,7 +32,7 @@ void C_Towel::f_Muve(Vec3 _pos) {
 }
 
 void C_Towel::f_DownInstrument(Vec3 _pos) {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Instrument(kSound);
+  C_Sound::mc_this.Call(&C_Sound::f_Instrument, kSound);
   InstrumentClient::f_SetWorkInstrument(true, E_Instrument::towel);
   f_Muve(_pos);
   m_stroke.Begin({_pos.x, _pos.y});
@@ -68,14 +68,14 @@ void C_Towel::OnTriggerStay2D(engine::Collider2D& _other) {
 }
 
 void C_Towel::f_UpInstrument() {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_StopInstrument();
+  C_Sound::mc_this.Call(&C_Sound::f_StopInstrument);
   InstrumentClient::f_SetWorkInstrument(false, E_Instrument::towel);
   l_hairList.clear();
   m_stroke.End();
   f_Trail(false);
-  if (C_HairsController* hairs = C_HairsController::mc_this) {
+  if (C_HairsController* hairs = C_HairsController::mc_this.get()) {
     hairs->f_DoneTowel();
     hairs->f_DoneWorkInstrument();
   }
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::game, 1);
+  C_Sound::mc_this.Call(&C_Sound::f_Character, E_GameState::game, 1);
 }

@@ -87,13 +87,13 @@ std::optional<S_BuyInfo> BuyInfoFromText(std::string_view _text, std::string* _p
 }
 
 C_ClickItemsBuyController::~C_ClickItemsBuyController() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_ClickItemsBuyController::f_Init() {
   if (m_inited) return;
   m_inited = true;
-  mc_this = this;
+  mc_this.Register(this);
   ms_path = kFileName;
   s_info = f_GetUsedInfo(s_info);
 }

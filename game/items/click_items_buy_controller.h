@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/service.h"
 #include "game/characters/e_scroll_choice_category.h"
 
 struct S_BuyInfoClik {
@@ -35,7 +36,7 @@ std::optional<S_BuyInfo> BuyInfoFromText(std::string_view _text, std::string* _p
 class C_ClickItemsBuyController : public engine::Component {
  public:
   static constexpr const char* kFileName = "BuyInfo.json";
-  static inline C_ClickItemsBuyController* mc_this = nullptr;
+  static inline engine::Service<C_ClickItemsBuyController> mc_this{"C_ClickItemsBuyController"};
 
   S_BuyInfo s_info;  // before f_Init: the fresh-install defaults
 

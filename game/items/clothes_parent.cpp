@@ -5,7 +5,8 @@
 #include "game/characters/character_controller.h"
 
 void C_ClothersParent::f_SetUsed() {
-  const int id = C_CharcaterController::mc_this ? C_CharcaterController::mc_this->m_idCharacter : 0;
+  const C_CharcaterController* roster = C_CharcaterController::mc_this.get();
+  const int id = roster ? roster->m_idCharacter : 0;
   engine::GameObject* anchor =
       id >= 0 && static_cast<size_t>(id) < mt_parent.size() ? mt_parent[static_cast<size_t>(id)].get() : nullptr;
   if (!anchor) {

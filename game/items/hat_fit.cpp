@@ -16,7 +16,7 @@ void C_HatFit::Awake() {
 }
 
 float C_HatFit::f_TargetY() const {
-  const C_HairsController* hair = C_HairsController::mc_this;
+  const C_HairsController* hair = C_HairsController::mc_this.get();
   if (!hair || !mt_head || hair->f_Client() != m_idClient) return m_baseY;
   float top = m_baseY + kSink;
   for (size_t i = 0; i < hair->f_StrandCount() && i < hair->c_hair.size(); ++i) {

@@ -19,11 +19,11 @@ bool StartWears(int category, int b) { return category == 0 ? b == 0 : b >= 2; }
 }  // namespace
 
 C_ItemsController::~C_ItemsController() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_ItemsController::f_Init() {
-  mc_this = this;
+  mc_this.Register(this);
   if (mDL_initScaller) mDL_initScaller();
   f_SetStart();
 }
@@ -97,7 +97,7 @@ void C_ItemsController::f_SetCharacter(int _idCharacter, const S_ItemLists& _lis
 }
 
 void C_ItemsController::f_SetUsedCharacter() {
-  C_CharcaterController* roster = C_CharcaterController::mc_this;
+  C_CharcaterController* roster = C_CharcaterController::mc_this.get();
   if (!roster) return;
   const S_UsedCharacterInfo& info = roster->f_GetUsedCharacterInfo();
   const S_ItemLists lists = {info.s_glasses, info.s_hats,  info.s_earrings, info.s_jewelry,
@@ -144,7 +144,7 @@ S_ClothingAndDress C_ItemsController::f_SetSticer(int _idItems, int _category) {
 std::string C_ItemsController::f_StickerPath(int _id) { return "Sprite/Stickers/sticker_" + std::to_string(_id); }
 
 void C_ItemsController::f_SetNewDecorInfo(std::span<const S_ClothingAndDress> _info, A_ClothingAndDecor& _owner) {
-  if (C_CharcaterController* roster = C_CharcaterController::mc_this)
+  if (C_CharcaterController* roster = C_CharcaterController::mc_this.get())
     roster->f_SetNewDecorInfo(_info, f_GetIndexDecor(_owner));
 }
 
@@ -166,7 +166,7 @@ void C_ItemsController::f_ActivMaskCharacter(bool _activ) {
 void C_ItemsController::f_ActivItemsCollider(bool _activ, bool _character) {
   EachUsed([&](A_ClothingAndDecor& owner) { owner.f_OnOffCollider(_activ); });
   if (!_character) return;
-  C_CharcaterController* roster = C_CharcaterController::mc_this;
+  C_CharcaterController* roster = C_CharcaterController::mc_this.get();
   if (roster && roster->c_usedCharacter) roster->c_usedCharacter->f_OnOffCollider(_activ);
 }
 

@@ -18,6 +18,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/service.h"
 #include "game/characters/s_clothes_and_dress_used.h"
 #include "game/items/clothing_and_decor.h"
 
@@ -39,7 +40,7 @@ using S_ItemLists = std::array<S_ClotherAndDressUsed, kItemCategories>;
 
 class C_ItemsController : public engine::Component {
  public:
-  static inline C_ItemsController* mc_this = nullptr;
+  static inline engine::Service<C_ItemsController> mc_this{"C_ItemsController"};
   ~C_ItemsController() override;
 
   // By client id: her start-screen holders of categories 0 to 5. Group 0 is also the catalogue the salon

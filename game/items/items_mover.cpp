@@ -34,8 +34,8 @@ C_ItemsMuve& C_ItemsMuve::f_InitItems(A_ClothingAndDecor& _owner, bool _glass) {
     f_SetLayer();
   }
   // A piece put on at a dressing station comes with the panel, ready to be adjusted.
-  if (C_BGMuver* strip = C_BGMuver::mc_this; strip && strip->m_idPos >= 4 && strip->m_idPos <= 6)
-    if (C_ItemsController* items = C_ItemsController::mc_this) items->f_ActivScaller(true, this);
+  if (C_BGMuver* strip = C_BGMuver::mc_this.get(); strip && strip->m_idPos >= 4 && strip->m_idPos <= 6)
+    if (C_ItemsController* items = C_ItemsController::mc_this.get()) items->f_ActivScaller(true, this);
   return *this;
 }
 
@@ -67,12 +67,12 @@ void C_ItemsMuve::f_ChangeItemsInfo() {
 }
 
 namespace {
-C_ItemsController* Items() { return C_ItemsController::mc_this; }
+C_ItemsController* Items() { return C_ItemsController::mc_this.get(); }
 void ZoneState(int state) {
   if (C_DeleteZone::_get) C_DeleteZone::_get->f_SetWork(state);
 }
 void ClientCollider(bool on) {
-  C_CharcaterController* roster = C_CharcaterController::mc_this;
+  C_CharcaterController* roster = C_CharcaterController::mc_this.get();
   if (roster && roster->c_usedCharacter) roster->c_usedCharacter->f_OnOffCollider(on);
 }
 }  // namespace
@@ -91,7 +91,7 @@ void C_ItemsMuve::f_Down(engine::Vec2 _pos) {
   ZoneState(1);
   ClientCollider(true);
   if (C_ItemsController* items = Items()) items->f_ActivItemsColliderMuve(false, &gameObject());
-  if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_InitScroll();
+  C_InstrumentController::mc_this.Call(&C_InstrumentController::f_InitScroll);
   if (C_ItemsController* items = Items()) items->f_ActivScaller(true, this);
 }
 

@@ -126,7 +126,7 @@ C_ItemsScaler::S_Layout PanelLayout(const json& layouts, const char* shape) {
 
 // A press that lands on a touchable piece or knob belongs to it, not to the client under it.
 bool PressOnTouchable() {
-  if (C_TouchController* touch = C_TouchController::mc_this; touch && touch->c_touch) return true;
+  if (C_TouchController* touch = C_TouchController::mc_this.get(); touch && touch->c_touch) return true;
   const Vec3 w = C_TouchController::ScreenToWorld(engine::Input::pointerPosition());
   const auto hit = engine::Physics3D::Raycast(w, {0, 0, 1}, C_TouchController::kRayLength);
   return hit && hit->collider && hit->collider->CompareTag("Input");

@@ -23,11 +23,11 @@ float Signed(float degrees) {
 }  // namespace
 
 C_ItemsScaler::~C_ItemsScaler() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_ItemsScaler::f_Init() {
-  if (!mc_this) mc_this = this;
+  mc_this.RegisterIfEmpty(this);
   PlaceForScreen();
   StopRoutine("IEActiv");
   m_hiding = false;

@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/service.h"
 #include "engine/physics/raycast.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -20,7 +21,7 @@ class C_ItemsScalerButton;
 
 class C_ItemsScaler : public engine::Component {
  public:
-  static inline C_ItemsScaler* mc_this = nullptr;
+  static inline engine::Service<C_ItemsScaler> mc_this{"C_ItemsScaler"};
   static constexpr float kTimeout = 5.0f;     // seconds without a slide or a switch before it hides
   static constexpr float kShowSpeed = 4.0f;   // track fade-in per second
   static constexpr float kHideSpeed = 6.0f;   // track fade-out per second

@@ -144,10 +144,10 @@ C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager
 
   S_SalonLinks& links = SalonLinks();
   links.f_activItemsCollider = [](bool on) {
-    if (C_ItemsController::mc_this) C_ItemsController::mc_this->f_ActivItemsCollider(on, true);
+    C_ItemsController::mc_this.Call(&C_ItemsController::f_ActivItemsCollider, on, true);
   };
   links.f_ActivMaskCharacter = [](bool inside) {
-    if (C_ItemsController::mc_this) C_ItemsController::mc_this->f_ActivMaskCharacter(inside);
+    C_ItemsController::mc_this.Call(&C_ItemsController::f_ActivMaskCharacter, inside);
   };
   // The panel and the bin live on the salon stage; a scene without one (tests of the holders alone)
   // goes without them.

@@ -33,5 +33,5 @@ void C_ButtonAlbom::f_Down(engine::Vec2 _pos) {
 
 void C_ButtonAlbom::f_Up(engine::Vec2 _pos) {
   mt_trans->SetLocalScale({1, 1, 1});
-  if (glm::distance(m_clik, _pos) < 0.1f && C_MG_Albom::mc_this) C_MG_Albom::mc_this->f_ReactClik(m_idButton);
+  if (glm::distance(m_clik, _pos) < 0.1f) C_MG_Albom::mc_this.Call(&C_MG_Albom::f_ReactClik, m_idButton);
 }

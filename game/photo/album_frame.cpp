@@ -43,7 +43,7 @@ engine::Routine C_FrameAlbom::IERaise() {
 }
 
 void C_FrameAlbom::f_Clik() {
-  if (C_MG_Albom::mc_this) C_MG_Albom::mc_this->f_SetCentrImage(f_Picture(), m_indexImage);
+  C_MG_Albom::mc_this.Call(&C_MG_Albom::f_SetCentrImage, f_Picture(), m_indexImage);
 }
 
 void C_FrameAlbom::f_ChangeFrame(engine::SpritePtr _frame) {

@@ -5,5 +5,5 @@
 engine::Routine C_ButtonPhoto::IEClik() {
   co_await StartRoutine("Squash", Squash());  // switches input off; the frame's closing switches it on
   co_await engine::WaitSeconds(0.5);
-  if (C_Photo::mc_this) C_Photo::mc_this->f_Diactiv(m_save);
+  C_Photo::mc_this.Call(&C_Photo::f_Diactiv, m_save);
 }

@@ -20,10 +20,10 @@
 namespace {
 
 void Touch(bool on) {
-  if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(on);
+  C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, on);
 }
 void Click(int id) {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(id, true);
+  C_Sound::mc_this.Call(&C_Sound::f_Clik, id, true);
 }
 void Show(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
@@ -32,11 +32,11 @@ void Show(engine::GameObject* go, bool on) {
 }  // namespace
 
 C_Photo::~C_Photo() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_Photo::Awake() {
-  if (!mc_this) mc_this = this;
+  mc_this.RegisterIfEmpty(this);
 }
 
 engine::Vec2 C_Photo::f_PhotoPixels(engine::Vec2 _size, int _screenHeight) {
@@ -46,7 +46,7 @@ engine::Vec2 C_Photo::f_PhotoPixels(engine::Vec2 _size, int _screenHeight) {
 }
 
 void C_Photo::f_Init() {
-  if (!mc_this) mc_this = this;
+  mc_this.RegisterIfEmpty(this);
   m_closing = false;
   for (C_ButtonPhoto* b : c_button)
     if (b) b->f_Init();
@@ -96,7 +96,7 @@ void C_Photo::f_Screen() {
   for (engine::GameObject* go : hidden) go->SetActive(true);
   // An open choice scroll stays out of the picture and closes behind the shade; its area comes back
   // for the next one.
-  if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_InitScroll();
+  C_InstrumentController::mc_this.Call(&C_InstrumentController::f_InitScroll);
   Show(mg_scroll, true);
   StartRoutine("IEFotoWork", IEFotoWork());
 }
@@ -157,7 +157,7 @@ engine::Routine C_Photo::IEFotoWork() {
     if (ms_light) ms_light->SetColor({1, 1, 1, flash.Evaluate(t)});
     co_await engine::NextFrame();
   }
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Instrument(8);
+  C_Sound::mc_this.Call(&C_Sound::f_Instrument, 8);
   Click(16);
   if (ms_light) ms_light->SetEnabled(false);
 
@@ -173,10 +173,10 @@ engine::Routine C_Photo::IEFotoWork() {
   }
   for (C_ButtonPhoto* b : c_button)
     if (b) b->f_Activ(true);
-  if (C_TouchController::mc_this) C_TouchController::mc_this->m_clik = true;
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::photo, 1);
+  if (C_TouchController* touch = C_TouchController::mc_this.get()) touch->m_clik = true;
+  C_Sound::mc_this.Call(&C_Sound::f_Character, E_GameState::photo, 1);
   co_await engine::WaitSeconds(1);
-  if (C_Sound::mc_this) C_Sound::mc_this->f_StopInstrument();
+  C_Sound::mc_this.Call(&C_Sound::f_StopInstrument);
 }
 
 void C_Photo::f_Diactiv(bool _save) {
@@ -187,11 +187,11 @@ void C_Photo::f_Diactiv(bool _save) {
   if (_save) {
     if (mt_screenShot.empty()) {
       engine::LogWarning("C_Photo: no picture to keep");
-    } else if (!C_MG_Albom::mc_this) {
+    } else if (C_MG_Albom* album = C_MG_Albom::mc_this.get(); !album) {
       engine::LogError("C_Photo: no album in the scene; the photo is not kept");
     } else {
       std::vector<uint8_t> png = engine::EncodePng(mt_screenShot);
-      if (!png.empty()) C_MG_Albom::mc_this->f_Save(png);
+      if (!png.empty()) album->f_Save(png);
     }
   }
   StartRoutine("IEDiactiv", IEDiactiv());

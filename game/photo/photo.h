@@ -15,6 +15,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "engine/core/service.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite_renderer.h"
@@ -23,7 +24,7 @@ class C_ButtonPhoto;
 
 class C_Photo : public engine::Component {
  public:
-  static inline C_Photo* mc_this = nullptr;
+  static inline engine::Service<C_Photo> mc_this{"C_Photo"};
   // The photo sprite's pixels per scene unit are its height times this, so a photo is 1 / 0.7 ≈ 1.43
   // scene units high on any screen.
   static constexpr float kPixelsPerUnitFactor = 0.7f;

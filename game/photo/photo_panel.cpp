@@ -31,7 +31,7 @@ void C_PhotoPanel::f_SetBG(int _id) {
 }
 
 engine::Routine C_PhotoPanel::IEActiv() {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(0, true);
+  C_Sound::mc_this.Call(&C_Sound::f_Clik, 0, true);
   engine::AnimationCurve grow = C_Curve::f_GetCurve(0, kHeight);
   for (float t = 0; t < 1;) {
     t += 3 * engine::Time::deltaTime();

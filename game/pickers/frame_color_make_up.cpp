@@ -9,7 +9,7 @@
 #include "game/shell/curve.h"
 
 void C_FrameColorMakeUp::f_DoneRay(const engine::Color& _color, bool _up) {
-  if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_WorkColorFrame(e_enum, _color, _up);
+  C_InstrumentController::mc_this.Call(&C_InstrumentController::f_WorkColorFrame, e_enum, _color, _up);
 }
 
 void C_FrameColorMakeUp::f_Activ(bool _activ) {
@@ -54,8 +54,9 @@ void C_FrameColorPupils::f_DoneRay(const engine::Color& _color, bool _up) {
 }
 
 void C_FrameColorPupils::f_StartActiv() {
-  if (!C_CharcaterController::mc_this) return;
-  const S_PupilInfo info = C_CharcaterController::mc_this->f_GetPupilInfo();
+  const C_CharcaterController* roster = C_CharcaterController::mc_this.get();
+  if (!roster) return;
+  const S_PupilInfo info = roster->f_GetPupilInfo();
   f_TintChoices(info.mc_color);
   if (info.m_idPupil >= 0 && static_cast<size_t>(info.m_idPupil) < c_pupils.size() && c_pupils[info.m_idPupil])
     c_pupils[static_cast<size_t>(info.m_idPupil)]->f_SetChoise();

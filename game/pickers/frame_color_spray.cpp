@@ -15,7 +15,8 @@ namespace {
 
 Color& SprayColour() {
   static Color none = Color::White();
-  return C_InstrumentController::mc_this ? C_InstrumentController::mc_this->mc_usedColorSpray : none;
+  C_InstrumentController* ctrl = C_InstrumentController::mc_this.get();
+  return ctrl ? ctrl->mc_usedColorSpray : none;
 }
 
 // The place of "no marker": below the screen, so the marker hides on the next drag.

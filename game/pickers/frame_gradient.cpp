@@ -5,7 +5,8 @@
 #include "game/instruments/spray.h"
 
 void C_FrameGradient::f_Init() {
-  m_usedImage = (C_InstrumentController::mc_this ? C_InstrumentController::mc_this->mc_usedidGradient : 1) - 1;
+  const C_InstrumentController* ctrl = C_InstrumentController::mc_this.get();
+  m_usedImage = (ctrl ? ctrl->mc_usedidGradient : 1) - 1;
   f_ShowUsed();
   gameObject().SetActive(false);
 }
@@ -25,7 +26,7 @@ void C_FrameGradient::f_ShowUsed() {
 void C_FrameGradient::f_SetUsed(int _id) {
   if (_id < 1 || static_cast<size_t>(_id) > c_button.size()) return;
   m_usedImage = _id - 1;
-  if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->mc_usedidGradient = _id;
+  if (C_InstrumentController* ctrl = C_InstrumentController::mc_this.get()) ctrl->mc_usedidGradient = _id;
   f_ShowUsed();
   if (c_spray) c_spray->f_SetNewColor();
 }

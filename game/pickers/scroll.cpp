@@ -81,7 +81,7 @@ void C_Scroll::OnDisable() {
 }
 
 bool C_Scroll::f_FingerLost() const {
-  const C_TouchController* touch = C_TouchController::mc_this;
+  const C_TouchController* touch = C_TouchController::mc_this.get();
   if (!touch) return false;  // nobody feeds fingers: the press is whoever called f_Down
   if (touch->c_touch.get() != this) return true;
   for (const engine::Touch& t : engine::Input::touches()) {

@@ -5,12 +5,12 @@
 #include "game/items/click_items_buy_controller.h"
 
 void C_ScrollButtonChoiseItems::f_Clik() {
-  if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_ClikScrollButton(e_enum, m_id);
+  C_InstrumentController::mc_this.Call(&C_InstrumentController::f_ClikScrollButton, e_enum, m_id);
   f_Activ(true);
 }
 
 void C_ScrollButtonChoiseItemsIconNew::f_Activ(bool _clik) {
-  C_ClickItemsBuyController* marks = C_ClickItemsBuyController::mc_this;
+  C_ClickItemsBuyController* marks = C_ClickItemsBuyController::mc_this.get();
   if (_clik && marks) marks->f_SetInfo(e_enum, m_id);
   // Without the store nothing is known to be new.
   const bool isNew = marks && marks->f_GetInfo(e_enum, m_id);

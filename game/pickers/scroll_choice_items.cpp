@@ -34,7 +34,7 @@ bool C_SrollChoiseItems::f_IsOpen() const {
 
 void C_SrollChoiseItems::f_OpenCloseFeedback() {
   if (SalonLinks().f_hideItemsScaler) SalonLinks().f_hideItemsScaler();
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(0, false);
+  C_Sound::mc_this.Call(&C_Sound::f_Clik, 0, false);
 }
 
 void C_SrollChoiseItems::f_StartActiv(bool _activ) {

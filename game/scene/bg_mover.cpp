@@ -35,11 +35,11 @@ void SetX(engine::Transform& t, float x) {
 }  // namespace
 
 C_BGMuver::C_BGMuver() {
-  if (!mc_this) mc_this = this;
+  mc_this.RegisterIfEmpty(this);
 }
 
 C_BGMuver::~C_BGMuver() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_BGMuver::f_Init() {
@@ -100,7 +100,7 @@ bool C_BGMuver::f_Layout() {
 }
 
 void C_BGMuver::f_SetInstrumentWork() {
-  if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_ChangeGroupInstrument();
+  C_InstrumentController::mc_this.Call(&C_InstrumentController::f_ChangeGroupInstrument);
   for (C_ChoiseButtonGroup* b : c_button)
     if (b) b->f_Init();
   if (m_idPos >= 0 && static_cast<size_t>(m_idPos) < c_button.size() && c_button[m_idPos])
@@ -108,7 +108,7 @@ void C_BGMuver::f_SetInstrumentWork() {
 }
 
 void C_BGMuver::f_MuveBG(int _station) {
-  C_TouchController* touch = C_TouchController::mc_this;
+  C_TouchController* touch = C_TouchController::mc_this.get();
   if (touch && (!touch->m_clik || touch->c_touch)) return;
   if (_station < 0 || _station >= static_cast<int>(m_stepMuveBG.size())) {
     engine::LogWarning("C_BGMuver::f_MuveBG: no station ", _station, " (", m_stepMuveBG.size(), " laid out)");
@@ -128,12 +128,12 @@ void C_BGMuver::f_MuveBG(int _station) {
 }
 
 engine::Routine C_BGMuver::IEMuve(int _station) {
-  if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(false);
+  C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, false);
   // The slide goes between the two stations' places, read every frame: a turn of the screen meanwhile
   // lays the strip out again and the slide goes on in the new layout.
   const engine::AnimationCurve ease = C_Curve::f_GetCurve(0, 1);
-  if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_MuveChair(_station);
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(9, false);
+  C_InstrumentController::mc_this.Call(&C_InstrumentController::f_MuveChair, _station);
+  C_Sound::mc_this.Call(&C_Sound::f_Clik, 9, false);
   const auto between = [&](const std::vector<float>& steps, float t) {
     const size_t from = static_cast<size_t>(m_fromPos), to = static_cast<size_t>(_station);
     if (from >= steps.size() || to >= steps.size()) return steps.empty() ? 0.0f : steps.back();
@@ -146,8 +146,8 @@ engine::Routine C_BGMuver::IEMuve(int _station) {
     co_await engine::NextFrame();
   }
   m_fromPos = _station;
-  if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_ReactMuveBG(_station);
-  if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(true);
+  C_InstrumentController::mc_this.Call(&C_InstrumentController::f_ReactMuveBG, _station);
+  C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, true);
 }
 
 void C_BGMuver::Update() {

@@ -21,12 +21,13 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
+#include "engine/core/service.h"
 
 class C_ChoiseButtonGroup;
 
 class C_BGMuver : public engine::Component {
  public:
-  static inline C_BGMuver* mc_this = nullptr;
+  static inline engine::Service<C_BGMuver> mc_this{"C_BGMuver"};
   static constexpr float kSwipeTop = -0.4f;
   static constexpr float kSwipeLength = 0.5f;
   static constexpr float kTableStep = 2.5f;  // times the screen's half width

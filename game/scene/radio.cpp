@@ -13,7 +13,8 @@ void C_Radio::Show(bool _playing) {
 void C_Radio::f_Init() {
   StopRoutine("IEClik");
   f_OffOnCollider(true);
-  Show(C_Sound::mc_this && C_Sound::mc_this->f_GetWorkSound());
+  const C_Sound* sound = C_Sound::mc_this.get();
+  Show(sound && sound->f_GetWorkSound());
 }
 
 void C_Radio::f_Down(engine::Vec2 /*_pos*/) {
@@ -41,6 +42,7 @@ engine::Routine C_Radio::IESquash() {
 engine::Routine C_Radio::IEClik() {
   f_OffOnCollider(false);
   co_await engine::WaitSeconds(kSwitchDelay);
-  Show(C_Sound::mc_this && C_Sound::mc_this->f_Radio());
+  C_Sound* sound = C_Sound::mc_this.get();
+  Show(sound && sound->f_Radio());
   f_OffOnCollider(true);
 }

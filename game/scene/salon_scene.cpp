@@ -497,12 +497,12 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   }
   BuildColourStation(scene, ctrl, data, &salon, roster);
   C_Character::ms_links.f_ReactMuveBG = [](int id) {
-    if (C_InstrumentController::mc_this) C_InstrumentController::mc_this->f_ReactMuveBG(id);
+    C_InstrumentController::mc_this.Call(&C_InstrumentController::f_ReactMuveBG, id);
   };
   C_Character::ms_links.f_setStartCharacter = [](E_FacePart part, const engine::Color& color,
                                                  C_Character& figure) {
-    if (C_InstrumentController::mc_this)
-      C_InstrumentController::mc_this->f_SetStartCharacter(static_cast<int>(part), 0, color, figure);
+    C_InstrumentController::mc_this.Call(&C_InstrumentController::f_SetStartCharacter, static_cast<int>(part), 0,
+                                         color, figure);
   };
 
   // The first-play hints: a finger over the first button of the first station, then over the hair.

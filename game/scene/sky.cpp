@@ -6,11 +6,11 @@
 #include "game/shell/game_random.h"
 
 C_Sky::C_Sky() {
-  if (!mc_this) mc_this = this;
+  mc_this.RegisterIfEmpty(this);
 }
 
 C_Sky::~C_Sky() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_Sky::NewCloud(size_t i, float x) {

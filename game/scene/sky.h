@@ -9,12 +9,13 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/service.h"
 
 class C_Sun;
 
 class C_Sky : public engine::Component {
  public:
-  static inline C_Sky* mc_this = nullptr;
+  static inline engine::Service<C_Sky> mc_this{"C_Sky"};
   static constexpr float kMinSpeed = 0.05f, kMaxSpeed = 0.1f;
   static constexpr float kMinScale = 0.7f, kMaxScale = 1;
 

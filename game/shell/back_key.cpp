@@ -15,9 +15,10 @@ bool Idle(const C_Button& b) {
 }  // namespace
 
 C_Button* C_BackKey::f_Target() {
-  if (!C_UI::mc_this) return nullptr;
+  const C_UI* ui = C_UI::mc_this.get();
+  if (!ui) return nullptr;
   for (E_Buttons wanted : {E_Buttons::home, E_Buttons::returnChoise, E_Buttons::quit}) {
-    for (C_Button* b : C_UI::mc_this->c_buttons)
+    for (C_Button* b : ui->c_buttons)
       if (b && b->e_enum == wanted && Idle(*b)) return b;
   }
   return nullptr;
@@ -25,10 +26,12 @@ C_Button* C_BackKey::f_Target() {
 
 void C_BackKey::LateUpdate() {
   if (!engine::Input::backPressed()) return;
-  if (!C_TouchController::mc_this || !C_TouchController::mc_this->m_clik) return;
-  if (C_GameMananger::mc_this && C_GameMananger::mc_this->switching()) return;
+  const C_TouchController* touch = C_TouchController::mc_this.get();
+  if (!touch || !touch->m_clik) return;
+  const C_GameMananger* manager = C_GameMananger::mc_this.get();
+  if (manager && manager->switching()) return;
   // While the settings overlay fades in over the game, the buttons under it are not pressed.
-  if (C_UI::mc_this && C_UI::mc_this->m_settingsOpen) return;
+  if (const C_UI* ui = C_UI::mc_this.get(); ui && ui->m_settingsOpen) return;
   C_Button* target = f_Target();
   if (!target) {
     engine::LogInfo("back key: no home or quit button on screen; ignored");

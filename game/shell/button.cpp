@@ -20,7 +20,7 @@ void C_Button::f_Activ(bool _activ) {
 }
 
 engine::Routine C_Button::IEActiv(bool _activ) {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(0, false);
+  C_Sound::mc_this.Call(&C_Sound::f_Clik, 0, false);
   engine::AnimationCurve s = _activ ? C_Curve::f_GetActivScale() : C_Curve::f_GetCurve(1, 0);
   for (float t = 0; t < 1;) {
     t += 3 * engine::Time::deltaTime();
@@ -43,7 +43,7 @@ void C_Button::f_Up(engine::Vec2 _pos) {
 }
 
 engine::Routine C_Button::Squash() {
-  if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(false);
+  C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, false);
   engine::AnimationCurve s = C_Curve::f_GetCurve(1, 0.95f, 1, 0.5f);
   for (float t = 0; t < 1;) {
     t += 3 * engine::Time::deltaTime();
@@ -56,5 +56,5 @@ engine::Routine C_Button::Squash() {
 
 engine::Routine C_Button::IEClik() {
   co_await StartRoutine("Squash", Squash());
-  if (C_UI::mc_this) C_UI::mc_this->f_Clik(e_enum);
+  C_UI::mc_this.Call(&C_UI::f_Clik, e_enum);
 }

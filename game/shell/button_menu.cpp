@@ -17,7 +17,7 @@ void C_ButtonMenu::f_ActivButton(bool _activ) {
 }
 
 engine::Routine C_ButtonMenu::IEActivButton(bool _activ) {
-  C_UI* ui = C_UI::mc_this;
+  C_UI* ui = C_UI::mc_this.get();
   if (!ui) co_return;
   if (_activ) {
     ui->f_ActivButton(true, 1);
@@ -32,5 +32,5 @@ engine::Routine C_ButtonMenu::IEActivButton(bool _activ) {
 engine::Routine C_ButtonMenu::IEClik() {
   co_await StartRoutine("Squash", Squash());
   f_ActivButton(!m_activ);
-  if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(true);
+  C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, true);
 }

@@ -49,7 +49,7 @@ void C_ClikParticle::f_ActivParticle(bool activ) {
 }
 
 void C_Particle::f_Init() {
-  if (!mc_this) mc_this = this;
+  mc_this.RegisterIfEmpty(this);
   for (size_t i = 0; i < 2 && i < mg_particle.size(); ++i) {
     if (mg_particle[i]) mg_particle[i]->SetActive(false);
   }

@@ -7,6 +7,7 @@
 
 #include "engine/anim/particle_system.h"
 #include "engine/core/component.h"
+#include "engine/core/service.h"
 
 class C_ClikParticle : public engine::Component {
  public:
@@ -27,9 +28,9 @@ class C_ClikParticle : public engine::Component {
 
 class C_Particle : public engine::Component {
  public:
-  static inline C_Particle* mc_this = nullptr;
+  static inline engine::Service<C_Particle> mc_this{"C_Particle"};
   ~C_Particle() override {
-    if (mc_this == this) mc_this = nullptr;
+    mc_this.Unregister(this);
   }
   std::vector<engine::GameObject*> mg_particle;  // at least three effect objects
 

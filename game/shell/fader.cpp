@@ -45,10 +45,10 @@ void C_Fader::Update() {
 }
 
 void C_Fader::OnBlack() {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_StopAll();
+  C_Sound::mc_this.Call(&C_Sound::f_StopAll);
   SetAlpha(1);
-  if (C_UI::mc_this) C_UI::mc_this->f_InitButtons();
-  if (C_CharcaterController::mc_this) C_CharcaterController::mc_this->f_InitCharacter();
+  C_UI::mc_this.Call(&C_UI::f_InitButtons);
+  C_CharcaterController::mc_this.Call(&C_CharcaterController::f_InitCharacter);
   waitingForAd_ = true;
   engine::Ref<C_Fader> self = this;
   auto closed = [self](Zelk::EAdUnitStatus) {
@@ -61,12 +61,7 @@ void C_Fader::OnBlack() {
     f->m_isOn = false;
   };
   auto before = [](bool showing) {
-    if (!C_Sound::mc_this) return;
-    if (showing) {
-      C_Sound::mc_this->f_StopAll();
-    } else {
-      C_Sound::mc_this->f_SetBG();
-    }
+    C_Sound::mc_this.Call(showing ? &C_Sound::f_StopAll : &C_Sound::f_SetBG);
   };
   Zelk::IZelkAds* ads = Zelk::ZelkEntry::center ? Zelk::ZelkEntry::center->iAds() : nullptr;
   if (ads) {

@@ -4,18 +4,19 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "engine/core/service.h"
 #include "engine/render/sprite_renderer.h"
 
 class C_Fader : public engine::Component {
  public:
   using f_ActivWorkFader = std::function<void()>;
-  static inline C_Fader* mc_this = nullptr;
+  static inline engine::Service<C_Fader> mc_this{"C_Fader"};
 
   C_Fader() {
-    if (!mc_this) mc_this = this;
+    mc_this.RegisterIfEmpty(this);
   }
   ~C_Fader() override {
-    if (mc_this == this) mc_this = nullptr;
+    mc_this.Unregister(this);
   }
 
   f_ActivWorkFader mf_activWorkFader;

@@ -13,11 +13,11 @@
 #include "game/shell/ui.h"
 
 C_GameMananger::~C_GameMananger() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_GameMananger::Start() {
-  if (!mc_this) mc_this = this;
+  mc_this.RegisterIfEmpty(this);
   if (Zelk::ZelkEntry::center) {
     OnZelkCreate();
     return;
@@ -49,7 +49,7 @@ void C_GameMananger::OnZelkCreate() {
   if (c_characterController) c_characterController->f_Init();
   if (c_itemsController) c_itemsController->f_Init();
   f_InitLevels();
-  if (C_Fader::mc_this) C_Fader::mc_this->f_Init();
+  C_Fader::mc_this.Call(&C_Fader::f_Init);
   if (c_ui) c_ui->f_Init();
   // The saved looks are read last, once every part they are shown on is ready.
   if (c_characterController) c_characterController->f_SetInit();
@@ -90,10 +90,10 @@ void C_GameMananger::f_ChoiseLevel(int _idLevel) {
 engine::Routine C_GameMananger::IEChoiseLevel(int _idLevel) {
   if (a_usedLevel) co_await a_usedLevel->StartRoutine("IEDiactiv", a_usedLevel->IEDiactiv());
   a_usedLevel = a_levels[_idLevel];
-  if (C_Fader::mc_this) {
+  if (C_Fader* fader = C_Fader::mc_this.get()) {
     switchPending_ = true;
     engine::Ref<C_GameMananger> self = this;
-    C_Fader::mc_this->f_Show([self] {
+    fader->f_Show([self] {
       if (C_GameMananger* m = self.get()) m->f_DoneFader();
     });
   } else {

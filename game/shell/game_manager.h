@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
+#include "engine/core/service.h"
 #include "game/shell/level.h"
 
 class C_Sound;
@@ -20,7 +21,7 @@ class C_GiftController;
 
 class C_GameMananger : public engine::Component {
  public:
-  static inline C_GameMananger* mc_this = nullptr;
+  static inline engine::Service<C_GameMananger> mc_this{"C_GameMananger"};
   ~C_GameMananger() override;
 
   // 0 start, 1 album, 2 salon.

@@ -58,7 +58,7 @@ engine::Routine C_Intro::IEWork(std::vector<int> result) {
     SetCover(std::min(a, 1.0f));
     co_await engine::NextFrame();
   }
-  if (C_GameMananger::mc_this) C_GameMananger::mc_this->f_DoneIntro();
+  C_GameMananger::mc_this.Call(&C_GameMananger::f_DoneIntro);
   gameObject().SetActive(false);
 }
 

@@ -31,7 +31,7 @@ float GetFloat(const std::string& key, float fallback) {
 }  // namespace
 
 void C_PlayerPrefs::f_Init() {
-  if (!mc_this) mc_this = this;
+  mc_this.RegisterIfEmpty(this);
   if (m_clear) {
     if (auto* p = Prefs()) {
       engine::LogInfo("C_PlayerPrefs: m_clear is set, erasing every saved key");

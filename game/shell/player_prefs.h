@@ -6,16 +6,17 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/service.h"
 
 class C_PlayerPrefs : public engine::Component {
  public:
-  static inline C_PlayerPrefs* mc_this = nullptr;
+  static inline engine::Service<C_PlayerPrefs> mc_this{"C_PlayerPrefs"};
   static constexpr const char* mk_used = "mk_Used_v1_";
 
   bool m_clear = false;  // scene setting: erase the whole store at start-up
 
   ~C_PlayerPrefs() override {
-    if (mc_this == this) mc_this = nullptr;
+    mc_this.Unregister(this);
   }
 
   void f_Init();

@@ -47,11 +47,11 @@ constexpr std::array<int, 6> kPickLines = {0, 1, 2, 7, 10, 13};
 }  // namespace
 
 C_Sound::~C_Sound() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_Sound::f_Init() {
-  mc_this = this;
+  mc_this.Register(this);
   Set();
   const int tracks = static_cast<int>(ma_bgClip.size());
   if (tracks < 3) LogWarning("C_Sound: ", tracks, " music tracks, the game expects at least 3");
@@ -205,7 +205,7 @@ void C_Sound::f_StopAll() {
 }
 
 void C_Sound::f_SetSoundWork() {
-  if (C_TouchController* touch = C_TouchController::mc_this) {
+  if (C_TouchController* touch = C_TouchController::mc_this.get()) {
     touch->f_DoneTouch(true);
   } else {
     LogWarning("C_Sound: no touch controller to enable");

@@ -3,9 +3,9 @@
 //
 //   C_Sound& sound = ...;                  // the scene hands over the four sources and the clip arrays
 //   sound.f_Init();                        // registers mc_this, reads the framework's switches and language
-//   C_Sound::mc_this->f_SetBG();           // music from the start, fading in over 2 s
-//   C_Sound::mc_this->f_Clik(0, false);    // a click, unless one is still sounding
-//   C_Sound::mc_this->f_Character(E_GameState::game, 1);   // now and then a voice line
+//   sound.f_SetBG();                       // music from the start, fading in over 2 s
+//   sound.f_Clik(0, false);                // a click, unless one is still sounding
+//   C_Sound::mc_this.Call(&C_Sound::f_Character, E_GameState::game, 1);   // from elsewhere: a voice line
 //
 // The framework's switches decide what plays: with sounds off no click, voice or instrument sounds, while
 // the music follows its own switch. Voice lines are drawn from small per-situation tables and only now
@@ -21,6 +21,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/service.h"
 #include "game/shell/game_state.h"
 
 using AudioClipPtr = std::shared_ptr<engine::AudioClip>;
@@ -33,7 +34,7 @@ struct S_SoundCharacter {
 
 class C_Sound : public engine::Component {
  public:
-  static inline C_Sound* mc_this = nullptr;
+  static inline engine::Service<C_Sound> mc_this{"C_Sound"};
   // The framework's switches, on until they are read.
   static inline bool m_isMusic = true;
   static inline bool m_isSound = true;

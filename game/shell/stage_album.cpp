@@ -16,18 +16,18 @@
 
 namespace {
 void Touch(bool on) {
-  if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(on);
+  C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, on);
 }
 }  // namespace
 
 C_MG_Albom::~C_MG_Albom() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_MG_Albom::f_Init() {
   if (!registered_) {
     registered_ = true;
-    if (!mc_this) mc_this = this;
+    mc_this.RegisterIfEmpty(this);
     C_PlayerPrefs::f_InitAlbom(static_cast<int>(c_frame.size()));
     engine::StorageSystem* storage = GameStorage();
     c_nativeSchere = std::make_unique<engine::ShareSheet>(
@@ -76,7 +76,7 @@ void C_MG_Albom::f_ReactClik(int _idClik) {
 }
 
 engine::Routine C_MG_Albom::IEActiv() {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_SetBG();
+  C_Sound::mc_this.Call(&C_Sound::f_SetBG);
   if (mg_obj[0] && mg_obj[0]->activeSelf()) {
     f_ShowThumbnails();
     if (c_scroll) c_scroll->f_Reset();
@@ -89,12 +89,12 @@ engine::Routine C_MG_Albom::IEActiv() {
     }
   }
   co_await engine::WaitSeconds(0.5);
-  if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(true, 6);
+  C_UI::mc_this.Call(&C_UI::f_ActivButton, true, 6);
   Touch(true);
 }
 
 engine::Routine C_MG_Albom::IEDiactiv() {
-  if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(false, 6);
+  C_UI::mc_this.Call(&C_UI::f_ActivButton, false, 6);
   co_await engine::WaitSeconds(0.5);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/service.h"
 #include "engine/platform/share_sheet.h"
 #include "engine/render/sprite.h"
 #include "game/shell/level.h"
@@ -21,7 +22,7 @@ class C_Scroll;
 
 class C_MG_Albom : public A_Level {
  public:
-  static inline C_MG_Albom* mc_this = nullptr;
+  static inline engine::Service<C_MG_Albom> mc_this{"C_MG_Albom"};
   static constexpr float kScrollFromEdge = 0.12f;  // the strip's x right of the screen's left edge
 
   ~C_MG_Albom() override;

@@ -13,13 +13,13 @@
 #include "game/shell/ui.h"
 
 C_MG_Game::~C_MG_Game() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_MG_Game::f_Init() {
   if (!registered_) {
     registered_ = true;
-    if (!mc_this) mc_this = this;
+    mc_this.RegisterIfEmpty(this);
     if (C_Help::_get) C_Help::_get->f_Init();
   }
   if (C_Help::_get) C_Help::_get->f_InitHelp();
@@ -33,40 +33,40 @@ void C_MG_Game::f_Init() {
 }
 
 A_Level* C_MG_Game::f_Activ() {
-  if (C_TouchController::mc_this) C_TouchController::mc_this->m_clik = false;
+  if (C_TouchController* touch = C_TouchController::mc_this.get()) touch->m_clik = false;
   if (c_bgMuver) c_bgMuver->f_Init();
-  if (C_CharcaterController* roster = C_CharcaterController::mc_this) {
+  if (C_CharcaterController* roster = C_CharcaterController::mc_this.get()) {
     roster->f_ChoiseCharacter();
     InstrumentClient::mc_character = roster->c_usedCharacter;
   }
   if (c_instrumentController) c_instrumentController->f_ActivAccesories(false);
-  if (C_Sky::mc_this) {
-    C_Sky::mc_this->f_Init();
-    C_Sky::mc_this->f_ActivSky();
+  if (C_Sky* sky = C_Sky::mc_this.get()) {
+    sky->f_Init();
+    sky->f_ActivSky();
   }
   if (mg_panel) mg_panel->SetActive(true);
   return A_Level::f_Activ();
 }
 
 engine::Routine C_MG_Game::IEActiv() {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_SetBG();
+  C_Sound::mc_this.Call(&C_Sound::f_SetBG);
   // The client walks in with her hair; the end of her walk switches touch back on.
-  C_CharcaterController* roster = C_CharcaterController::mc_this;
+  C_CharcaterController* roster = C_CharcaterController::mc_this.get();
   const bool walksIn = roster && roster->c_usedCharacter;
   if (walksIn) roster->f_ActivCharacter(false);
   if (SalonLinks().f_ActivMaskCharacter) SalonLinks().f_ActivMaskCharacter(false);
   if (c_radio) c_radio->f_Init();
   co_await engine::WaitSeconds(0.2);
-  if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(true, 6);
+  C_UI::mc_this.Call(&C_UI::f_ActivButton, true, 6);
   if (C_Help::_get) C_Help::_get->f_ActivHelp();
   // Without a client in the scene nobody walks in, so the stage switches touch on itself.
-  if (!walksIn && C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(true);
+  if (!walksIn) C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, true);
 }
 
 engine::Routine C_MG_Game::IEDiactiv() {
   const S_SalonLinks& links = SalonLinks();
   if (links.f_hideItemsScaler) links.f_hideItemsScaler();
   if (links.f_closePhoto) links.f_closePhoto();
-  if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(false, 6);
+  C_UI::mc_this.Call(&C_UI::f_ActivButton, false, 6);
   co_await engine::WaitSeconds(0.4);
 }

@@ -3,6 +3,7 @@
 // back on when the stage opens (the stage does it itself when there is no client to walk in).
 #pragma once
 #include "engine/core/game_object.h"
+#include "engine/core/service.h"
 #include "game/shell/level.h"
 
 class C_BGMuver;
@@ -11,7 +12,7 @@ class C_InstrumentController;
 
 class C_MG_Game : public A_Level {
  public:
-  static inline C_MG_Game* mc_this = nullptr;
+  static inline engine::Service<C_MG_Game> mc_this{"C_MG_Game"};
   ~C_MG_Game() override;
 
   C_BGMuver* c_bgMuver = nullptr;

@@ -16,21 +16,21 @@
 
 namespace {
 void Touch(bool on) {
-  if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(on);
+  C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, on);
 }
 void Button(bool on, int id) {
-  if (C_UI::mc_this) C_UI::mc_this->f_ActivButton(on, id);
+  C_UI::mc_this.Call(&C_UI::f_ActivButton, on, id);
 }
 C_CharcaterController* Roster() {
-  return C_CharcaterController::mc_this;
+  return C_CharcaterController::mc_this.get();
 }
 C_ItemsController* Items() {
-  return C_ItemsController::mc_this;
+  return C_ItemsController::mc_this.get();
 }
 }  // namespace
 
 C_MG_Start::~C_MG_Start() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_MG_Start::f_HideFrames() {
@@ -41,7 +41,7 @@ void C_MG_Start::f_HideFrames() {
 void C_MG_Start::f_Init() {
   if (!registered_) {
     registered_ = true;
-    if (!mc_this) mc_this = this;
+    mc_this.RegisterIfEmpty(this);
     m_openGift = false;
   }
   for (const auto& figure : a_characterAnim)
@@ -65,7 +65,7 @@ A_Level* C_MG_Start::f_Activ() {
 
 engine::Routine C_MG_Start::IEActiv() {
   Touch(false);
-  if (C_Sound::mc_this) C_Sound::mc_this->f_SetBG();
+  C_Sound::mc_this.Call(&C_Sound::f_SetBG);
   for (const auto& pick : c_character)
     if (pick) pick->f_ActivCharacter(true, 0);
   co_await engine::WaitSeconds(0.1);
@@ -83,7 +83,7 @@ engine::Routine C_MG_Start::IEActiv() {
     gifts->f_ActivWindow(true);
     m_openGift = true;
   }
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Character(E_GameState::start, 2);
+  C_Sound::mc_this.Call(&C_Sound::f_Character, E_GameState::start, 2);
 }
 
 engine::Routine C_MG_Start::IEActivButton() {
@@ -149,7 +149,7 @@ engine::Routine C_MG_Start::IEActivChoiseNew(int _idCharacter) {
   if (roster) {
     roster->f_SetCharacter(_idCharacter);
     engine::Transform* head = roster->f_HeadCharacter(_idCharacter);
-    if (C_HairsController::mc_this && head) C_HairsController::mc_this->f_Activ(*head);
+    if (head) C_HairsController::mc_this.Call(&C_HairsController::f_Activ, *head);
   }
   co_await engine::WaitSeconds(0.1);
 
@@ -160,7 +160,7 @@ engine::Routine C_MG_Start::IEActivChoiseNew(int _idCharacter) {
 void C_MG_Start::f_ChoiseNewCharacter(bool _new) {
   if (_new && Roster()) Roster()->f_SetNewCharacterInfo();
   Touch(false);
-  if (C_GameMananger::mc_this) C_GameMananger::mc_this->f_ChoiseLevel(2);
+  C_GameMananger::mc_this.Call(&C_GameMananger::f_ChoiseLevel, 2);
 }
 
 engine::Routine C_MG_Start::IEDiactiv() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/core/service.h"
 #include "game/shell/level.h"
 
 class C_ChoiseCharacter;
@@ -15,7 +16,7 @@ class C_FrameResetCharacter;
 
 class C_MG_Start : public A_Level {
  public:
-  static inline C_MG_Start* mc_this = nullptr;
+  static inline engine::Service<C_MG_Start> mc_this{"C_MG_Start"};
   ~C_MG_Start() override;
 
   std::vector<engine::Ref<C_ChoiseCharacter>> c_character;         // the pick buttons, in scroll order

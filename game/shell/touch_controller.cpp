@@ -8,11 +8,11 @@ using engine::Vec2;
 using engine::Vec3;
 
 C_TouchController::C_TouchController() {
-  if (!mc_this) mc_this = this;
+  mc_this.RegisterIfEmpty(this);
 }
 
 C_TouchController::~C_TouchController() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_TouchController::f_DoneTouch(bool _clik) {

@@ -5,11 +5,12 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/service.h"
 #include "game/shell/touch.h"
 
 class C_TouchController : public engine::Component {
  public:
-  static inline C_TouchController* mc_this = nullptr;
+  static inline engine::Service<C_TouchController> mc_this{"C_TouchController"};
   static constexpr float kRayLength = 20;
 
   C_TouchController();

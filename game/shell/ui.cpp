@@ -13,19 +13,19 @@
 
 namespace {
 void EnableTouch() {
-  if (C_TouchController::mc_this) C_TouchController::mc_this->f_DoneTouch(true);
+  C_TouchController::mc_this.Call(&C_TouchController::f_DoneTouch, true);
 }
 void Click(int id) {
-  if (C_Sound::mc_this) C_Sound::mc_this->f_Clik(id, false);
+  C_Sound::mc_this.Call(&C_Sound::f_Clik, id, false);
 }
 }  // namespace
 
 C_UI::~C_UI() {
-  if (mc_this == this) mc_this = nullptr;
+  mc_this.Unregister(this);
 }
 
 void C_UI::f_Init() {
-  if (!mc_this) mc_this = this;
+  mc_this.RegisterIfEmpty(this);
   f_InitButtons();
   PlaceAnchors();
 }
@@ -89,7 +89,7 @@ void C_UI::f_Clik(E_Buttons _enum) {
               ui->gameObject().SetActive(status);
               if (status) ui->m_settingsOpen = false;  // closed
             }
-            C_Sound* sound = C_Sound::mc_this;
+            C_Sound* sound = C_Sound::mc_this.get();
             if (!sound) return;
             if (status) {
               sound->Set();
@@ -107,37 +107,31 @@ void C_UI::f_Clik(E_Buttons _enum) {
       EnableTouch();
       break;
     case E_Buttons::sound:
-      if (C_Sound::mc_this) {
-        C_Sound::mc_this->f_SetSoundWork();
-      } else {
-        EnableTouch();
-      }
+      if (!C_Sound::mc_this.Call(&C_Sound::f_SetSoundWork)) EnableTouch();
       Click(4);
       break;
     case E_Buttons::galary:
       Click(5);
-      if (C_GameMananger::mc_this) C_GameMananger::mc_this->f_ChoiseLevel(1);
+      C_GameMananger::mc_this.Call(&C_GameMananger::f_ChoiseLevel, 1);
       break;
     case E_Buttons::home:
       Click(9);
-      if (C_GameMananger::mc_this) C_GameMananger::mc_this->f_ChoiseLevel(0);
+      C_GameMananger::mc_this.Call(&C_GameMananger::f_ChoiseLevel, 0);
       break;
     case E_Buttons::photo:
-      if (C_Photo::mc_this) {
-        C_Photo::mc_this->f_Screen();
-      } else {
+      if (!C_Photo::mc_this.Call(&C_Photo::f_Screen)) {
         engine::LogWarning("C_UI: the photo button has no photo controller in this scene");
         EnableTouch();
       }
       break;
     case E_Buttons::newCharacter:
-      if (C_MG_Start::mc_this) C_MG_Start::mc_this->f_ChoiseNewCharacter(true);
+      C_MG_Start::mc_this.Call(&C_MG_Start::f_ChoiseNewCharacter, true);
       break;
     case E_Buttons::lastCharacter:
-      if (C_MG_Start::mc_this) C_MG_Start::mc_this->f_ChoiseNewCharacter(false);
+      C_MG_Start::mc_this.Call(&C_MG_Start::f_ChoiseNewCharacter, false);
       break;
     case E_Buttons::returnChoise:
-      if (C_MG_Start::mc_this) C_MG_Start::mc_this->f_Activ();
+      C_MG_Start::mc_this.Call(&C_MG_Start::f_Activ);
       break;
     case E_Buttons::present:
       if (C_GiftController::_get) {

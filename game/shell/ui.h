@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/service.h"
 #include "game/shell/button.h"
 
 class C_UI : public engine::Component {
  public:
-  static inline C_UI* mc_this = nullptr;
+  static inline engine::Service<C_UI> mc_this{"C_UI"};
   ~C_UI() override;
 
   std::vector<C_Button*> c_buttons;  // by position; entries may be empty

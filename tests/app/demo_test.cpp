@@ -28,7 +28,7 @@ TEST(Demo, PlaysTheShippedScriptToTheEndWithItsScreenshots) {
   RegisterAppScenes(*engine);
   engine->scenes().Load(kPreloaderScene);
   ASSERT_EQ(RunFrames(*engine, o), 0);
-  C_GameMananger* manager = C_GameMananger::mc_this;
+  C_GameMananger* manager = C_GameMananger::mc_this.get();
   ASSERT_NE(manager, nullptr);
   DemoSystem* demo = engine->GetSystem<DemoSystem>();
   EXPECT_TRUE(demo->done());
@@ -40,7 +40,7 @@ TEST(Demo, PlaysTheShippedScriptToTheEndWithItsScreenshots) {
 
   // The script picked a new client and worked on her hair with every instrument (her file holds the
   // strokes); picked again, she offered her frames and "continue" kept her look.
-  C_CharcaterController* roster = C_CharcaterController::mc_this;
+  C_CharcaterController* roster = C_CharcaterController::mc_this.get();
   ASSERT_NE(roster, nullptr);
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / LookFileName(1)));
   EXPECT_FALSE(roster->f_NewCaracterReturn(1));

@@ -47,7 +47,7 @@ struct DressingSalon : ::testing::Test {
 TEST_F(DressingSalon, EveryStartClientWearsADressAndTrousers) {
   Game g(dir.Path());
   ASSERT_TRUE(g.Until([&] { return g.Settled(0); }, 10));
-  C_ItemsController* items = C_ItemsController::mc_this;
+  C_ItemsController* items = C_ItemsController::mc_this.get();
   ASSERT_NE(items, nullptr);
   ASSERT_EQ(items->s_items.size(), C_CharcaterController::mc_this->c_character.size());
   for (const S_ItemsGroupGeneral& group : items->s_items)

@@ -77,7 +77,7 @@ TEST_F(PlayerPrefsTest, ClearOnStartErasesKeysButNotFiles) {
   auto& pp = go.AddComponent<C_PlayerPrefs>();
   pp.m_clear = true;
   pp.f_Init();
-  EXPECT_EQ(C_PlayerPrefs::mc_this, &pp);
+  EXPECT_EQ(C_PlayerPrefs::mc_this.get(), &pp);
   EXPECT_FALSE(prefs().Has("Help"));
   EXPECT_TRUE(storage->files().Exists("Section_0.json"));
   EXPECT_EQ(C_Path::f_GetPath("Image_3"), (dir.Path() / "Image_3").string());

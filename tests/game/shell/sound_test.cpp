@@ -281,7 +281,7 @@ TEST_F(SoundTest, WithoutTheFrameworkEverythingIsOnInEnglish) {
 }
 
 TEST_F(SoundTest, InitRegistersReadsTheFrameworkAndStartsOnOneOfTheFirstThreeTracks) {
-  EXPECT_EQ(C_Sound::mc_this, sound);
+  EXPECT_EQ(C_Sound::mc_this.get(), sound);
   EXPECT_EQ(zelk.Count("GetMusic"), 1);
   EXPECT_EQ(zelk.Count("GetSound"), 1);
   std::set<int> first;
