@@ -95,6 +95,11 @@ std::string KeyName(const FontKey& key) {
 
 }  // namespace
 
+bool ReadsRightToLeft(int code) {
+  const Script script = LanguageHintForCode(code).script;
+  return script == Script::Arabic || script == Script::Hebrew;
+}
+
 LanguageHint LanguageHintForCode(int code) {
   switch (code) {
     case 1:

@@ -37,6 +37,8 @@ struct LanguageHint {
 
 // Hint for a device language code (0 Afrikaans ... 42 Hindi, 43 unknown); unknown codes give none.
 LanguageHint LanguageHintForCode(int languageCode);
+// Whether the language of a device language code reads right to left (Arabic, Hebrew): layouts mirror.
+bool ReadsRightToLeft(int languageCode);
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }

@@ -1,6 +1,7 @@
 #include "framework/ui/dialog_parts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/curve.h"
 #include "engine/core/time.h"
@@ -8,6 +9,7 @@
 #include "engine/text/text_mesh.h"
 #include "framework/ui/layout_ad_units.h"
 #include "framework/ui/layouts.h"
+#include "framework/ui/readable_text.h"
 
 namespace Zelk::SDK::UI {
 
@@ -17,15 +19,39 @@ engine::TextMesh& DialogParts::Text(engine::GameObject& obj, int order, engine::
   return text;
 }
 
-void DialogParts::FitFont(engine::TextMesh& text, float size, float width) {
-  text.SetFontSize(size);
-  const float wide = text.preferredWidth();
-  if (width > 0 && wide > width) text.SetFontSize(size * width / wide);
+namespace {
+
+// The readable size in the text's own units (its object may be scaled).
+float ReadableFor(const engine::TextMesh& text) {
+  const float scale = std::fabs(text.transform().lossyScale().y);
+  return ReadableTextSize() / (scale > 0 ? scale : 1);
 }
 
-void DialogParts::FitHeight(engine::TextMesh& text, float height) {
-  // A few steps are enough for the longest built-in texts; the cap keeps a text legible however long.
-  for (int step = 0; step < 10 && text.preferredHeight() > height; ++step) text.SetFontSize(text.fontSize() * 0.9f);
+}  // namespace
+
+void DialogParts::FitFont(engine::TextMesh& text, float size, float width) {
+  text.SetWrapWidth(0);
+  text.SetFontSize(size);
+  const float wide = text.preferredWidth();
+  if (!(width > 0) || wide <= width) return;
+  const float least = std::min(size, ReadableFor(text));
+  const float fitted = size * width / wide;
+  text.SetFontSize(std::max(least, fitted));
+  if (fitted < least) text.SetWrapWidth(width / std::fabs(text.transform().lossyScale().x));
+}
+
+bool DialogParts::FitHeight(engine::TextMesh& text, float height) {
+  const float least = std::min(text.fontSize(), ReadableFor(text));
+  while (GlyphHeight(text) > height && text.fontSize() > least)
+    text.SetFontSize(std::max(least, text.fontSize() * 0.9f));
+  return GlyphHeight(text) <= height;
+}
+
+float DialogParts::GlyphHeight(const engine::TextMesh& text) {
+  const int lines = std::max(1, text.lineCount());
+  const float scale = std::fabs(text.transform().lossyScale().y);
+  const float lineBox = text.preferredHeight() / static_cast<float>(lines);
+  return text.preferredHeight() - std::max(0.0f, lineBox - kGlyphLine * text.fontSize() * scale);
 }
 
 engine::SpritePtr DialogParts::Pill(float height) {

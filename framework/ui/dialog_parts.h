@@ -45,10 +45,17 @@ struct DialogParts {
 
   // A text on the overlay layer, middle-anchored, with this alignment.
   static engine::TextMesh& Text(engine::GameObject& obj, int order, engine::HAlign align);
-  // `size` high, or smaller so the text is at most `width` wide (a width of 0 or less: no limit).
+  // `size` high, or smaller so the text is at most `width` wide (a width of 0 or less: no limit); never
+  // below the readable size, where a text still too wide wraps at `width` instead.
   static void FitFont(engine::TextMesh& text, float size, float width);
-  // Makes the (wrapping) text smaller, in steps of a tenth, until it is at most `height` high.
-  static void FitHeight(engine::TextMesh& text, float height);
+  // Makes the (wrapping) text smaller, in steps of a tenth, until it is at most `height` high, never
+  // below the readable size. Returns whether it fits.
+  static bool FitHeight(engine::TextMesh& text, float height);
+  // The height the glyphs of a text's lines take: a line box holds its font's whole ascent and descent,
+  // far taller than the glyphs in some scripts (Arabic's is twice the em), so each line counts
+  // kGlyphLine ems at most. Lines of one text are never apart by less than a line box.
+  static constexpr float kGlyphLine = 1.3f;
+  static float GlyphHeight(const engine::TextMesh& text);
   // The shared rounded rectangle, its corners scaled for a shape `height` high. Null before the layout
   // root has its sprites.
   static engine::SpritePtr Pill(float height);

@@ -11,6 +11,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/system_language.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/fonts.h"
 #include "engine/text/text_mesh.h"
 #include "framework/core/engine_services.h"
 #include "framework/ui/collider_for_main_camera_games.h"
@@ -18,6 +19,7 @@
 #include "framework/ui/layout_ad_units.h"
 #include "framework/ui/layout_app_quit_texts.h"
 #include "framework/ui/layouts.h"
+#include "framework/ui/readable_text.h"
 
 namespace Zelk::SDK::UI {
 namespace {
@@ -37,6 +39,10 @@ struct QuitLayout {
 };
 constexpr QuitLayout kPortrait{55, 40, 37, -0.89f, 0.14f, 0.05f, -0.14f, 0.08f, 0.1f};
 constexpr QuitLayout kLandscape{110, 80, 74, -0.82f, 0.3f, 0.1f, -0.32f, 0.15f, 0.2f};
+
+constexpr float kEdge = 0.05f;       // the least room between a text and the panel's edge
+constexpr float kButtonGap = 0.04f;  // the least room between the two buttons' pills
+constexpr float kLineGap = 0.012f;   // between the title's glyphs, the question's and the buttons
 
 float Units(int points) { return static_cast<float>(points) / LayoutAppQuit::kPointsPerUnit; }
 
@@ -93,6 +99,7 @@ void LayoutAppQuit::SetLanguage(int) {
   const engine::Device* device = FrameworkDevice();
   const int language = device ? device->LanguageNumber() : engine::kSystemLanguageEnglish;
   const AppQuitTexts& t = AppQuitTextsFor(language);
+  m_rightToLeft = engine::ReadsRightToLeft(language);
   for (engine::TextMesh* text : {mh_textTitle1, mh_textTitle2, mh_textButAppQuit, mh_textButContinue})
     text->SetLanguage(language);
   mh_textTitle1->SetText(t.title);
@@ -108,7 +115,11 @@ void LayoutAppQuit::SetSizetitle2(int fontSize) {
   const float panelWidth = mh_spRenBg.size().x;
   const float width = Layouts::mi_this ? Layouts::mi_this->GetTextMeshWidth(*mh_textTitle2) : 0;
   if (width > 0 && 2 * width > 0.8f * panelWidth) {
-    m_questionFontSize = std::max(1, static_cast<int>(panelWidth * 0.66f * fontSize / (2 * width)));
+    // A script without spaces (Thai) is one long "word": the question wraps between its clusters instead
+    // of shrinking past the readable size.
+    const int readable = static_cast<int>(std::ceil(ReadableTextSize() * kPointsPerUnit));
+    const int fitted = static_cast<int>(panelWidth * 0.66f * fontSize / (2 * width));
+    m_questionFontSize = std::max({1, fitted, std::min(fontSize, readable)});
     mh_textTitle2->SetFontSize(Units(m_questionFontSize));
   }
 }
@@ -121,64 +132,85 @@ void LayoutAppQuit::Layout(bool landscape) {
   mh_fon.SetSprite(sprites->rect_180_angle_0_pivol_center());
   mh_fon.SetSize(screen);
   mh_spRenBg.SetSprite(sprites->rect_180_angle_34_pivol_center());
-  const Vec2 panel = landscape ? Vec2(screen.y * 0.6f * 1.666667f, 1) : Vec2(0.80000013f, 0.48f);
+  Vec2 panel = landscape ? Vec2(screen.y * 0.6f * 1.666667f, 1) : Vec2(0.80000013f, 0.48f);
   mh_spRenBg.SetSize(panel);
   const float a = panel.x / 2;
   const QuitLayout& o = landscape ? kLandscape : kPortrait;
-  // Texts stay inside the panel: the room from their left edge to the mirrored margin on the right.
-  const float room = -2 * o.titleX * a;
+  // Right to left, the texts start at the panel's right margin and the buttons swap sides.
+  const float side = m_rightToLeft ? -1.0f : 1.0f;
+  const engine::HAlign start = m_rightToLeft ? engine::HAlign::Right : engine::HAlign::Left;
+  // Texts keep clear of the panel's rounded edges: the room between the two margins.
+  const float margin = std::max((1 + o.titleX) * a, kEdge);
+  const float room = 2 * (a - margin);
 
-  mh_textTitle1->transform().SetLocalPosition({o.titleX * a, o.titleY, 0});
+  mh_textTitle1->SetAlignment(start);
+  mh_textTitle2->SetAlignment(start);
   DialogParts::FitFont(*mh_textTitle1, Units(o.titleFont), room);
 
   // The buttons' line: both texts at their size, or smaller together when they need more than the
-  // room from the texts' left margin to the continue button's end.
+  // room from the texts' margin to the continue button's end, the gap between them kept.
   const float buttonFont = Units(o.buttonFont);
   for (engine::TextMesh* text : {mh_textButContinue, mh_textButAppQuit}) text->SetFontSize(buttonFont);
-  const float continueX = 0.8f * a;
-  const float pair = mh_textButContinue->preferredWidth() + mh_textButAppQuit->preferredWidth();
+  const float continueEnd = 0.8f * a;
   const float pad = std::min(buttonFont * kPillPad, o.buttonGap * a * 0.35f);
-  const float pairRoom = continueX - o.titleX * a - o.buttonGap * a - 2 * pad;
+  const float gap = std::max(o.buttonGap * a - 2 * pad, kButtonGap);
+  const float pair = mh_textButContinue->preferredWidth() + mh_textButAppQuit->preferredWidth();
+  const float pairRoom = continueEnd + pad - (margin - a) - gap - 4 * pad;
   if (pair > pairRoom && pair > 0)
     for (engine::TextMesh* text : {mh_textButContinue, mh_textButAppQuit})
-      text->SetFontSize(buttonFont * pairRoom / pair);
-  // Continue ends at its place; quit ends the gap before continue's pill.
-  const float continueLeft = PlaceButton(*mh_boxButContinue, *mh_textButContinue, m_pillContinue, continueX + pad,
-                                         o.buttonY, o.buttonHeight, pad);
-  PlaceButton(*mh_boxButAppQuit, *mh_textButAppQuit, m_pillAppQuit, continueLeft - (o.buttonGap * a - 2 * pad),
-              o.buttonY, o.buttonHeight, pad);
+      DialogParts::FitFont(*text, buttonFont * pairRoom / pair, 0);
 
-  // The question wraps inside the panel and hangs from its first line's middle; a long one gets
-  // smaller until it stays clear of the buttons.
+  // Top to bottom: the title, the question under it, the buttons; a question that cannot be read above
+  // the buttons at the readable size makes the panel taller.
+  const float titleHalf = DialogParts::GlyphHeight(*mh_textTitle1) / 2;
+  const float pillHeight = std::max(PillHeight(*mh_textButContinue, o.buttonHeight),
+                                    PillHeight(*mh_textButAppQuit, o.buttonHeight));
   mh_textTitle2->SetWrapWidth(room);
   SetSizetitle2(o.questionFont);
-  const float top = o.questionY + mh_textTitle2->fontSize() * 0.6f;
-  const float buttonsTop = o.buttonY + PillHeight(*mh_textButContinue, o.buttonHeight) / 2;
-  DialogParts::FitHeight(*mh_textTitle2, top - buttonsTop - 0.03f);
-  mh_textTitle2->transform().SetLocalPosition({o.titleX * a, top, 0});
+  const float top = std::min(o.questionY + mh_textTitle2->fontSize() * 0.6f, o.titleY - titleHalf - kLineGap);
+  const float buttonsTop = o.buttonY + pillHeight / 2;
+  const float space = top - buttonsTop - kLineGap;
+  float grow = 0;
+  if (!DialogParts::FitHeight(*mh_textTitle2, space)) grow = DialogParts::GlyphHeight(*mh_textTitle2) - space;
+  // The title stays under the panel's top edge, too.
+  grow = std::max(grow, 2 * (o.titleY + titleHalf + kLineGap - panel.y / 2));
+  if (grow > 0) {
+    panel.y += grow;
+    mh_spRenBg.SetSize(panel);
+  }
+  const float up = std::max(grow, 0.0f) / 2;
+  mh_textTitle1->transform().SetLocalPosition({side * (margin - a), o.titleY + up, 0});
+  // The question's line box reaches past its glyphs: its glyphs start at `top`.
+  const float slack = mh_textTitle2->preferredHeight() - DialogParts::GlyphHeight(*mh_textTitle2);
+  mh_textTitle2->transform().SetLocalPosition({side * (margin - a), top + up + slack / 2, 0});
+
+  // Continue ends at its place (its start, right to left); quit stands the gap before it.
+  const float continueStart = PlaceButton(*mh_boxButContinue, *mh_textButContinue, m_pillContinue,
+                                          continueEnd + pad, o.buttonY - up, pillHeight, pad, side);
+  PlaceButton(*mh_boxButAppQuit, *mh_textButAppQuit, m_pillAppQuit, continueStart - gap, o.buttonY - up, pillHeight,
+              pad, side);
 }
 
 float LayoutAppQuit::PillHeight(const engine::TextMesh& text, float height) {
   return std::max(height, text.fontSize() * 1.5f);
 }
 
-float LayoutAppQuit::PlaceButton(ButtonAdUnits& button, engine::TextMesh& text, ZImage& pill, float right, float y,
-                                 float height, float pad) {
-  // The pill (and tap area, the same) ends at `right`, reaching `pad` past the text on both sides and
-  // never narrower than a finger: a one-letter label ("v") sits in the middle of a round button.
+float LayoutAppQuit::PlaceButton(ButtonAdUnits& button, engine::TextMesh& text, ZImage& pill, float end, float y,
+                                 float height, float pad, float side) {
+  // The pill (and tap area, the same) ends at `end` (from the panel's middle towards the reading
+  // direction's end), reaching `pad` past the text on both sides and never narrower than a finger: a
+  // one-letter label sits in the middle of a round button.
   const float width = text.preferredWidth();
-  const float pillHeight = PillHeight(text, height);
-  const Vec2 size{std::max(width + 2 * pad, pillHeight * 1.6f), pillHeight};
-  const float centre = right - size.x / 2;
-  // The text is right-aligned on its object: its end stands at the pill's centre plus half its width.
-  button.transform().SetLocalPosition({centre + width / 2, y, DialogParts::kButtonZ});
-  pill.m_spRen->transform().SetLocalPosition({-width / 2, 0, 0});
+  const Vec2 size{std::max(width + 2 * pad, height * 1.6f), height};
+  button.transform().SetLocalPosition({side * (end - size.x / 2), y, DialogParts::kButtonZ});
+  text.SetAlignment(engine::HAlign::Center);  // the label is on the button's object: its middle
+  pill.m_spRen->transform().SetLocalPosition({0, 0, 0});
   pill.SetSprite(DialogParts::Pill(size.y));
   pill.SetSize(size);
   auto* box = button.GetComponent<engine::BoxCollider2D>();
   box->SetSize(size);
-  box->SetOffset({-width / 2, 0});
-  return right - size.x;
+  box->SetOffset({0, 0});
+  return end - size.x;
 }
 
 bool LayoutAppQuit::showing() const {

@@ -71,9 +71,9 @@ class LayoutAppQuit final : public ALayout, public ILayoutAppQuit {
   void Init();
   void Layout(bool landscape);
   static float PillHeight(const engine::TextMesh& text, float height);
-  // Returns the pill's left edge.
-  float PlaceButton(ButtonAdUnits& button, engine::TextMesh& text, ZImage& pill, float right, float y, float height,
-                    float pad);
+  // Returns the pill's start (its other end). `side` is -1 right to left: the place is mirrored.
+  float PlaceButton(ButtonAdUnits& button, engine::TextMesh& text, ZImage& pill, float end, float y, float height,
+                    float pad, float side);
   void Answer(EButtonResponse response);
 
   DL_OnButtonResponce mDL_onButtonResponce;
@@ -90,6 +90,7 @@ class LayoutAppQuit final : public ALayout, public ILayoutAppQuit {
   PopUp m_pop;
   int m_questionFontSize = 40;
   bool m_landscape = false;
+  bool m_rightToLeft = false;  // the system language reads right to left: the layout is mirrored
 };
 
 }  // namespace Zelk::SDK::UI

@@ -1,5 +1,7 @@
 #include "framework/ui/layout_demo.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -14,7 +16,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_mesh.h"
 #include "framework/ui/collider_for_main_camera_games.h"
+#include "framework/ui/dialog_parts.h"
 #include "framework/ui/layouts.h"
+#include "framework/ui/readable_text.h"
 #include "framework/ui/locales.h"
 #include "framework/ui/scroll.h"
 
@@ -233,8 +237,8 @@ void LayoutDemo::Layout(bool landscape) {
   m_legalFrame->gameObject().GetComponent<engine::BoxCollider2D>()->SetSize(legalSize);
   const float pad = 0.05f;
   m_legalFrame->gameObject().GetComponent<engine::SpriteMask>()->SetRect(legalSize - Vec2(0, 2 * pad * 0.9f));
-  const float textSize = Number(o, "legalTextSize", 0.042f);
-  m_legalTitle->SetFontSize(textSize * 1.35f);
+  const float textSize = std::max(Number(o, "legalTextSize", 0.042f), ReadableTextSize());
+  DialogParts::FitFont(*m_legalTitle, textSize * 1.35f, legalSize.x - 0.04f);
   m_legalTitle->transform().SetLocalPosition(
       {legal.x - legalSize.x / 2 + 0.02f, legal.y + legalSize.y / 2 + textSize * 1.2f, 0});
   m_legalText->SetFontSize(textSize);
@@ -295,9 +299,7 @@ void LayoutDemo::FitLanguageName() {
   const float labelSize = Number(o, "labelSize", 0.062f);
   const float room = Number(o, "rowWidth", 0.8f) - m_language.label->transform().localPosition().x -
                      m_language.label->preferredWidth() - 0.05f;
-  m_language.name->SetFontSize(labelSize);
-  const float width = m_language.name->preferredWidth();
-  if (width > room && room > 0) m_language.name->SetFontSize(labelSize * room / width);
+  DialogParts::FitFont(*m_language.name, labelSize, room);
 }
 
 void LayoutDemo::SetSwitch(Switch& s, bool on) {
@@ -322,9 +324,9 @@ void LayoutDemo::SetLanguage(int languageID) {
   m_language.name->SetLanguage(languageID);
   m_language.name->SetText(text("ButtonsLanguagelan" + std::to_string(languageID)));
   m_language.flag.SetSprite(locales ? locales->GetLanguageFlag(languageID) : nullptr);
-  FitLanguageName();
   m_legalTitle->SetLanguage(languageID);
   m_legalTitle->SetText(text(m_data.value("legalTitle", std::string("legalprivacyPolicy"))));
+  Layout(m_landscape);  // the new texts fitted to their places
 }
 
 void LayoutDemo::Show() {

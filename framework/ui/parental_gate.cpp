@@ -1,6 +1,7 @@
 #include "framework/ui/parental_gate.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -9,7 +10,9 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/fonts.h"
 #include "engine/text/text_mesh.h"
+#include "framework/ui/dialog_parts.h"
 #include "framework/ui/layouts.h"
 #include "framework/ui/settings/frames.h"
 #include "framework/ui/settings/settings_parts.h"
@@ -30,6 +33,10 @@ const engine::AnimationCurve& HideCurve() {
 
 constexpr float kDigit = 0.3f;
 constexpr float kDigitGap = 0.04f;
+constexpr engine::Vec2 kPanel{1.89f, 1.44f};
+constexpr engine::Vec2 kSumBox{1.3f, 0.3f};
+constexpr float kBack = 0.82f;       // the back button's distance from the middle
+constexpr float kTitleGap = 0.025f;  // between the titles, and above the sum
 
 }  // namespace
 
@@ -122,9 +129,9 @@ void FrameParentControl::Layout(bool landscape) {
   mc_ysBgFon.SetSprite(sprites->rect_180_angle_0_pivol_center());
   mc_ysBgFon.SetSize(root->screenFullSize() + engine::Vec2(kBleed, kBleed));
   mc_ysFrameBg.SetSprite(sprites->rect_180_angle_34_pivol_center());
-  mc_ysFrameBg.SetSize({1.89f, 1.44f});
+  mc_ysFrameBg.SetSize(kPanel);
   mm_exampleBGs.SetSprite(sprites->rect_180_angle_34_pivol_center());
-  mm_exampleBGs.SetSize({1.3f, 0.3f});
+  mm_exampleBGs.SetSize(kSumBox);
   for (ButtonFrameParentControl* b : ml_butFrameParentControl) {
     b->mc_ysRenBg.SetSprite(sprites->rect_180_angle_34_pivol_center());
     b->mc_ysRenBg.SetSize({kDigit, kDigit});
@@ -132,7 +139,31 @@ void FrameParentControl::Layout(bool landscape) {
   mc_butBack->mc_yIamgeWhithBox.SetSprite(sprites->exit());
   mc_butBack->mc_yIamgeWhithBox.SetSize({0.1f, 0.1f});
   mc_butBack->mc_yIamgeWhithBox.SetColor(engine::Color::White());
-  mh_transScale->SetLocalScale(landscape ? 1.0f : 0.48f);
+  // Upright, the panel takes the screen's width less a margin (about half its size on a 16:9 phone), so
+  // its titles stay readable on a wider screen.
+  const float upright = std::min(1.0f, (root->screenFullSize().x - 0.12f) / kPanel.x);
+  mh_transScale->SetLocalScale(landscape ? 1.0f : upright);
+  PlaceTitles();
+}
+
+void FrameParentControl::PlaceTitles() {
+  const engine::Vec3 back = mh_transButBack->localPosition();
+  mh_transButBack->SetLocalPosition({m_rightToLeft ? -kBack : kBack, back.y, back.z});
+  // Heights are measured in the world; the content's scale turns them into its own units.
+  const float scale = std::fabs(mh_transScale->lossyScale().y);
+  if (!(scale > 0)) return;
+  // The title keeps clear of the back button on both sides, so it stays in the middle.
+  DialogParts::FitFont(*mh_textTitle1, 0.11f, (2 * (kBack - 0.13f)) * scale);
+  const float half1 = DialogParts::GlyphHeight(*mh_textTitle1) / scale / 2;
+  const float y1 = kPanel.y / 2 - 0.06f - half1;
+  mh_textTitle1->transform().SetLocalPosition({0, y1, -0.01f});
+  const float top2 = y1 - half1 - kTitleGap;
+  const float sumTop = mh_transNumbers->localPosition().y + kSumBox.y / 2 + kTitleGap;
+  mh_textTitle2->SetVerticalAnchor(engine::VAlign::Top);
+  mh_textTitle2->SetFontSize(0.075f);
+  mh_textTitle2->SetWrapWidth(kPanel.x - 0.2f);
+  DialogParts::FitHeight(*mh_textTitle2, (top2 - sumTop) * scale);
+  mh_textTitle2->transform().SetLocalPosition({0, top2, -0.01f});
 }
 
 void FrameParentControl::SetLanguage(int languageID) {
@@ -140,7 +171,8 @@ void FrameParentControl::SetLanguage(int languageID) {
   mh_textTitle1->SetText(Locale("parentControltitle1"));
   mh_textTitle2->SetLanguage(languageID);
   mh_textTitle2->SetText(Locale("parentControltitle2"));
-  mh_textTitle2->SetWrapWidth(1.7f);
+  m_rightToLeft = engine::ReadsRightToLeft(languageID);
+  PlaceTitles();
 }
 
 void FrameParentControl::SetDim(float alpha) {

@@ -97,6 +97,9 @@ class FrameParentControl final : public AFrame, public IFrameParentControl {
 
  private:
   void Layout(bool landscape);
+  // The title under the panel's top edge and the subtitle under it, both above the sum.
+  void PlaceTitles();
+  bool m_rightToLeft = false;  // the back button stands on the left
   void SetDim(float alpha);
   void SetRise(float y);
   bool Passed() const;

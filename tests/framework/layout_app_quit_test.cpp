@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/text/text_mesh.h"
 #include "framework/ui/collider_for_main_camera_games.h"
+#include "framework/ui/dialog_parts.h"
 #include "framework/ui/layout_ad_units.h"
 #include "framework/ui/layouts.h"
+#include "framework/ui/readable_text.h"
 #include "overlay_env.h"
 #include "support/temp_dir.h"
 
@@ -147,7 +151,9 @@ TEST_F(QuitDialog, AQuestionWithAWordTooWideForThePanelGetsASmallerFont) {
   const float panel = dialog->panelSize().x;
   ASSERT_GT(2 * width, 0.8f * panel);
   dialog->SetSizetitle2(40);
-  EXPECT_EQ(dialog->questionFontSize(), static_cast<int>(panel * 0.66f * 40 / (2 * width)));
+  // Smaller by the panel's share, but never below the readable size (the question wraps instead).
+  const int readable = static_cast<int>(std::ceil(Zelk::SDK::UI::ReadableTextSize() * LayoutAppQuit::kPointsPerUnit));
+  EXPECT_EQ(dialog->questionFontSize(), std::max(static_cast<int>(panel * 0.66f * 40 / (2 * width)), readable));
   EXPECT_LT(dialog->questionFontSize(), 40);
 
   q.SetText("Wil u regtig uitgaan ?");  // short words: the size stands
@@ -161,12 +167,13 @@ TEST_F(QuitDialog, EveryLanguageFitsThePanelInBothOrientations) {
                                  "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh_CN", "zh_TW", "en"};
   for (int orientation : {1, 3}) {
     overlay->root().ChangeOrientation(orientation);
-    const Vec2 panel = dialog->panelSize();
-    EXPECT_NEAR(panel.x, orientation == 1 ? 0.80000013f : 2.0f, 1e-5f);
-    EXPECT_FLOAT_EQ(panel.y, orientation == 1 ? 0.48f : 1.0f);
     for (const char* locale : locales) {
       SCOPED_TRACE(std::string(locale) + (orientation == 1 ? " portrait" : " landscape"));
       Speak(locale);
+      // A long question makes the panel taller, never narrower.
+      const Vec2 panel = dialog->panelSize();
+      EXPECT_NEAR(panel.x, orientation == 1 ? 0.80000013f : 2.0f, 1e-5f);
+      EXPECT_GE(panel.y, orientation == 1 ? 0.48f : 1.0f);
       for (engine::TextMesh* t : {dialog->title(), dialog->question(), dialog->quitText(), dialog->continueText()}) {
         const engine::RectF b = Box(*t);
         EXPECT_GE(b.x, -panel.x / 2) << t->text();
@@ -177,17 +184,25 @@ TEST_F(QuitDialog, EveryLanguageFitsThePanelInBothOrientations) {
         EXPECT_GE(title ? b.center().y : b.y, -panel.y / 2) << t->text();
         EXPECT_LE(title ? b.center().y : b.yMax(), panel.y / 2) << t->text();
       }
-      // The two buttons never share a tap, and their tap areas stay on the panel.
-      const engine::RectF quit = Box(*dialog->quitText());
-      const engine::RectF stay = Box(*dialog->continueText());
+      // The two buttons never share a tap, and their tap areas stay on the panel. Right to left the
+      // row is mirrored: continue comes first from the right.
+      const bool mirrored = std::string(locale) == "ar" || std::string(locale) == "he";
+      engine::RectF quit = Box(*dialog->quitText());
+      engine::RectF stay = Box(*dialog->continueText());
+      engine::RectF quitArea = TapArea(*dialog->quitButton());
+      engine::RectF stayArea = TapArea(*dialog->continueButton());
+      if (mirrored) {
+        std::swap(quit, stay);
+        std::swap(quitArea, stayArea);
+      }
       EXPECT_LT(quit.x + quit.width, stay.x);
-      const float quitRight = TapArea(*dialog->quitButton()).xMax();
-      const engine::RectF stayArea = TapArea(*dialog->continueButton());
-      EXPECT_LT(quitRight, stayArea.x);
+      EXPECT_LT(quitArea.xMax() + 0.03f, stayArea.x) << "the pills stand apart";
       EXPECT_LE(stayArea.xMax(), panel.x / 2);
-      EXPECT_GE(TapArea(*dialog->quitButton()).x, -panel.x / 2);
-      // The question stays above the buttons.
-      EXPECT_GT(Box(*dialog->question()).y, stay.y + stay.height);
+      EXPECT_GE(quitArea.x, -panel.x / 2);
+      // The question's glyphs stay above the buttons.
+      const engine::RectF q = Box(*dialog->question());
+      const float slack = q.height - Zelk::SDK::UI::DialogParts::GlyphHeight(*dialog->question());
+      EXPECT_GT(q.y + slack / 2, std::max(quitArea.yMax(), stayArea.yMax()));
     }
   }
 }

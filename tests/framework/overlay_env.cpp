@@ -5,8 +5,10 @@
 
 namespace framework_test {
 
-OverlayEnv::OverlayEnv(const std::filesystem::path& dataDir) {
+OverlayEnv::OverlayEnv(const std::filesystem::path& dataDir, int width, int height) {
   EnvOptions options;
+  options.width = width;
+  options.height = height;
   options.render = true;
   options.plugin = false;
   env_ = std::make_unique<FrameworkEnv>(dataDir, options);

@@ -1,4 +1,4 @@
-// A rendering framework engine (320 x 240 pixels, 8/3 x 2 units; no plugin) with 2D point probes and the
+// A rendering framework engine (320 x 240 pixels, 8/3 x 2 units, unless told another size; no plugin) with 2D point probes and the
 // overlay root made and initialised as the facade makes it. On destruction the stored orientation goes
 // back to auto rotation, so no test sees another's.
 //
@@ -18,7 +18,7 @@ namespace framework_test {
 
 class OverlayEnv {
  public:
-  explicit OverlayEnv(const std::filesystem::path& dataDir);
+  explicit OverlayEnv(const std::filesystem::path& dataDir, int width = 320, int height = 240);
   ~OverlayEnv();
 
   FrameworkEnv& env() { return *env_; }

@@ -1,10 +1,13 @@
 #include "framework/ui/settings/button_setting.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_mesh.h"
+#include "framework/ui/dialog_parts.h"
 #include "framework/ui/layouts.h"
 #include "framework/ui/locales.h"
 #include "framework/ui/settings/settings_parts.h"
@@ -54,6 +57,7 @@ ButtonSetting& ButtonSetting::Build(engine::GameObject& obj, EButtonSettings kin
 }
 
 void ButtonSetting::SetSize(engine::Vec2 size) {
+  m_size = size;
   mc_yIamgeWhithBox.SetSprite(Rounded());
   mc_yIamgeWhithBox.SetSize(size);
   const float iconSize = size.y * 0.62f;
@@ -62,12 +66,19 @@ void ButtonSetting::SetSize(engine::Vec2 size) {
     m_icon.m_spRen->transform().SetLocalPosition({-size.x / 2 + size.y * 0.55f, 0, 0});
   }
   if (mh_text) {
-    mh_text->SetFontSize(size.y * 0.36f);
     // With an icon the label is centred in the room the icon leaves.
     const float shift = m_icon.m_spRen ? size.y * 0.4f : 0;
     mh_text->transform().SetLocalPosition({shift, 0, 0});
     mh_text->SetWrapWidth(size.x - 2 * shift - size.y * 0.4f);
   }
+  FitLabel();
+}
+
+void ButtonSetting::FitLabel() {
+  if (!mh_text || !(m_size.y > 0)) return;
+  mh_text->SetFontSize(m_size.y * 0.36f);
+  const float scale = std::fabs(mc_yIamgeWhithBox.m_spRen ? mc_yIamgeWhithBox.m_spRen->transform().lossyScale().y : 1);
+  DialogParts::FitHeight(*mh_text, m_size.y * 0.9f * scale);
 }
 
 void ButtonSetting::SetActiveLook(bool active) {

@@ -30,11 +30,14 @@ class ButtonSetting : public AButtonSetting {
   ZImageWithBox mc_yIamgeWhithBox;
   engine::TextMesh* mh_text = nullptr;
   ZImage m_icon;  // may be empty
+  engine::Vec2 m_size{0, 0};  // the size last given
 
   // A button on `obj`: background and tap area of `size`, a label, an icon when `withIcon`.
   static ButtonSetting& Build(engine::GameObject& obj, EButtonSettings kind, engine::Vec2 size, int order,
                               bool withIcon = false);
   void SetSize(engine::Vec2 size);
+  // The label at its size, or smaller (to the readable size) so that its lines stay on the button.
+  void FitLabel();
   // Draws the button in the active or the disabled colour (its label; the background stays light).
   void SetActiveLook(bool active);
 };

@@ -1,5 +1,7 @@
 #include "framework/ui/settings/frame_legal.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
@@ -12,6 +14,7 @@
 #include "engine/text/text_mesh.h"
 #include "framework/core/engine_services.h"
 #include "framework/ui/layouts.h"
+#include "framework/ui/readable_text.h"
 #include "framework/ui/scroll.h"
 #include "framework/ui/settings/button_setting.h"
 #include "framework/ui/settings/settings_parts.h"
@@ -155,10 +158,10 @@ void FrameLegalDetails::SetOrientation(bool landscape) {
   const float pad = 0.06f;
   PlaceDragArea(top, bottom, screen.x * 0.9f, sprites->rect_180_angle_34_pivol_center(), 0.06f, pad, pad);
   const float width = screen.x * 0.84f;
-  mh_textBody->SetFontSize(landscape ? 0.056f : 0.042f);
+  mh_textBody->SetFontSize(std::max(landscape ? 0.056f : 0.042f, ReadableTextSize()));
   mh_textBody->SetWrapWidth(width);
   mh_transBody->SetLocalPosition({-width / 2, 0, 0});
-  mh_textBodyLink->SetFontSize(landscape ? 0.062f : 0.048f);
+  mh_textBodyLink->SetFontSize(std::max(landscape ? 0.062f : 0.048f, ReadableTextSize()));
   mh_spRenLine.SetSprite(sprites->rect_180_angle_0_pivol_topLeft());
   PlaceLink();
   m_scroll->ResetPosition(m_end);

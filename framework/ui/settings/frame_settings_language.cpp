@@ -1,5 +1,7 @@
 #include "framework/ui/settings/frame_settings_language.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
@@ -101,7 +103,9 @@ void FrameSettingsLanguage::SetOrientation(bool landscape) {
   PlaceDragArea(top, bottom, screen.x - 0.1f, sprites ? sprites->rect_180_angle_0_pivol_center() : nullptr, 0, 0,
                 0.12f);
 
-  const float scale = landscape ? 1.0f : 0.64f;
+  // Upright, the single column keeps its share of the screen's width (0.64 on a 16:9 phone), so the
+  // names stay readable on a wider screen.
+  const float scale = landscape ? 1.0f : std::min(1.0f, 0.64f * screen.x / (9.0f / 8));
   int n = 0;
   for (ButtonSettingsLanguage* b : ml_buttonSetingLanguageItems) {
     const float x = landscape ? (n % 2 == 0 ? -0.55f : 0.55f) : 0;

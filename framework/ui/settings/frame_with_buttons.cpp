@@ -38,6 +38,7 @@ void AFrameWithButtons::SetLanguage(int languageID) {
   for (size_t i = 0; i < mmh_buttons.size(); ++i) {
     mmh_buttons[i]->mh_text->SetLanguage(languageID);
     mmh_buttons[i]->mh_text->SetText(Locale(m_keys[i]));
+    mmh_buttons[i]->FitLabel();
   }
 }
 

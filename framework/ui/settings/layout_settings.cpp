@@ -1,16 +1,21 @@
 #include "framework/ui/settings/layout_settings.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/fonts.h"
 #include "engine/text/text_mesh.h"
 #include "framework/ui/collider_for_main_camera_games.h"
 #include "framework/ui/layout_registry.h"
 #include "framework/ui/layouts.h"
 #include "framework/ui/locales.h"
+#include "framework/ui/readable_text.h"
 #include "framework/ui/parental_gate.h"
 #include "framework/ui/settings/button_setting.h"
 #include "framework/ui/settings/frame_legal.h"
@@ -241,7 +246,10 @@ void LayoutSettings::SetLanguage(int languageID) {
   }
   mc_ysButPlay->mh_text->SetLanguage(languageID);
   mc_ysButPlay->mh_text->SetText(Locale("layoutplay"));
+  mc_ysButPlay->FitLabel();
   mc_frames->SetLanguage(languageID);
+  m_rightToLeft = engine::ReadsRightToLeft(languageID);
+  PlacePlay();
   SpaceTabs();
 }
 
@@ -267,13 +275,7 @@ void LayoutSettings::Layout(bool landscape) {
   mc_ysLineCenter.SetSize({bled.x, landscape ? 0.013f : 0.01f});
   mh_transLineCenter->SetLocalPosition({-kBleed / 2, -barH, -0.006f});
 
-  if (landscape) {
-    mh_transButPlay->SetLocalPosition({-xLeft - 0.3f, 1 - 0.18f, -0.02f});
-    mc_ysButPlay->SetSize({0.4f, 0.21f});
-  } else {
-    mh_transButPlay->SetLocalPosition({0, 1 - 1.76f, -0.02f});
-    mc_ysButPlay->SetSize({0.6f, 0.18f});
-  }
+  PlacePlay();
   mc_ysButPlay->mc_yIamgeWhithBox.SetSprite(sprites->rect_180_angle_34_pivol_center());
 
   for (size_t i = 0; i < ml_buttonFrame.size(); ++i) {
@@ -291,19 +293,52 @@ void LayoutSettings::Layout(bool landscape) {
   SpaceTabs();
 }
 
+void LayoutSettings::PlacePlay() {
+  const ILayout* root = Layouts::mi_this;
+  if (!root) return;
+  if (m_landscape) {
+    // At the bar's end: the right, or the left when the language reads right to left.
+    const float x = -root->xLeft() - 0.3f;
+    mh_transButPlay->SetLocalPosition({m_rightToLeft ? -x : x, 1 - 0.18f, -0.02f});
+    mc_ysButPlay->SetSize({0.4f, 0.21f});
+  } else {
+    mh_transButPlay->SetLocalPosition({0, 1 - 1.76f, -0.02f});
+    mc_ysButPlay->SetSize({0.6f, 0.18f});
+  }
+}
+
 void LayoutSettings::SpaceTabs() {
   const ILayout* root = Layouts::mi_this;
   if (!root) return;
-  // Each tab starts where the labels before it end, with a gap that grows with its index.
+  // Each tab starts where the labels before it end, with a gap that grows with its index; right to
+  // left they run from the right edge. Labels too long for the bar (beside the play button, wide) get
+  // smaller together, down to the readable size.
   const float a = m_landscape ? 0.055f : 0.028f;
   const float b = m_landscape ? 0.08f : 0.03f;
+  const float screen = root->screenFullSize().x;
+  const float room = (m_landscape ? screen - 0.6f : screen) - 2 * b;
+  std::vector<ButtonSettingFrame*> shown;
+  for (ButtonSettingFrame* tab : ml_buttonFrame)
+    if (tab->gameObject().activeSelf()) shown.push_back(tab);
+  const float size = m_landscape ? 0.09f : 0.065f;
+  float total = 0;
+  for (ButtonSettingFrame* tab : shown) {
+    tab->mh_textName->SetFontSize(size);
+    total += tab->mh_textName->preferredWidth();
+  }
+  const float gaps = a * static_cast<float>(shown.size() > 0 ? shown.size() - 1 : 0);
+  if (total + gaps > room && total > 0) {
+    const float fitted = std::max(ReadableTextSize(), size * (room - gaps) / total);
+    for (ButtonSettingFrame* tab : shown) tab->mh_textName->SetFontSize(std::min(size, fitted));
+  }
   float x = 0;
   int i = 0;
-  for (ButtonSettingFrame* tab : ml_buttonFrame) {
-    if (!tab->gameObject().activeSelf()) continue;
-    const float width = root->GetTextMeshWidth(*tab->mh_textName);
+  for (ButtonSettingFrame* tab : shown) {
+    // The whole label: a label of two words is as wide as both.
+    const float width = tab->mh_textName->preferredWidth();
+    const float start = x + b + a * static_cast<float>(i);
     engine::Vec3 p = tab->transform().localPosition();
-    tab->transform().SetLocalPosition({x + b + a * i, p.y, p.z});
+    tab->transform().SetLocalPosition({m_rightToLeft ? screen - start - width : start, p.y, p.z});
     tab->mh_boxCollider->SetSize({width + 0.06f, m_landscape ? 0.3f : 0.24f});
     tab->mh_boxCollider->SetOffset({width / 2, 0});
     tab->mh_spRenLine.SetSize({width, kTabLine});

@@ -78,6 +78,7 @@ class LayoutSettings final : public ALayout, public ILayoutSettings {
  private:
   void Layout(bool landscape);
   void SpaceTabs();
+  void PlacePlay();
   void OpenAtBlack();
   void CloseAtBlack();
   void Closed();
@@ -88,6 +89,7 @@ class LayoutSettings final : public ALayout, public ILayoutSettings {
   bool m_closing = false;
   bool m_unlocked = false;
   bool m_landscape = true;
+  bool m_rightToLeft = false;  // the language reads right to left: tabs from the right, play on the left
 };
 
 }  // namespace Zelk::SDK::UI
