@@ -28,6 +28,7 @@
 #include "engine/render/resources.h"
 #include "engine/render/texture.h"
 #include "framework/core/desktop_plugin.h"
+#include "framework/ui/locales.h"
 #include "framework/net/build_config.h"
 #include "game/shell/game_random.h"
 
@@ -95,11 +96,17 @@ std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
   ro.title = "Salon";
   auto& render = e->EmplaceSystem<engine::RenderSystem>(ro);
   engine::Input::InjectResize(render.width(), render.height());
-  e->EmplaceSystem<engine::StorageSystem>(DataDirOf(o));
+  auto& storage = e->EmplaceSystem<engine::StorageSystem>(DataDirOf(o));
   auto& device = e->EmplaceSystem<engine::DeviceSystem>().device();
   device.SetScreenSize(render.width(), render.height());
-  if (!o.language.empty() && !device.SetLanguageOverride(o.language)) {
-    engine::LogWarning("--language '", o.language, "' is not a language code; using the device's");
+  if (!o.language.empty()) {
+    if (device.SetLanguageOverride(o.language)) {
+      // Asked for on the command line: it wins over the language chosen in the settings on an earlier
+      // run (which the framework keeps), for the game, the overlays and the test panel alike.
+      storage.prefs().SetInt(Zelk::SDK::UI::Locales::mk_language, device.LanguageNumber());
+    } else {
+      engine::LogWarning("--language '", o.language, "' is not a language code; using the device's");
+    }
   }
   e->EmplaceSystem<engine::DispatcherSystem>();
   // The framework's servers: the flag wins over the local store and the build default.

@@ -10,6 +10,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/resources.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/text/fonts.h"
 #include "engine/text/text_mesh.h"
 #include "framework/core/thread_timer.h"
 #include "framework/net/net_records.h"
@@ -153,11 +154,13 @@ void LayoutRateApp::Layout(bool portrait) {
   mh_spRenTitle.SetSize(band);
 
   const float pixelsPerUnit = portrait ? 600 : 260;
+  // Right to left the row of stars starts on the right and the close button stands top left.
+  const float side = engine::ReadsRightToLeft(m_systemLanguage) ? -1.0f : 1.0f;
   for (int n = 0; n < kStars; ++n) {
     engine::SpritePtr picture =
         m_starPictures[n] ? engine::Sprite::Derive(*m_starPictures[n], {0.5f, 0.5f}, pixelsPerUnit) : nullptr;
     mhl_spRenStars[n]->SetSprite(picture);
-    const float x = portrait ? n * 0.16f - 0.32f : n * 0.4f - 0.8f;
+    const float x = side * (portrait ? n * 0.16f - 0.32f : n * 0.4f - 0.8f);
     mm_stars[n]->transform().SetLocalPosition({x, 0, 0});
     // Tap areas meet between the stars, so a finger between two still picks one.
     const Vec2 starSize = picture ? picture->size() : Vec2(0.15f, 0.14f);
@@ -176,7 +179,7 @@ void LayoutRateApp::Layout(bool portrait) {
   m_closeImage.SetSprite(exit ? engine::Sprite::Derive(*exit, {0.5f, 0.5f}, portrait ? 940 : 640) : nullptr);
   m_closeImage.SetSize();
   const Vec2 closeSize = m_closeImage.size();
-  mh_butClose->transform().SetLocalPosition({panel.x / 2 - closeSize.x * 0.75f,
+  mh_butClose->transform().SetLocalPosition({side * (panel.x / 2 - closeSize.x * 0.75f),
                                              middle + panel.y / 2 - closeSize.y * 0.75f, 2 * DialogParts::kButtonZ});
   mh_butClose->GetComponent<engine::BoxCollider2D>()->SetSize(closeSize * 1.4f);
   LightStars(m_chosen);

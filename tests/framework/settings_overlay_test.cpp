@@ -208,6 +208,54 @@ TEST_F(SettingsOverlay, TheLanguageListChangesTheLanguageOfTheWholeOverlay) {
   EXPECT_NE(Locales::mi_this->GetLocale("layoutsettings"), startTab);
 }
 
+TEST_F(SettingsOverlay, ARightToLeftLanguageMirrorsTheRowsAndAnotherMirrorsThemBack) {
+  Open();
+  PassGate();
+  FrameSettingsLanguage& list = *frameSettings().mc_frameSettingsLanguage;
+  ButtonSettingsLanguage* arabic = nullptr;
+  ButtonSettingsLanguage* english = nullptr;
+  for (ButtonSettingsLanguage* b : list.ml_buttonSetingLanguageItems) {
+    if (b->m_languageID == 1) arabic = b;
+    if (b->m_languageID == 10) english = b;
+  }
+  ASSERT_TRUE(arabic && english);
+  const auto x = [](const engine::Component& c) { return c.transform().position().x; };
+  // Positive when the layout reads left to right, negative when it is mirrored.
+  const auto readings = [&] {
+    const ButtonSettingsLanguage& first = *list.ml_buttonSetingLanguageItems[0];
+    const ButtonSettingsLanguage& second = *list.ml_buttonSetingLanguageItems[1];
+    const ButtonSetting& languageButton = *frameSettings().button(EButtonSettings::_LANGUAGE);
+    return std::vector<float>{
+        x(second) - x(first),                                    // the list's two columns
+        x(*first.m_textName) - x(*first.mh_sprFlag.m_spRen),     // a flag before its name
+        x(*languageButton.mh_text) - x(*languageButton.m_icon.m_spRen),  // an icon before its label
+        -x(languageButton),                                      // the first column of the settings
+        x(*settings->TabOf(EButtonSettings::_FRAME_LEGAL)) - x(*settings->TabOf(EButtonSettings::_FRAME_SETTING)),
+        x(*list.mc_butBack),                                     // the back button's corner
+        x(*settings->mc_ysButPlay),                              // the play button at the bar's end
+    };
+  };
+  for (float r : readings()) EXPECT_GT(r, 0);
+
+  Tap(*frameSettings().button(EButtonSettings::_LANGUAGE));
+  Step(kSettle);
+  list.OnClick(*arabic);
+  Tap(*list.mc_butBack);
+  Step(kSettle);
+  ASSERT_EQ(Locales::mi_this->GetLanguage(), 1);
+  for (float r : readings()) EXPECT_LT(r, 0);
+  // Every language can be chosen: the others look like any button, not greyed out like a disabled one.
+  EXPECT_FALSE(engine::SameColor(english->m_textName->color(), Layouts::mi_this->GetButtonColorDisabled()));
+  EXPECT_FALSE(engine::SameColor(english->mh_sprBG.m_spRen->color(), arabic->mh_sprBG.m_spRen->color()));
+
+  Tap(*frameSettings().button(EButtonSettings::_LANGUAGE));
+  Step(kSettle);
+  list.OnClick(*english);
+  Tap(*list.mc_butBack);
+  Step(kSettle);
+  for (float r : readings()) EXPECT_GT(r, 0);
+}
+
 TEST_F(SettingsOverlay, ASingleLanguageDisablesTheLanguageButton) {
   ILocales* shipped = Locales::mi_this;
   Locales single("Category\tKey\t10\r\nlayout\t\t\r\n\tsettings\tSettings\r\n",

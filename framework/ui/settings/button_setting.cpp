@@ -11,6 +11,7 @@
 #include "framework/ui/layouts.h"
 #include "framework/ui/locales.h"
 #include "framework/ui/settings/settings_parts.h"
+#include "framework/ui/reading_direction.h"
 
 namespace Zelk::SDK::UI {
 namespace {
@@ -61,14 +62,16 @@ void ButtonSetting::SetSize(engine::Vec2 size) {
   mc_yIamgeWhithBox.SetSprite(Rounded());
   mc_yIamgeWhithBox.SetSize(size);
   const float iconSize = size.y * 0.62f;
+  // The icon stands before the label: on the left, or on the right right to left.
+  const float side = ReadingSide();
   if (m_icon.m_spRen) {
     m_icon.SetSize({iconSize, iconSize});
-    m_icon.m_spRen->transform().SetLocalPosition({-size.x / 2 + size.y * 0.55f, 0, 0});
+    m_icon.m_spRen->transform().SetLocalPosition({side * (-size.x / 2 + size.y * 0.55f), 0, 0});
   }
   if (mh_text) {
     // With an icon the label is centred in the room the icon leaves.
     const float shift = m_icon.m_spRen ? size.y * 0.4f : 0;
-    mh_text->transform().SetLocalPosition({shift, 0, 0});
+    mh_text->transform().SetLocalPosition({side * shift, 0, 0});
     mh_text->SetWrapWidth(size.x - 2 * shift - size.y * 0.4f);
   }
   FitLabel();
@@ -122,20 +125,30 @@ ButtonSettingsLanguage& ButtonSettingsLanguage::Build(engine::GameObject& obj, i
   b.m_languageID = languageID;
   engine::GameObject& face = b.mh_bounce->gameObject();
   b.mh_sprBG.SetSize({0.84f, 0.2f});
-  b.mh_sprFlag = Image(Child(face, "Flag", {-0.3f, 0, 0}), order + 1);
+  b.mh_sprFlag = Image(Child(face, "Flag"), order + 1);
   b.mh_sprFlag.SetSprite(Locales::mi_this ? Locales::mi_this->GetLanguageFlag(languageID) : nullptr);
   b.mh_sprFlag.SetSize({0.15f, 0.1f});
-  b.m_textName = &Label(Child(face, "Name", {0.07f, 0, 0}), order + 2);
+  b.m_textName = &Label(Child(face, "Name"), order + 2);
   b.m_textName->SetFontSize(0.065f);
   b.m_textName->SetBold(true);
   b.m_textName->SetLanguage(languageID);
   b.m_textName->SetWrapWidth(0.56f);
+  b.PlaceParts();
   return b;
 }
 
+void ButtonSettingsLanguage::PlaceParts() {
+  // The flag before the name: on the left, or on the right right to left.
+  const float side = ReadingSide();
+  mh_sprFlag.m_spRen->transform().SetLocalPosition({side * -0.3f, 0, 0});
+  m_textName->transform().SetLocalPosition({side * 0.07f, 0, 0});
+}
+
 void ButtonSettingsLanguage::SetActiveLook(bool active) {
-  if (m_textName) m_textName->SetColor(active ? Active() : Disabled());
-  mh_sprBG.SetColor(active ? settings::colour::kButton : engine::Color::FromHex("#f4eef6"));
+  // Every language can be picked: the others look like any button of the overlay (ink on white), the
+  // one in force stands out in the bar's pink.
+  if (m_textName) m_textName->SetColor(active ? settings::colour::kLight : settings::colour::kText);
+  mh_sprBG.SetColor(active ? settings::colour::kBar : settings::colour::kButton);
 }
 
 }  // namespace Zelk::SDK::UI

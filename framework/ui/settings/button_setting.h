@@ -62,6 +62,8 @@ class ButtonSettingsLanguage : public AButtonSetting {
 
   static ButtonSettingsLanguage& Build(engine::GameObject& obj, int languageID, int order);
   void SetActiveLook(bool active);
+  // Flag and name in the reading direction.
+  void PlaceParts();
 };
 
 }  // namespace Zelk::SDK::UI

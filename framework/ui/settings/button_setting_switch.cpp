@@ -11,6 +11,7 @@
 #include "framework/core/zelk_center.h"
 #include "framework/ui/layouts.h"
 #include "framework/ui/settings/settings_parts.h"
+#include "framework/ui/reading_direction.h"
 
 namespace Zelk::SDK::UI {
 
@@ -45,13 +46,16 @@ void ButtonSettingSwitch::SetSize(engine::Vec2 size) {
   mh_sprIcon.SetSprite(m_iconSprite);
   const float icon = size.y * 0.62f;
   mh_sprIcon.SetSize({icon, icon});
-  mh_sprIcon.m_spRen->transform().SetLocalPosition({-size.x / 2 + size.y * 0.55f, 0, 0});
+  // Icon, label, then the track: mirrored right to left.
+  const float side = ReadingSide();
+  mh_sprIcon.m_spRen->transform().SetLocalPosition({side * (-size.x / 2 + size.y * 0.55f), 0, 0});
   mh_text->SetFontSize(size.y * 0.36f);
-  mh_text->transform().SetLocalPosition({-size.x / 2 + size.y * 1.0f, 0, 0});
+  mh_text->SetAlignment(ReadingStart());
+  mh_text->transform().SetLocalPosition({side * (-size.x / 2 + size.y * 1.0f), 0, 0});
   // The track keeps the proportions the knob's travel (±kKnobX) was drawn for.
   mh_sprSwitchBg.SetSize({0.18f, 0.1f});
   mh_sprSwitchPoint.SetSize({0.08f, 0.08f});
-  mh_sprSwitchBg.m_spRen->transform().SetLocalPosition({size.x / 2 - 0.14f, 0, 0});
+  mh_sprSwitchBg.m_spRen->transform().SetLocalPosition({side * (size.x / 2 - 0.14f), 0, 0});
   Show(m_status);
 }
 

@@ -18,6 +18,7 @@
 #include "framework/ui/scroll.h"
 #include "framework/ui/settings/button_setting.h"
 #include "framework/ui/settings/settings_parts.h"
+#include "framework/ui/reading_direction.h"
 
 namespace Zelk::SDK::UI {
 
@@ -160,7 +161,9 @@ void FrameLegalDetails::SetOrientation(bool landscape) {
   const float width = screen.x * 0.84f;
   mh_textBody->SetFontSize(std::max(landscape ? 0.056f : 0.042f, ReadableTextSize()));
   mh_textBody->SetWrapWidth(width);
-  mh_transBody->SetLocalPosition({-width / 2, 0, 0});
+  // The body's lines start at its left edge, or its right one right to left.
+  mh_textBody->SetAlignment(ReadingStart());
+  mh_transBody->SetLocalPosition({-ReadingSide() * width / 2, 0, 0});
   mh_textBodyLink->SetFontSize(std::max(landscape ? 0.062f : 0.048f, ReadableTextSize()));
   mh_spRenLine.SetSprite(sprites->rect_180_angle_0_pivol_topLeft());
   PlaceLink();

@@ -12,6 +12,7 @@
 #include "framework/ui/settings/button_setting_switch.h"
 #include "framework/ui/settings/frame_settings_language.h"
 #include "framework/ui/settings/settings_parts.h"
+#include "framework/ui/reading_direction.h"
 
 namespace Zelk::SDK::UI {
 namespace {
@@ -121,7 +122,7 @@ void FrameSettings::SetLanguage(int languageID) {
 engine::Vec2 FrameSettings::Slot(size_t index, bool landscape) const {
   // Landscape: switches and language on the left, the links on the right; portrait: one column.
   const size_t row = index + kSwitches;  // index counts the buttons after the switches
-  if (landscape) return {row < 3 ? -0.55f : 0.55f, 0.3f - static_cast<float>(row % 3) * 0.3f};
+  if (landscape) return {ReadingSide() * (row < 3 ? -0.55f : 0.55f), 0.3f - static_cast<float>(row % 3) * 0.3f};
   return {0, 0.6f - static_cast<float>(row) * 0.26f};
 }
 
@@ -129,7 +130,7 @@ void FrameSettings::Layout(bool landscape) {
   AFrameWithButtons::Layout(landscape);
   mh_transButtons->SetLocalPosition({0, landscape ? -0.15f : -0.02f, 0});
   const auto place = [&](ButtonSettingSwitch* s, size_t row) {
-    const engine::Vec2 at = landscape ? engine::Vec2(-0.55f, 0.3f - static_cast<float>(row) * 0.3f)
+    const engine::Vec2 at = landscape ? engine::Vec2(ReadingSide() * -0.55f, 0.3f - static_cast<float>(row) * 0.3f)
                                       : engine::Vec2(0, 0.6f - static_cast<float>(row) * 0.26f);
     s->transform().SetLocalPosition({at.x, at.y, -0.01f});
     s->SetSize({kButtonW, kButtonH});
@@ -143,7 +144,7 @@ void FrameSettings::Layout(bool landscape) {
 void FrameSettings::PlaceLanguageFlag() {
   if (!mh_butLanguageFlag.m_spRen) return;
   mh_butLanguageFlag.SetSize({0.105f, 0.07f});
-  mh_butLanguageFlag.m_spRen->transform().SetLocalPosition({kButtonW / 2 - 0.085f, 0, 0});
+  mh_butLanguageFlag.m_spRen->transform().SetLocalPosition({ReadingSide() * (kButtonW / 2 - 0.085f), 0, 0});
 }
 
 }  // namespace Zelk::SDK::UI

@@ -14,6 +14,7 @@
 #include "framework/ui/scroll.h"
 #include "framework/ui/settings/button_setting.h"
 #include "framework/ui/settings/settings_parts.h"
+#include "framework/ui/reading_direction.h"
 
 namespace Zelk::SDK::UI {
 
@@ -108,12 +109,14 @@ void FrameSettingsLanguage::SetOrientation(bool landscape) {
   const float scale = landscape ? 1.0f : std::min(1.0f, 0.64f * screen.x / (9.0f / 8));
   int n = 0;
   for (ButtonSettingsLanguage* b : ml_buttonSetingLanguageItems) {
-    const float x = landscape ? (n % 2 == 0 ? -0.55f : 0.55f) : 0;
+    // The first column is where lines start: left, or right right to left.
+    const float x = landscape ? ReadingSide() * (n % 2 == 0 ? -0.55f : 0.55f) : 0;
     const float y = landscape ? static_cast<float>(n / 2) * -0.25f : static_cast<float>(n) * -0.25f * scale;
     b->transform().SetLocalPosition({x, y - 0.14f * scale, -0.01f});
     b->transform().SetLocalScale(scale);
     if (sprites) b->mh_sprBG.SetSprite(sprites->rect_180_angle_34_pivol_center());
     b->mh_sprBG.SetSize({0.84f, 0.2f});
+    b->PlaceParts();
     ++n;
   }
   const int rows = landscape ? (n + 1) / 2 : n;

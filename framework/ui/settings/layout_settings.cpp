@@ -248,8 +248,13 @@ void LayoutSettings::SetLanguage(int languageID) {
   mc_ysButPlay->mh_text->SetText(Locale("layoutplay"));
   mc_ysButPlay->FitLabel();
   mc_frames->SetLanguage(languageID);
-  m_rightToLeft = engine::ReadsRightToLeft(languageID);
-  PlacePlay();
+  const bool rightToLeft = engine::ReadsRightToLeft(languageID);
+  if (rightToLeft != m_rightToLeft) {
+    // The other reading direction: every frame is laid out again, mirrored.
+    m_rightToLeft = rightToLeft;
+    Layout(m_landscape);
+    return;
+  }
   SpaceTabs();
 }
 

@@ -18,6 +18,7 @@
 #include "framework/ui/settings/button_setting.h"
 #include "framework/ui/settings/frames.h"
 #include "framework/ui/settings/settings_parts.h"
+#include "framework/ui/reading_direction.h"
 
 namespace Zelk::SDK::UI {
 namespace {
@@ -86,7 +87,9 @@ void ASubFrame::LayoutBase(bool landscape) {
   const float inset = landscape ? 0.233f : 0.08f;
   mc_ysButBack.SetSprite(sprites->exit());
   mc_ysButBack.SetSize({size, size});
-  mh_transButBack->SetLocalPosition({-root->xLeft() - inset, 1 - (landscape ? 0.233f : 0.12f), -0.05f});
+  // In the top corner where a line ends: the right, or the left right to left.
+  mh_transButBack->SetLocalPosition(
+      {ReadingSide() * (-root->xLeft() - inset), 1 - (landscape ? 0.233f : 0.12f), -0.05f});
   // A grown-up's finger needs more than the little cross.
   mh_transButBack->gameObject().GetComponent<engine::BoxCollider2D>()->SetSize({size * 2.2f, size * 2.2f});
 }
