@@ -19,12 +19,18 @@
 #include "framework/ui/test_panel.h"
 #include "game/characters/character_controller.h"
 #include "game/shell/game_manager.h"
+#include "game/shell/layout_scene.h"
 
 using engine::TouchAction;
 using engine::Vec2;
 
 DemoSystem::DemoSystem(std::vector<Step> steps, std::filesystem::path screenshots)
     : steps_(std::move(steps)), screenshots_(std::move(screenshots)) {}
+
+void DemoSystem::EnableLayoutCheck(std::filesystem::path pictures) {
+  layoutCheck_ = true;
+  layoutPictures_ = std::move(pictures);
+}
 
 std::vector<DemoSystem::Step> DemoSystem::ParseScript(const nlohmann::json& script) {
   std::vector<Step> out;
@@ -176,6 +182,7 @@ void DemoSystem::Begin(const Step& s) {
   stepWait_ = s.wait;
   shotPending_ = s.shot && !s.shotInStroke;
   shotName_ = s.name;
+  checkPending_ = layoutCheck_;
 }
 
 std::optional<Vec2> DemoSystem::FullScreenAdClosePoint() const {
@@ -223,7 +230,7 @@ void DemoSystem::BeginFrame() {
     nextCloseTap_ = now;
   }
   const bool held = HoldForFullScreenAd(now);
-  if (!held && pending_.empty() && !shotPending_ && index_ < steps_.size() && now >= waitUntil_)
+  if (!held && pending_.empty() && !shotPending_ && !checkPending_ && index_ < steps_.size() && now >= waitUntil_)
     Begin(steps_[index_++]);
   for (auto it = pending_.begin(); it != pending_.end();) {
     if (it->frame <= frame_) {
@@ -254,19 +261,42 @@ void DemoSystem::EndFrame() {
     shotNow_ = false;
     Shoot(shotName_);
   }
-  if (!shotPending_ || !pending_.empty() || now < waitUntil_) return;
+  if (!pending_.empty() || now < waitUntil_) return;
+  if (checkPending_ && !adUp) {
+    checkPending_ = false;
+    CheckLayout(shotName_);
+  }
+  if (!shotPending_) return;
   shotPending_ = false;
   Shoot(shotName_);
 }
 
+void DemoSystem::CheckLayout(const std::string& step) {
+  if (!engine_) return;
+  const std::vector<S_LayoutFault> faults = f_CheckLayout(f_GatherLayout(engine_->scene()));
+  if (faults.empty()) return;
+  std::string shape;
+  if (auto* render = engine_->GetSystem<engine::RenderSystem>())
+    shape = std::to_string(render->width()) + "x" + std::to_string(render->height());
+  for (const S_LayoutFault& f : faults) {
+    engine::LogError("layout: step '", step, "' at ", shape, ": ", f.f_Text());
+    layoutFaults_.push_back({step, shape, f.f_Text()});
+  }
+  if (!layoutPictures_.empty()) ShootInto(layoutPictures_, step + "_layout");
+}
+
 void DemoSystem::Shoot(const std::string& name) {
-  if (screenshots_.empty()) return;
+  if (!screenshots_.empty()) ShootInto(screenshots_, name);
+}
+
+bool DemoSystem::ShootInto(const std::filesystem::path& folder, const std::string& name) {
   auto* render = engine_ ? engine_->GetSystem<engine::RenderSystem>() : nullptr;
-  std::filesystem::path file = screenshots_ / (name + ".png");
+  std::filesystem::path file = folder / (name + ".png");
   // The frame was drawn in this frame's render step, before EndFrame.
   if (render && engine::SavePng(render->ReadPixels(), file)) {
     written_.push_back(file.string());
-  } else {
-    engine::LogError("demo: could not write ", file.string());
+    return true;
   }
+  engine::LogError("demo: could not write ", file.string());
+  return false;
 }

@@ -12,6 +12,10 @@
 // screen on its side (width and height swap), as a device turned in the hand does.
 //
 // A step whose object is not on the screen is logged and skipped; the demo always reaches its end.
+// With the layout check on, the screen is judged at the end of every step, once it has settled
+// (game/shell/layout_check.h); a step that breaks a rule is logged with the step's name, the screen's
+// size and the objects, its picture is written as "<step>_layout.png" and the fault is kept.
+//
 // A full-screen ad holds the script: the demo closes it like a player once its close button is offered,
 // and writes a picture of it ("<step>_ad.png") while it counts down.
 #pragma once
@@ -46,8 +50,16 @@ class DemoSystem : public engine::System {
     bool turn = false;  // the screen turns (its width and height swap) before the step's action
   };
 
+  struct LayoutFault {
+    std::string step;
+    std::string shape;  // "1280x720"
+    std::string text;   // the rule and the two objects
+  };
+
   // `screenshots` empty: no pictures.
   DemoSystem(std::vector<Step> steps, std::filesystem::path screenshots);
+  // Judges the layout at the end of every step; the pictures of faulty steps go to `pictures`.
+  void EnableLayoutCheck(std::filesystem::path pictures);
   static std::vector<Step> ParseScript(const nlohmann::json& script);
 
   int Order() const override { return -10; }
@@ -55,9 +67,10 @@ class DemoSystem : public engine::System {
   void BeginFrame() override;
   void EndFrame() override;
 
-  bool done() const { return index_ >= steps_.size() && pending_.empty() && !shotPending_; }
+  bool done() const { return index_ >= steps_.size() && pending_.empty() && !shotPending_ && !checkPending_; }
   int skipped() const { return skipped_; }
   const std::vector<std::string>& written() const { return written_; }
+  const std::vector<LayoutFault>& layoutFaults() const { return layoutFaults_; }
 
  private:
   struct Touch {
@@ -75,6 +88,9 @@ class DemoSystem : public engine::System {
   // True while a full-screen ad is up (the script waits); taps its close button once a second.
   bool HoldForFullScreenAd(double now);
   void Shoot(const std::string& name);
+  // Takes a picture into `folder`; false when it could not be written.
+  bool ShootInto(const std::filesystem::path& folder, const std::string& name);
+  void CheckLayout(const std::string& step);
 
   engine::Engine* engine_ = nullptr;
   std::vector<Step> steps_;
@@ -93,4 +109,8 @@ class DemoSystem : public engine::System {
   std::vector<Touch> pending_;
   int skipped_ = 0;
   std::vector<std::string> written_;
+  bool layoutCheck_ = false;
+  bool checkPending_ = false;  // the running step is judged once it has settled
+  std::filesystem::path layoutPictures_;
+  std::vector<LayoutFault> layoutFaults_;
 };

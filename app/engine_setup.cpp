@@ -48,6 +48,7 @@ std::filesystem::path DataDirOf(const AppOptions& o) {
 namespace {
 
 constexpr int64_t kMonkeyReportEvery = 1000;
+constexpr uint64_t kDemoSeed = 18;
 
 int64_t Megabytes(int64_t bytes) {
   return bytes >> 20;
@@ -114,11 +115,17 @@ std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
   // The device side of the framework: client id, install referrer, simulated ads.
   e->EmplaceSystem<Zelk::SDK::Platforms::DesktopPlugin>();
   if (o.demo) {
+    // The same run every time: its pictures and its layout faults can be compared from run to run.
+    GameRandom::Seed(kDemoSeed);
     std::filesystem::path shots = o.screenshotsDir;
     if (!shots.empty()) std::filesystem::create_directories(shots);
     // The test panel has a script of its own: it opens the framework's dialogs from the grid.
     auto script = engine::Resources::ReadJson(o.testPanel ? "data/test_panel_demo.json" : "data/demo_script.json");
-    e->EmplaceSystem<DemoSystem>(DemoSystem::ParseScript(script ? *script : nlohmann::json()), shots);
+    auto& demo = e->EmplaceSystem<DemoSystem>(DemoSystem::ParseScript(script ? *script : nlohmann::json()), shots);
+    if (!o.layoutCheckDir.empty()) {
+      std::filesystem::create_directories(o.layoutCheckDir);
+      demo.EnableLayoutCheck(o.layoutCheckDir);
+    }
   }
   if (o.monkeyEvents > 0) {
     uint64_t seed = o.seedGiven ? o.seed : std::random_device{}();
@@ -203,8 +210,13 @@ int RunFrames(engine::Engine& e, const AppOptions& o) {
   if (demo) {
     std::printf("demo: %zu screenshots written%s, %d steps skipped\n", demo->written().size(),
                 o.screenshotsDir.empty() ? "" : (" to " + o.screenshotsDir).c_str(), demo->skipped());
+    if (!o.layoutCheckDir.empty()) {
+      std::printf("layout check at %dx%d: %zu faults\n", o.width, o.height, demo->layoutFaults().size());
+    }
   }
-  if (o.screenshot.empty()) return 0;
+  // A broken layout rule fails the run, after its pictures are written.
+  const int code = demo && !demo->layoutFaults().empty() ? 3 : 0;
+  if (o.screenshot.empty()) return code;
   auto* render = e.GetSystem<engine::RenderSystem>();
   engine::Image shot = render ? render->ReadPixels() : engine::Image{};
   if (shot.empty() || !engine::SavePng(shot, o.screenshot)) {
@@ -212,5 +224,5 @@ int RunFrames(engine::Engine& e, const AppOptions& o) {
     return 1;
   }
   std::printf("screenshot written to %s\n", o.screenshot.c_str());
-  return 0;
+  return code;
 }

@@ -37,6 +37,7 @@ const char* AppUsage() {
          "  --test-panel          the framework's developer test panel instead of the game\n"
          "  --demo                the scripted makeover plays by itself (with --test-panel: the panel's dialogs)\n"
          "  --screenshots DIR     with --demo: a PNG at every step, named after it\n"
+         "  --layout-check DIR    with --demo: the layout judged at every step; faulty steps' pictures go to DIR\n"
          "  --monkey N            N random touches, drags, keys, resizes and focus losses\n"
          "  --seed S              the random seed of --monkey (printed when not given)\n"
          "  --server URL          the framework's servers (e.g. http://127.0.0.1:47180, see tools/devserver)\n"
@@ -62,6 +63,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       o.demo = true;
     } else if (a == "--screenshots") {
       if (!value(o.screenshotsDir)) return fail("--screenshots needs a folder");
+    } else if (a == "--layout-check") {
+      if (!value(o.layoutCheckDir)) return fail("--layout-check needs a folder");
     } else if (a == "--monkey") {
       if (!value(v) || !ParseNumber(v, o.monkeyEvents) || o.monkeyEvents < 1)
         return fail("--monkey needs a number of events >= 1");
@@ -98,5 +101,6 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
   if (o.portrait && o.width > o.height) std::swap(o.width, o.height);
   if (o.demo && o.monkeyEvents > 0) return fail("--demo and --monkey do not go together");
   if (!o.screenshotsDir.empty() && !o.demo) return fail("--screenshots goes with --demo");
+  if (!o.layoutCheckDir.empty() && !o.demo) return fail("--layout-check goes with --demo");
   return {o, {}};
 }

@@ -17,6 +17,7 @@ struct AppOptions {
   std::string server;          // --server URL: base address of the framework's servers
   bool demo = false;           // --demo: the scripted makeover plays by itself
   std::string screenshotsDir;  // --screenshots DIR: with --demo, a picture at each step
+  std::string layoutCheckDir;  // --layout-check DIR: with --demo, the layout judged at each step
   int64_t monkeyEvents = 0;    // --monkey N: N random events, then exit
   uint64_t seed = 0;
   bool seedGiven = false;

@@ -8,9 +8,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/recent_rasters.h"
 #include "engine/render/screen.h"
+#include "engine/render/window_fit.h"
 
 namespace engine {
 namespace {
+
+// Room kept around a window for its title bar and borders.
+constexpr int kWindowFrame = 64;
 
 // The render driver of that name, or null. By index, so no process-wide hint is needed.
 SDL_Renderer* CreateNamedRenderer(SDL_Window* window, const char* name, Uint32 flags) {
@@ -51,6 +55,19 @@ bool RenderSystem::Start() {
   videoStarted_ = true;
 
   int w = options_.width > 0 ? options_.width : 1280, h = options_.height > 0 ? options_.height : 720;
+  if (!options_.headless) {
+    // A window must fit the display, its frame included: an upright 720x1280 does not fit a display
+    // 1000 pixels high. The off-screen target keeps the size asked for.
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+      const WindowSize fitted = FitWindow({w, h}, {usable.w - kWindowFrame, usable.h - kWindowFrame});
+      if (fitted.width != w || fitted.height != h)
+        LogInfo("RenderSystem: ", w, "x", h, " does not fit the display (", usable.w, "x", usable.h, "); the window opens at ",
+                fitted.width, "x", fitted.height);
+      w = fitted.width;
+      h = fitted.height;
+    }
+  }
   Uint32 windowFlags = options_.headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              windowFlags);

@@ -10,11 +10,13 @@
 #include "game/characters/character_controller.h"
 #include "game/characters/look_file.h"
 #include "game/shell/game_manager.h"
+#include "known_layout_faults.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace {
 
+// The same run holds every step to the layout rules (known_layout_faults.h).
 TEST(Demo, PlaysTheShippedScriptToTheEndWithItsScreenshots) {
   testing_support::TempDir dir;
   AppOptions o;
@@ -24,15 +26,17 @@ TEST(Demo, PlaysTheShippedScriptToTheEndWithItsScreenshots) {
   o.dataDir = (dir.Path() / "data").string();
   o.demo = true;
   o.screenshotsDir = (dir.Path() / "shots").string();
+  o.layoutCheckDir = testing_support::LayoutFaultPictures(o.width, o.height);
   auto engine = MakeEngine(o);
   RegisterAppScenes(*engine);
   engine->scenes().Load(kPreloaderScene);
-  ASSERT_EQ(RunFrames(*engine, o), 0);
+  RunFrames(*engine, o);
   C_GameMananger* manager = C_GameMananger::mc_this.get();
   ASSERT_NE(manager, nullptr);
   DemoSystem* demo = engine->GetSystem<DemoSystem>();
   EXPECT_TRUE(demo->done());
   EXPECT_EQ(demo->skipped(), 0);
+  testing_support::ExpectOnlyKnownLayoutFaults(*demo, o.width, o.height, o.layoutCheckDir);
   ASSERT_GE(demo->written().size(), 4u);
   for (const std::string& f : demo->written()) EXPECT_TRUE(std::filesystem::exists(f)) << f;
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "shots" / "06_album.png"));

@@ -24,10 +24,11 @@ TEST(AppOptions, ReadsEveryFlag) {
 }
 
 TEST(AppOptions, ReadsTheDemoAndMonkeyModes) {
-  ParseResult demo = ParseAppOptions({"--demo", "--screenshots", "shots"});
+  ParseResult demo = ParseAppOptions({"--demo", "--screenshots", "shots", "--layout-check", "faults"});
   ASSERT_TRUE(demo.options) << demo.error;
   EXPECT_TRUE(demo.options->demo);
   EXPECT_EQ(demo.options->screenshotsDir, "shots");
+  EXPECT_EQ(demo.options->layoutCheckDir, "faults");
   EXPECT_FALSE(demo.options->testPanel);  // the developer panel only ever comes from its own flag
   ParseResult panel = ParseAppOptions({"--test-panel", "--demo"});
   ASSERT_TRUE(panel.options) << panel.error;
@@ -54,6 +55,7 @@ TEST(AppOptions, RefusesBadCommandLines) {
       {"--size", "axb"},      {"--screenshot"},
       {"--language", ""},     {"--demo", "--monkey", "5"},
       {"--screenshots", "d"}, {"--monkey", "0"},
+      {"--layout-check", "d"}, {"--demo", "--layout-check"},
       {"--server"},           {"--server", "ftp://127.0.0.1"},
       {"--server", "127.0.0.1:47180"}, {"--server", "http://127.0.0.1:1/?token=x"},
   };
