@@ -1,12 +1,16 @@
 #include "engine/platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/log.h"
 
@@ -63,14 +67,14 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-FileRead ReadWholeFile(const std::filesystem::path& path) {
+FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
   FileRead result;
   // O_NONBLOCK keeps a pipe with no writer from hanging the open; it has no effect on regular files.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) return result;
     result.status = ReadStatus::Error;
-    LogError("could not open ", path.string(), ": ", ErrnoText(errno));
+    LogError("could not open ", path.string(), ": ", ErrnoText(errno));  // ELOOP for a looping link
     return result;
   }
   struct stat info {};
@@ -78,6 +82,13 @@ FileRead ReadWholeFile(const std::filesystem::path& path) {
     ::close(fd);
     result.status = ReadStatus::Error;
     LogError("could not read ", path.string(), ": not a regular file");
+    return result;
+  }
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+    ::close(fd);
+    result.status = ReadStatus::TooLarge;
+    LogError("could not read ", path.string(), ": it holds ", info.st_size, " bytes, more than the ", maxBytes,
+             " it can hold");
     return result;
   }
   result.bytes.reserve(static_cast<std::size_t>(info.st_size));
@@ -91,6 +102,12 @@ FileRead ReadWholeFile(const std::filesystem::path& path) {
       ::close(fd);
       LogError("could not read ", path.string(), ": ", ErrnoText(error));
       return {ReadStatus::Error, {}};
+    }
+    // The file may grow while it is read: the bound holds for what is read, not only for what fstat saw.
+    if (result.bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+      ::close(fd);
+      LogError("could not read ", path.string(), ": it grew past the ", maxBytes, " bytes it can hold");
+      return {ReadStatus::TooLarge, {}};
     }
     result.bytes.append(buffer, static_cast<std::size_t>(n));
   }
@@ -175,6 +192,48 @@ std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& p
 
 bool IsAtomicTempName(std::string_view fileName) {
   return fileName.size() > 5 && fileName.front() == '.' && fileName.ends_with(".tmp");
+}
+
+namespace {
+
+// ".<name>.<pid>-<n>.tmp", exactly as WriteFileAtomic names its temporaries, written by a process that
+// is gone: other hidden ".tmp" files are not ours to remove, and a running process (this one's writer
+// thread, or a second copy of the game on the same folder) may still rename its temporary into place.
+bool IsStaleTemporary(std::string_view fileName) {
+  if (!IsAtomicTempName(fileName)) return false;
+  std::string_view core = fileName.substr(1, fileName.size() - 5);  // "<name>.<pid>-<n>"
+  const std::size_t dash = core.rfind('-');
+  const std::size_t dot = core.rfind('.', dash == std::string_view::npos ? 0 : dash);
+  if (dash == std::string_view::npos || dot == std::string_view::npos || dot == 0) return false;
+  auto digits = [](std::string_view d) {
+    return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::string_view pidText = core.substr(dot + 1, dash - dot - 1);
+  if (!digits(pidText) || !digits(core.substr(dash + 1)) || pidText.size() > 9) return false;
+  const pid_t pid = static_cast<pid_t>(std::stol(std::string(pidText)));
+  return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+int RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  int removed = 0;
+  std::error_code error;
+  std::filesystem::directory_iterator it(folder, error), end;
+  for (; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    std::error_code typeError;
+    if (!IsStaleTemporary(name) || !std::filesystem::is_regular_file(it->symlink_status(typeError))) continue;
+    if (::unlink(it->path().c_str()) == 0) {
+      ++removed;
+      LogWarning("removed ", it->path().string(), ", left by a write that was interrupted");
+    } else {
+      LogError("could not remove the stale temporary ", it->path().string(), ": ", ErrnoText(errno));
+    }
+  }
+  if (error && error != std::errc::no_such_file_or_directory)
+    LogError("could not look for stale temporaries in ", folder.string(), ": ", error.message());
+  return removed;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // target and flushes the folder, so after a crash the target holds either the old or the new bytes,
 // never a mix. SetFileAside moves a damaged file out of the way without losing it.
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,16 +13,19 @@
 
 namespace engine {
 
-enum class ReadStatus { Ok, Missing, Error };
+// TooLarge: a regular file holding more than the reader allows (its bytes are not read).
+enum class ReadStatus { Ok, Missing, Error, TooLarge };
 
 struct FileRead {
   ReadStatus status = ReadStatus::Missing;
   std::string bytes;  // the whole file when status is Ok
 };
 
-// Reads a regular file whole. Anything that is not a regular file (a folder, a pipe) is an Error.
-// Errors are logged; a missing file is not.
-FileRead ReadWholeFile(const std::filesystem::path& path);
+// Reads a regular file whole when it holds at most `maxBytes`. Anything that is not a regular file (a
+// folder, a pipe, a link that loops) is an Error; a larger file is TooLarge, its size checked before
+// anything is allocated, so a damaged or planted huge file costs a log line, not the process. Errors
+// are logged, naming the file; a missing file is not. Callers pass the most their own file can hold.
+FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Replaces `path` with `bytes` atomically. The parent folder must exist. Returns false (and logs why)
 // when the bytes could not be written; the old file is then left as it was and no temporary remains.
@@ -41,5 +45,10 @@ std::optional<std::filesystem::path> SetFileAside(const std::filesystem::path& p
 // True for the names WriteFileAtomic gives its temporary files (".<name>.<pid>-<n>.tmp"), so folder
 // listings can hide leftovers of a crash.
 bool IsAtomicTempName(std::string_view fileName);
+
+// Removes the temporaries WriteFileAtomic left in `folder` when a write was interrupted (a kill, a
+// power cut). Only regular files named as WriteFileAtomic names them are touched; each removal is
+// logged. Call it at start, before anything writes there. Returns how many were removed.
+int RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 }  // namespace engine

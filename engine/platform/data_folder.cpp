@@ -35,6 +35,7 @@ DataFolder::DataFolder(std::filesystem::path root, BackgroundWriter* writer)
   std::error_code error;
   std::filesystem::create_directories(root_, error);
   if (error) LogError("could not create data folder ", root_.string(), ": ", error.message());
+  else RemoveStaleTemporaries(root_);
 }
 
 std::optional<std::filesystem::path> DataFolder::PathOf(std::string_view name) const {
@@ -51,13 +52,13 @@ std::optional<std::filesystem::path> DataFolder::Resolve(std::string_view name) 
   return root_ / std::filesystem::path(std::string(name));
 }
 
-std::optional<std::string> DataFolder::ReadFile(std::string_view name) const {
+std::optional<std::string> DataFolder::ReadFile(std::string_view name, std::size_t maxBytes) const {
   auto path = Resolve(name);
   if (!path) return std::nullopt;
   if (writer_) {
     if (auto pending = writer_->Pending(*path)) return pending;
   }
-  FileRead read = ReadWholeFile(*path);
+  FileRead read = ReadWholeFile(*path, maxBytes);
   if (read.status != ReadStatus::Ok) return std::nullopt;
   return std::move(read.bytes);
 }
@@ -79,6 +80,13 @@ bool DataFolder::Exists(std::string_view name) const {
   if (path && writer_ && writer_->HasPending(*path)) return true;
   struct stat info {};
   return path && ::stat(path->c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool DataFolder::Taken(std::string_view name) const {
+  auto path = Resolve(name);
+  if (path && writer_ && writer_->HasPending(*path)) return true;
+  struct stat info {};
+  return path && ::lstat(path->c_str(), &info) == 0;
 }
 
 std::vector<std::string> DataFolder::List() const {

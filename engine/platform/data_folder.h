@@ -12,6 +12,7 @@
 // file's pending writes first. Without one, every write is on disk when WriteFile returns.
 // Main thread only.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -34,7 +35,8 @@ std::filesystem::path DefaultDataDir(const EnvLookup& env = RealEnv);
 
 class DataFolder {
  public:
-  // Creates `root` (and its parents) when missing; a failure is logged and later calls fail.
+  // Creates `root` (and its parents) when missing; a failure is logged and later calls fail. Temporaries
+  // left there by interrupted writes of processes that are gone are removed (logged).
   // `writer`, when given, must outlive the folder.
   explicit DataFolder(std::filesystem::path root, BackgroundWriter* writer = nullptr);
 
@@ -44,8 +46,9 @@ class DataFolder {
   // Pending writes of the file are on disk (or have failed, logged) when it returns.
   std::optional<std::filesystem::path> PathOf(std::string_view name) const;
 
-  // The whole file; nullopt when the name is refused, the file is missing or it cannot be read.
-  std::optional<std::string> ReadFile(std::string_view name) const;
+  // The whole file; nullopt when the name is refused, the file is missing, it cannot be read or it holds
+  // more than `maxBytes` (the most the caller's own file can hold; logged, nothing is allocated).
+  std::optional<std::string> ReadFile(std::string_view name, std::size_t maxBytes) const;
 
   // Replaces the file atomically. False when the name is refused or the write failed; with a background
   // writer, true means the bytes were taken (a later failure is the writer's to log and retry).
@@ -54,6 +57,9 @@ class DataFolder {
 
   // True when a regular file of that name exists.
   bool Exists(std::string_view name) const;
+  // True when anything has that name: a file, a folder, a pipe, a link (even one that loops or dangles).
+  // Exists() false with Taken() true is a name that a write cannot use until it is set aside.
+  bool Taken(std::string_view name) const;
 
   // Names of the regular files, sorted; temporaries of an interrupted write are left out.
   std::vector<std::string> List() const;

@@ -19,6 +19,9 @@ using nlohmann::json;
 // "ColorPosX_0": {"float_bits": 1067450368}}}. Floats are stored as their bit pattern so that every
 // value, NaN and infinities included, reads back unchanged.
 constexpr int kFormat = 1;
+// The game keeps a few dozen small values here and the framework a few texts of its server's answers
+// (each at most 2 MB); a file larger than this was not written by us and is set aside unread.
+constexpr std::size_t kMaxStoreBytes = 8u << 20;
 constexpr const char* kTypeNames[] = {"int", "float", "string"};
 constexpr const char* kFloatField = "float_bits";
 
@@ -100,12 +103,14 @@ void KeyValueStore::Load() {
   if (auto pending = writer_ ? writer_->Pending(file_) : std::nullopt) {
     read = {ReadStatus::Ok, std::move(*pending)};
   } else {
-    read = ReadWholeFile(file_);
+    read = ReadWholeFile(file_, kMaxStoreBytes);
   }
   if (read.status == ReadStatus::Missing) return;
 
   std::string problem;
-  if (read.status == ReadStatus::Error) {
+  if (read.status == ReadStatus::TooLarge) {
+    problem = Cat("it is larger than the ", kMaxStoreBytes, " bytes a store can hold");
+  } else if (read.status == ReadStatus::Error) {
     problem = "it cannot be read";
   } else {
     json doc = json::parse(read.bytes, nullptr, false);

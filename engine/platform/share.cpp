@@ -12,6 +12,9 @@ namespace engine {
 namespace {
 
 constexpr int kMaxNameTries = 10000;
+// user-dirs.dirs is a dozen short lines; a photo the game shares is a PNG of at most a few megabytes.
+constexpr std::size_t kMaxUserDirsBytes = 64u << 10;
+constexpr std::size_t kMaxSharedImageBytes = 32u << 20;
 
 // The value of `XDG_PICTURES_DIR="..."` in a user-dirs.dirs text: "$HOME/..." or an absolute path,
 // with backslash escapes. The file is never run as a shell script; other forms are ignored.
@@ -62,7 +65,7 @@ std::filesystem::path PicturesDir(const EnvLookup& env) {
   const char* configHome = env("XDG_CONFIG_HOME");
   std::filesystem::path config =
       configHome && configHome[0] == '/' ? std::filesystem::path(configHome) : home / ".config";
-  FileRead dirs = ReadWholeFile(config / "user-dirs.dirs");
+  FileRead dirs = ReadWholeFile(config / "user-dirs.dirs", kMaxUserDirsBytes);
   if (dirs.status == ReadStatus::Ok) {
     std::filesystem::path pictures = PicturesEntry(dirs.bytes, home);
     // A folder set to home itself means "disabled".
@@ -78,7 +81,7 @@ ShareResult ShareImage(const std::filesystem::path& image) {
 
 ShareResult CopyForSharing(const std::filesystem::path& image, const std::filesystem::path& folder) {
   ShareResult result;
-  FileRead source = ReadWholeFile(image);
+  FileRead source = ReadWholeFile(image, kMaxSharedImageBytes);
   if (source.status != ReadStatus::Ok) {
     LogError("share: cannot read ", image.string());
     return result;

@@ -17,6 +17,7 @@ namespace {
 
 // Larger images are refused before decoding, so a tiny file cannot ask for gigabytes.
 constexpr uint32_t kMaxDecodeSide = 8192;
+constexpr std::size_t kMaxPngFileBytes = 64u << 20;
 
 struct SurfaceFree {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -118,15 +119,17 @@ std::vector<uint8_t> EncodePng(const Image& image) {
   return out;
 }
 
-std::optional<Image> DecodePng(std::span<const uint8_t> bytes) {
+std::optional<Image> DecodePng(std::span<const uint8_t> bytes, uint32_t maxWidth, uint32_t maxHeight) {
   ImageHeader header = ReadImageHeader(bytes);
   if (header.format != ImageFormat::Png || header.width == 0 || header.height == 0) {
     LogWarning("DecodePng: the ", bytes.size(), " bytes are not a PNG image");
     return std::nullopt;
   }
-  if (header.width > kMaxDecodeSide || header.height > kMaxDecodeSide) {
-    LogWarning("DecodePng: ", header.width, "x", header.height, " is larger than ", kMaxDecodeSide,
-               " pixels a side; refused");
+  maxWidth = std::min(maxWidth, kMaxDecodeSide);
+  maxHeight = std::min(maxHeight, kMaxDecodeSide);
+  if (header.width > maxWidth || header.height > maxHeight) {
+    LogWarning("DecodePng: ", header.width, "x", header.height, " is larger than the ", maxWidth, "x", maxHeight,
+               " allowed here; refused");
     return std::nullopt;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -153,7 +156,7 @@ bool SavePng(const Image& image, const std::filesystem::path& path) {
 }
 
 std::optional<Image> LoadPng(const std::filesystem::path& path) {
-  FileRead file = ReadWholeFile(path);
+  FileRead file = ReadWholeFile(path, kMaxPngFileBytes);
   if (file.status != ReadStatus::Ok) {
     if (file.status == ReadStatus::Missing) LogWarning("LoadPng: no file at ", path.string());
     return std::nullopt;

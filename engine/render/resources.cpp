@@ -10,6 +10,10 @@
 namespace engine {
 namespace {
 
+// The largest art or data file read: our biggest SVG is about 220 KB and a 4096x4096 PNG of art fits
+// well below this, so only a damaged or foreign file is refused.
+constexpr std::size_t kMaxAssetBytes = 16u << 20;
+
 struct Cache {
   std::filesystem::path root = SALON_DEFAULT_ASSETS_DIR;
   std::map<std::string, SpritePtr, std::less<>> sprites;  // null: known to be missing
@@ -42,16 +46,16 @@ SpritePtr LoadFromDisk(std::string_view path, bool& exists) {
   std::filesystem::path svgPath = *base, pngPath = *base;
   svgPath += ".svg";
   pngPath += ".png";
-  FileRead svg = ReadWholeFile(svgPath);
+  FileRead svg = ReadWholeFile(svgPath, kMaxAssetBytes);
   if (svg.status == ReadStatus::Ok) {
     exists = true;
     SpritePtr sprite = Sprite::FromSvg(std::move(svg.bytes), std::string(path));
     if (!sprite) cache().reported.emplace(path);  // FromSvg's line already names the path
     return sprite;
   }
-  FileRead png = ReadWholeFile(pngPath);
+  FileRead png = ReadWholeFile(pngPath, kMaxAssetBytes);
   if (png.status != ReadStatus::Ok) {
-    exists = svg.status == ReadStatus::Error || png.status == ReadStatus::Error;
+    exists = svg.status != ReadStatus::Missing || png.status != ReadStatus::Missing;
     return nullptr;
   }
   exists = true;
@@ -142,7 +146,7 @@ SpritePtr Resources::Placeholder() {
 std::optional<std::string> Resources::ReadText(std::string_view path) {
   std::optional<std::filesystem::path> file = Resolve(path);
   if (!file) return std::nullopt;
-  FileRead read = ReadWholeFile(*file);
+  FileRead read = ReadWholeFile(*file, kMaxAssetBytes);
   if (read.status != ReadStatus::Ok) {
     LogError("Resources: text file '", path, "' ",
              read.status == ReadStatus::Missing ? "is missing" : "cannot be read", " (", file->string(), ")");

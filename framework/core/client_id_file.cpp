@@ -11,6 +11,8 @@ namespace Zelk::SDK::Platforms {
 namespace {
 
 constexpr std::size_t kUuidLength = 36;
+// The file holds one id and a line end; anything much longer is not ours and is not read.
+constexpr std::size_t kMaxIdFileBytes = 4096;
 
 bool IsDash(std::size_t i) {
   return i == 8 || i == 13 || i == 18 || i == 23;
@@ -65,8 +67,8 @@ std::string IdPrefix(std::string_view id) {
 ClientIdResult LoadOrCreateClientId(const std::filesystem::path& file) {
   // Two rounds at most: a second process may create the file between our read and our write.
   for (int round = 0; round < 2; ++round) {
-    engine::FileRead read = engine::ReadWholeFile(file);
-    if (read.status == engine::ReadStatus::Ok) {
+    engine::FileRead read = engine::ReadWholeFile(file, kMaxIdFileBytes);
+    if (read.status == engine::ReadStatus::Ok || read.status == engine::ReadStatus::TooLarge) {
       const std::string_view text = Trimmed(read.bytes);
       if (IsUuid(text)) return {std::string(text), false, true};
       engine::LogWarning("client id file ", file.filename().string(), " holds no id; setting it aside");

@@ -39,7 +39,7 @@ void C_CharcaterController::f_SetInit() {
   engine::DataFolder* files = Files();
   if (!files) return;
   for (size_t id = 0; id < s_usedCharacterInfo.size() && id < ms_pathSection.size(); ++id) {
-    if (!files->Exists(ms_pathSection[id])) continue;
+    if (!files->Taken(ms_pathSection[id])) continue;
     s_usedCharacterInfo[id] = f_GetCharacterInfo(s_usedCharacterInfo[id], static_cast<int>(id));
   }
 }
@@ -48,26 +48,53 @@ S_UsedCharacterInfo C_CharcaterController::f_GetCharacterInfo(const S_UsedCharac
   engine::DataFolder* files = Files();
   if (!files || !InRoster(_id)) return _info;
   const std::string& name = ms_pathSection[static_cast<size_t>(_id)];
-  if (!files->Exists(name)) return _info;
+  if (!files->Taken(name)) return _info;
 
-  std::optional<std::string> text = files->ReadFile(name);
+  // A folder, a pipe or a link in the file's place reads as nothing; setting it aside frees the name
+  // for the next save.
+  std::optional<std::string> text =
+      files->Exists(name) ? files->ReadFile(name, kMaxLookFileBytes) : std::optional<std::string>();
+  const S_UsedCharacterInfo start = StartRecord(_id);
   LookRead read;
   if (!text) {
-    read.problem = "could not be read";
+    read.problem = files->Exists(name) ? "it could not be read" : "it is not a file";
   } else {
-    read = LookFromText(*text);
-    size_t strands = StrandCount(_id, _info);
-    if (read.ok() && read.info.l_allHair.size() != strands) {
-      read.field = "l_allHair";
-      read.problem = engine::Cat(read.info.l_allHair.size(), " strands where the start layout has ", strands);
-    }
+    read = LookFromText(*text, start);
   }
-  if (read.ok()) return read.info;
+  if (!read.readable) {
+    bool kept = files->SetAside(name);
+    engine::LogWarning("C_CharcaterController: ", name, " holds nothing that can be read (", read.Describe(),
+                       "); client ", _id, " starts fresh",
+                       kept ? engine::Cat(", the file is kept as ", name, ".bad") : "");
+    return _info;
+  }
 
-  bool kept = files->SetAside(name);
-  engine::LogWarning("C_CharcaterController: ", name, " is damaged (", read.Describe(), "); client ", _id,
-                     " starts fresh", kept ? engine::Cat(", the file is kept as ", name, ".bad") : "");
-  return _info;
+  // Only what is damaged is lost: each bad field has kept its start value.
+  S_UsedCharacterInfo info = std::move(read.info);
+  std::vector<RecordFault> faults = std::move(read.faults);
+  if (!read.ok() && faults.empty()) faults.push_back({"", read.Describe()});
+  const size_t strands = StrandCount(_id, _info);
+  if (info.l_allHair.size() != strands) {
+    faults.push_back({"l_allHair", engine::Cat(info.l_allHair.size(), " strands where the start layout has ",
+                                               strands, "; her hair takes the start layout")});
+    info.l_allHair = start.l_allHair;
+  }
+  if (faults.empty()) return info;
+
+  constexpr size_t kLoggedFaults = 8;
+  for (size_t i = 0; i < faults.size() && i < kLoggedFaults; ++i) {
+    engine::LogWarning("C_CharcaterController: ", name, ": ", faults[i].field.empty() ? "" : faults[i].field,
+                       faults[i].field.empty() ? "" : ": ", faults[i].problem, "; it takes its default");
+  }
+  if (faults.size() > kLoggedFaults)
+    engine::LogWarning("C_CharcaterController: ", name, ": ", faults.size() - kLoggedFaults, " more bad fields");
+  // The repaired look replaces the file only once the original is kept beside it.
+  const bool kept = files->SetAside(name);
+  const bool written = kept && files->WriteFile(name, LookToLine(info));
+  engine::LogWarning("C_CharcaterController: client ", _id, " keeps the rest of her look",
+                     kept ? engine::Cat("; the original is kept as ", name, ".bad") : "; the original stays as it is",
+                     written || !kept ? "" : ", and the repaired look could not be written yet");
+  return info;
 }
 
 bool C_CharcaterController::f_NewCaracterReturn(int _idCharacter) {

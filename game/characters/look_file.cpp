@@ -25,40 +25,44 @@ bool Blank(std::string_view s) {
 
 }  // namespace
 
-LookRead LookFromText(std::string_view text) {
-  LookRead result;
-  bool any = false;
+LookRead LookFromText(std::string_view text, const S_UsedCharacterInfo& base) {
+  struct Line {
+    int number;
+    std::string_view text;
+  };
+  std::vector<Line> lines;
   int number = 0;
   while (!text.empty()) {
     size_t end = text.find('\n');
     std::string_view line = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     ++number;
-    if (Blank(line)) continue;
-    any = true;
-    result.line = number;
-    RecordJson j = RecordJson::parse(line, nullptr, false);
-    if (j.is_discarded()) {
-      result.problem = "not valid JSON";
-      return result;
-    }
-    if (!j.is_object()) {
-      result.problem = "not a JSON object";
-      return result;
+    if (!Blank(line)) lines.push_back({number, line});
+  }
+  LookRead result;
+  result.info = base;
+  // From the last line back: the newest record that still parses is the look.
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    RecordJson j = RecordJson::parse(it->text, nullptr, false);
+    const char* problem = j.is_discarded() ? "not valid JSON" : !j.is_object() ? "not a JSON object" : nullptr;
+    if (problem) {
+      if (result.problem.empty()) {
+        result.line = it->number;
+        result.problem = problem;
+      }
+      continue;
     }
     RecordReader reader;
-    S_UsedCharacterInfo info;
-    reader.ReadRecord(j, info);
-    if (!reader.ok()) {
+    reader.ReadRecord(j, result.info);
+    result.readable = true;
+    result.faults = reader.faults();
+    if (result.problem.empty() && !reader.ok()) {
+      result.line = it->number;
       result.field = reader.field();
       result.problem = reader.problem();
-      return result;
     }
-    result.info = std::move(info);
+    return result;
   }
-  if (!any) {
-    result.line = 0;
-    result.problem = "empty";
-  }
+  if (lines.empty()) result.problem = "empty";
   return result;
 }

@@ -54,8 +54,17 @@ std::string DumpLine(const RecordJson& j) {
   return j.dump(-1, ' ', false, RecordJson::error_handler_t::replace);
 }
 
+const std::string& RecordReader::field() const {
+  static const std::string kNone;
+  return faults_.empty() ? kNone : faults_.front().field;
+}
+
+const std::string& RecordReader::problem() const {
+  static const std::string kNone;
+  return faults_.empty() ? kNone : faults_.front().problem;
+}
+
 void RecordReader::Read(const RecordJson& object, const char* key, int& out, int min, int max) {
-  if (!ok()) return;
   auto it = object.find(key);
   if (it == object.end()) return;
   Push(key);
@@ -64,7 +73,6 @@ void RecordReader::Read(const RecordJson& object, const char* key, int& out, int
 }
 
 void RecordReader::FailAt(const char* key, std::string problem) {
-  if (!ok()) return;
   Push(key);
   Fail(std::move(problem));
   Pop();
@@ -129,9 +137,7 @@ void RecordReader::ReadValue(const RecordJson& v, engine::Quat& out) {
 }
 
 void RecordReader::Fail(std::string problem) {
-  if (!ok()) return;
-  field_ = path_;
-  problem_ = std::move(problem);
+  faults_.push_back({path_, std::move(problem)});
 }
 
 void RecordReader::Push(const char* key) {

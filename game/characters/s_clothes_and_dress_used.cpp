@@ -6,5 +6,5 @@ void to_json(RecordJson& j, const S_ClotherAndDressUsed& v) {
 }
 
 void from_json(const RecordJson& j, S_ClotherAndDressUsed& v, RecordReader& r) {
-  r.Read(j, "l_info", v.l_info);
+  r.Read(j, "l_info", v.l_info, S_ClotherAndDressUsed::kMaxItems);
 }

@@ -7,6 +7,10 @@
 #include "game/characters/s_clothing_and_dress.h"
 
 struct S_ClotherAndDressUsed {
+  // The most items one category of a look holds: a holder takes no more (a child fills a sticker sheet
+  // long before), and a file with more keeps the first ones.
+  static constexpr size_t kMaxItems = 200;
+
   std::vector<S_ClothingAndDress> l_info;
 
   bool operator==(const S_ClotherAndDressUsed&) const = default;

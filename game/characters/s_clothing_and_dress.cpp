@@ -11,8 +11,8 @@ void to_json(RecordJson& j, const S_ClothingAndDress& v) {
 
 void from_json(const RecordJson& j, S_ClothingAndDress& v, RecordReader& r) {
   r.Read(j, "m_usedId", v.m_usedId);
-  r.Read(j, "l_path", v.l_path);
-  r.Read(j, "l_usedPos", v.l_usedPos);
+  r.Read(j, "l_path", v.l_path, S_ClothingAndDress::kMaxSprites);
+  r.Read(j, "l_usedPos", v.l_usedPos, S_ClothingAndDress::kMaxSprites);
   r.Read(j, "m_rotate", v.m_rotate);
   r.Read(j, "m_scale", v.m_scale);
 }

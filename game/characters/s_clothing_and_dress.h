@@ -8,6 +8,8 @@
 #include "game/characters/record_json.h"
 
 struct S_ClothingAndDress {
+  static constexpr size_t kMaxSprites = 16;  // an item draws one to a few sprites (a pair of earrings: 2)
+
   int m_usedId = 0;                     // catalogue index or sticker number; negative: empty
   std::vector<std::string> l_path;      // per sprite: its resource path, "Empty" for a slot without one
   std::vector<engine::Vec3> l_usedPos;  // per sprite: its local position; z is the drawing depth

@@ -14,12 +14,15 @@ void to_json(RecordJson& j, const S_TailInfoUsed& v) {
 }
 
 void from_json(const RecordJson& j, S_TailInfoUsed& v, RecordReader& r) {
+  const S_TailInfoUsed before = v;
+  const size_t faults = r.faults().size();
+  constexpr size_t kMax = S_TailInfoUsed::kMaxPieces;
   r.Read(j, "m_idTail", v.m_idTail);
-  r.Read(j, "m_idFormTail", v.m_idFormTail);
-  r.Read(j, "m_idGradientTail", v.m_idGradientTail);
-  r.Read(j, "m_colorTail", v.m_colorTail);
-  r.Read(j, "m_scaleTail", v.m_scaleTail);
-  r.Read(j, "m_rotateTail", v.m_rotateTail);
+  r.Read(j, "m_idFormTail", v.m_idFormTail, kMax);
+  r.Read(j, "m_idGradientTail", v.m_idGradientTail, kMax);
+  r.Read(j, "m_colorTail", v.m_colorTail, kMax);
+  r.Read(j, "m_scaleTail", v.m_scaleTail, kMax);
+  r.Read(j, "m_rotateTail", v.m_rotateTail, kMax);
   for (size_t i = 0; i < v.m_idFormTail.size(); ++i) {
     int form = v.m_idFormTail[i];
     if (form < 0 || form > kLastInstrument) {
@@ -34,4 +37,6 @@ void from_json(const RecordJson& j, S_TailInfoUsed& v, RecordReader& r) {
   check("m_colorTail", v.m_colorTail.size());
   check("m_scaleTail", v.m_scaleTail.size());
   check("m_rotateTail", v.m_rotateTail.size());
+  // Pieces only make sense together: a damaged extension is not worn half.
+  if (r.faults().size() != faults) v = before;
 }

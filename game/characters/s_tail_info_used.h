@@ -7,6 +7,8 @@
 #include "game/characters/record_json.h"
 
 struct S_TailInfoUsed {
+  static constexpr size_t kMaxPieces = 64;  // an extension has a handful of pieces
+
   int m_idTail = 0;                        // index in the extension list + 1; 0 or -1: none
   std::vector<int> m_idFormTail;           // per piece: its form as an instrument number
   std::vector<int> m_idGradientTail;       // per piece: its gradient id
@@ -29,5 +31,6 @@ struct S_TailInfoUsed {
 };
 
 void to_json(RecordJson& j, const S_TailInfoUsed& v);
-// The five per-piece lists must be equally long (one entry per piece) and the forms instrument numbers.
+// The five per-piece lists must be equally long (one entry per piece) and the forms instrument numbers;
+// an extension that breaks this is a fault and keeps the value `v` held (none, in a fresh look).
 void from_json(const RecordJson& j, S_TailInfoUsed& v, RecordReader& r);

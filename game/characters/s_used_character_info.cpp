@@ -23,7 +23,7 @@ void to_json(RecordJson& j, const S_UsedCharacterInfo& v) {
 
 void from_json(const RecordJson& j, S_UsedCharacterInfo& v, RecordReader& r) {
   r.Read(j, "m_used", v.m_used);
-  r.Read(j, "l_allHair", v.l_allHair);
+  r.Read(j, "l_allHair", v.l_allHair, S_UsedCharacterInfo::kMaxStrands);
   r.Read(j, "s_tail", v.s_tail);
   r.Read(j, "m_colorLipstick", v.m_colorLipstick);
   r.Read(j, "m_colorBruchCheeks", v.m_colorBruchCheeks);

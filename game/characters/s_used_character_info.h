@@ -11,6 +11,9 @@
 #include "game/characters/s_tail_info_used.h"
 
 struct S_UsedCharacterInfo {
+  // More strands than any client's start layout has (they number in the tens).
+  static constexpr size_t kMaxStrands = 512;
+
   bool m_used = false;                        // worked on since the look was last reset
   std::vector<S_HairStartPosInfo> l_allHair;  // one per strand, in strand order
   S_TailInfoUsed s_tail;                      // the hair extension

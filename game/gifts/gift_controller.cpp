@@ -97,14 +97,18 @@ std::vector<S_GiftsInfoBlock> C_GiftController::f_GetUsedInfo(const std::vector<
     f_SetUsedInfo(blocks);
     return blocks;
   }
-  std::optional<std::string> text = files->ReadFile(ms_path);
-  GiftsRead read = text ? GiftsFromText(*text) : GiftsRead{{}, "it could not be read"};
+  std::optional<std::string> text = files->ReadFile(ms_path, kMaxFileBytes);
+  GiftsRead read = text ? GiftsFromText(*text) : GiftsRead{{}, "it could not be read", {}};
   bool rewrite = false;
   if (read.ok()) {
     blocks = std::move(read.blocks);
     std::string changed = NormaliseGifts(blocks, _defaults);
+    if (!read.damage.empty()) changed = read.damage + (changed.empty() ? "" : ", " + changed);
     if (!changed.empty()) {
-      engine::LogWarning("C_GiftController: ", ms_path, " holds ", changed, "; it is brought into shape");
+      // The file is rewritten in shape; what it held is kept beside it first.
+      const bool kept = files->SetAside(ms_path);
+      engine::LogWarning("C_GiftController: ", ms_path, " holds ", changed, "; it is brought into shape",
+                         kept ? engine::Cat(", the original is kept as ", ms_path, ".bad") : "");
       rewrite = true;
     }
   } else {

@@ -29,6 +29,8 @@ class C_GiftController : public engine::Component {
  public:
   static inline C_GiftController* _get = nullptr;
   static constexpr const char* kFile = "GiftInfo.json";
+  // One line of at most kMaxGiftDays days of about 50 bytes: far below this.
+  static constexpr size_t kMaxFileBytes = 64u << 10;
   static constexpr const char* kCollectedKey = "GiftsCollected";
 
   ~C_GiftController() override;

@@ -1,5 +1,7 @@
 #include "game/gifts/gift_state.h"
 
+#include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -35,6 +37,11 @@ std::string GiftsToText(const std::vector<S_GiftsInfoBlock>& blocks) {
 
 namespace {
 
+void Note(std::string& damage, const std::string& what) {
+  if (!damage.empty()) damage += ", ";
+  damage += what;
+}
+
 // One line of the file; the problem names the field.
 GiftsRead LineFromText(std::string_view line) {
   GiftsRead read;
@@ -48,30 +55,33 @@ GiftsRead LineFromText(std::string_view line) {
     return read;
   }
   const json& list = root["c_gift"];
-  for (size_t i = 0; i < list.size(); ++i) {
+  if (list.size() > kMaxGiftDays) Note(read.damage, engine::Cat(list.size(), " days, the first ", kMaxGiftDays, " kept"));
+  for (size_t i = 0; i < list.size() && i < kMaxGiftDays; ++i) {
     const json& b = list[i];
     const std::string at = "c_gift[" + std::to_string(i) + "]";
-    if (!b.is_object()) {
-      read.problem = at + " is not an object";
-      return read;
-    }
     S_GiftsInfoBlock block;
     block.m_id = static_cast<std::int32_t>(i);
-    for (const char* key : {"m_activ", "m_giftsDone"}) {
+    if (!b.is_object()) {
+      Note(read.damage, at + " is not an object");
+      read.blocks.push_back(block);
+      continue;
+    }
+    for (auto [key, field] : {std::pair{"m_activ", &block.m_activ}, std::pair{"m_giftsDone", &block.m_giftsDone}}) {
       if (!b.contains(key)) continue;  // a missing field keeps its default
-      if (!b[key].is_boolean()) {
-        read.problem = at + "." + key + " is not true or false";
-        return read;
+      if (b[key].is_boolean()) {
+        *field = b[key].get<bool>();
+      } else {
+        Note(read.damage, at + "." + key + " is not true or false");
       }
     }
-    block.m_activ = b.value("m_activ", false);
-    block.m_giftsDone = b.value("m_giftsDone", false);
     if (b.contains("m_id")) {
-      if (!b["m_id"].is_number_integer()) {
-        read.problem = at + ".m_id is not a whole number";
-        return read;
+      const json& id = b["m_id"];
+      if (id.is_number_integer() && id.get<std::int64_t>() >= INT32_MIN && id.get<std::int64_t>() <= INT32_MAX &&
+          !(id.is_number_unsigned() && id.get<std::uint64_t>() > INT32_MAX)) {
+        block.m_id = static_cast<std::int32_t>(id.get<std::int64_t>());
+      } else {
+        Note(read.damage, at + ".m_id is not a whole number");
       }
-      block.m_id = static_cast<std::int32_t>(b["m_id"].get<std::int64_t>());
     }
     read.blocks.push_back(block);
   }

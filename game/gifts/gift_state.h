@@ -42,9 +42,14 @@ std::string GiftsToText(const std::vector<S_GiftsInfoBlock>& blocks);
 struct GiftsRead {
   std::vector<S_GiftsInfoBlock> blocks;
   std::string problem;  // empty when the text was a gift state
+  std::string damage;   // the bad fields of a line that was read: each took its default
   bool ok() const { return problem.empty(); }
 };
-// Every line is read and the last good one wins (the file is written as one line).
+// The most days a gift file holds: the game has seven; a longer list keeps its first ones.
+inline constexpr size_t kMaxGiftDays = 64;
+// Every line is read and the last good one wins (the file is written as one line). In a good line a bad
+// field costs only itself: a day that is not an object, or a field of the wrong type, takes its default
+// and is named in `damage`.
 GiftsRead GiftsFromText(std::string_view text);
 
 // Puts a read state into the shape of `defaults`: missing days are added as waiting, extra ones are

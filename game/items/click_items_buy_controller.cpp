@@ -107,7 +107,7 @@ S_BuyInfo C_ClickItemsBuyController::f_GetUsedInfo(const S_BuyInfo& _defaults) {
   const std::string name = ms_path.empty() ? kFileName : ms_path;
   if (files->Exists(name)) {
     std::string problem;
-    std::optional<std::string> text = files->ReadFile(name);
+    std::optional<std::string> text = files->ReadFile(name, kMaxFileBytes);
     std::optional<S_BuyInfo> read = text ? BuyInfoFromText(*text, &problem) : std::nullopt;
     if (!text) problem = "could not be read";
     if (read && !SameCategories(*read, _defaults)) {

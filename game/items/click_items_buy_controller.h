@@ -36,6 +36,8 @@ std::optional<S_BuyInfo> BuyInfoFromText(std::string_view _text, std::string* _p
 class C_ClickItemsBuyController : public engine::Component {
  public:
   static constexpr const char* kFileName = "BuyInfo.json";
+  // Seven categories of one mark per catalogue item (a few hundred at most): far below this.
+  static constexpr size_t kMaxFileBytes = 256u << 10;
   static inline engine::Service<C_ClickItemsBuyController> mc_this{"C_ClickItemsBuyController"};
 
   S_BuyInfo s_info;  // before f_Init: the fresh-install defaults

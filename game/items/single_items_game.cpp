@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/physics/raycast.h"
+#include "game/characters/s_clothes_and_dress_used.h"
 #include "game/items/items_controller.h"
 
 namespace {
@@ -76,7 +77,15 @@ void C_SingleItemsGame::f_InitGame(int _idCharacter, std::span<const S_ClothingA
   }
 }
 
+bool C_SingleItemsGame::Full() const {
+  if (l_itemsInfo.size() < S_ClotherAndDressUsed::kMaxItems) return false;
+  engine::LogWarning("item holder ", gameObject().name(), ": it already holds ", l_itemsInfo.size(),
+                     " items, the most a look keeps; no more is added");
+  return true;
+}
+
 S_ClothingAndDress C_SingleItemsGame::f_AddItems(const S_ClothingAndDress& _info) {
+  if (Full()) return l_itemsInfo.back();
   S_ClothingAndDress r = _info;
   if (r.l_usedPos.size() < r.l_path.size()) r.l_usedPos.resize(r.l_path.size(), engine::Vec3{0, 0, 0});
   if (!r.l_usedPos.empty()) r.l_usedPos[0].z = m_z;
@@ -95,6 +104,7 @@ S_ClothingAndDress C_SingleItemsGame::f_AddItemsEarring(const S_ClothingAndDress
     engine::LogWarning("item holder ", gameObject().name(), ": item ", _info.m_usedId, " has no side ", _side);
     return l_itemsInfo.empty() ? S_ClothingAndDress{} : l_itemsInfo.back();
   }
+  if (Full()) return l_itemsInfo.back();
   const size_t side = static_cast<size_t>(_side);
   engine::Vec3 pos = Slot(_info, side);
   pos.z = m_z;

@@ -31,7 +31,8 @@ class C_SingleItemsGame : public A_ClothingAndDecor {
   // Onto client `_idCharacter`'s anchor with the records that hold a sprite and an id of 0 or more (others
   // are dropped); each piece at its stored place, turn and scale, later records nearer the viewer.
   void f_InitGame(int _idCharacter, std::span<const S_ClothingAndDress> _info) override;
-  // Appends `_info` as a new piece (turn 0, scale 1), stores the list, returns its last record.
+  // Appends `_info` as a new piece (turn 0, scale 1), stores the list, returns its last record. A full
+  // holder adds nothing and returns its last record.
   S_ClothingAndDress f_AddItems(const S_ClothingAndDress& _info) override;
   // One earring: the slot `_side` (0 left, 1 right) of `_info` as a one-sprite record and piece.
   S_ClothingAndDress f_AddItemsEarring(const S_ClothingAndDress& _info, int _side) override;
@@ -54,6 +55,8 @@ class C_SingleItemsGame : public A_ClothingAndDecor {
   bool f_SetParent(int _idCharacter);
   void f_Store();
   int f_IndexOf(const C_ItemsMuve& _items) const;
+  // True (logged) when the holder has as many items as a look keeps (S_ClotherAndDressUsed::kMaxItems).
+  bool Full() const;
 
   float m_z = 0;  // the running depth: each new sprite comes 0.001 nearer the viewer
 };

@@ -42,27 +42,42 @@ int AlbumStore::f_Save(std::span<const uint8_t> _png) {
     engine::LogError("album: the photo could not be kept (", files ? "no bytes" : "no storage", ")");
     return -1;
   }
+  // A slot is free when nothing has its name; one taken by a folder or a pipe cannot hold a photo.
+  auto usable = [&](int slot) { return files->Exists(f_Name(slot)) || !files->Taken(f_Name(slot)); };
   int slot = 0;
-  while (slot < kSlots && f_Exists(slot)) ++slot;
-  if (slot == kSlots) slot = 0;
-  if (!files->WriteFile(f_Name(slot), _png)) {
-    engine::LogError("album: writing ", f_Name(slot), " failed");
+  while (slot < kSlots && (f_Exists(slot) || !usable(slot))) {
+    if (!usable(slot)) engine::LogWarning("album: ", f_Name(slot), " is not a file; the photo goes to the next slot");
+    ++slot;
+  }
+  if (slot == kSlots) {
+    slot = 0;
+    while (slot < kSlots && !usable(slot)) ++slot;
+  }
+  if (slot == kSlots || !files->WriteFile(f_Name(slot), _png)) {
+    engine::LogError("album: the photo was not kept: ", slot == kSlots ? "no slot can hold it" : "writing failed");
     return -1;
   }
   return slot;
 }
 
-engine::SpritePtr AlbumStore::f_Load(int _slot) {
+std::optional<engine::Image> AlbumStore::f_Decode(int _slot) {
   engine::DataFolder* files = Files();
-  if (!files || !ValidSlot(_slot)) return nullptr;
-  std::optional<std::string> bytes = files->ReadFile(f_Name(_slot));
-  if (!bytes || bytes->empty()) return nullptr;
+  if (!files || !ValidSlot(_slot)) return std::nullopt;
+  std::optional<std::string> bytes = files->ReadFile(f_Name(_slot), kMaxPhotoFileBytes);
+  if (!bytes || bytes->empty()) return std::nullopt;
   std::optional<engine::Image> image = engine::DecodePng(
-      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), kMaxPhotoWidth,
+      kMaxPhotoHeight);
   if (!image || image->empty()) {
-    engine::LogWarning("album: ", f_Name(_slot), " is not a picture; it is skipped and left in place");
-    return nullptr;
+    engine::LogWarning("album: ", f_Name(_slot), " is not a picture the album shows; it is skipped and left in place");
+    return std::nullopt;
   }
+  return image;
+}
+
+engine::SpritePtr AlbumStore::f_Load(int _slot) {
+  std::optional<engine::Image> image = f_Decode(_slot);
+  if (!image) return nullptr;
   const float perUnit = image->height * kPixelsPerUnitFactor;
   auto texture = engine::Texture::FromImage(std::move(*image));
   if (!texture) return nullptr;
@@ -75,7 +90,7 @@ void AlbumStore::f_Delete(int _slot) {
   if (files->Exists(f_Name(_slot))) files->Delete(f_Name(_slot));
   for (int j = _slot + 1; j < kSlots; ++j) {
     if (!files->Exists(f_Name(j))) continue;
-    std::optional<std::string> bytes = files->ReadFile(f_Name(j));
+    std::optional<std::string> bytes = files->ReadFile(f_Name(j), kMaxPhotoFileBytes);
     // The copy is written before the original goes, so a stop in between leaves a photo twice, never
     // none. When a move fails the rest stay where they are: moving on would overwrite this one.
     if (!bytes || !files->WriteFile(f_Name(j - 1), *bytes)) {

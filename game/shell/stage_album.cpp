@@ -185,10 +185,7 @@ void C_MG_Albom::f_SendScreen() {
   engine::StorageSystem* storage = GameStorage();
   if (!picture || !storage || !c_nativeSchere) return;
   // The copy holds the photo as decoded here, encoded afresh, so a share never hands on odd bytes.
-  std::optional<engine::Image> image;
-  if (std::optional<std::string> bytes = storage->files().ReadFile(AlbumStore::f_Name(m_indexImage)))
-    image = engine::DecodePng(
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()));
+  std::optional<engine::Image> image = AlbumStore::f_Decode(m_indexImage);
   if (!image) return;
   const std::string copy = AlbumStore::f_Name(m_indexImage) + ".jpg";
   if (!storage->files().WriteFile(copy, engine::EncodePng(*image))) return;

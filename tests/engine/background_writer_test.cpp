@@ -119,7 +119,7 @@ TEST(BackgroundWriter, DestructionPutsEveryPendingWriteOnDisk) {
     for (int i = 0; i < 20; ++i) writer.Write(dir / ("Image_" + std::to_string(i)), std::string(4096, 'a' + i % 26));
   }
   for (int i = 0; i < 20; ++i) {
-    engine::FileRead read = engine::ReadWholeFile(dir / ("Image_" + std::to_string(i)));
+    engine::FileRead read = engine::ReadWholeFile(dir / ("Image_" + std::to_string(i)), testing_support::kAnySize);
     ASSERT_EQ(read.status, engine::ReadStatus::Ok) << i;
     EXPECT_EQ(read.bytes, std::string(4096, 'a' + i % 26));
   }
@@ -176,8 +176,8 @@ TEST(BackgroundWriter, ADataFolderSeesItsPendingWritesBeforeTheyReachTheDisk) {
 
   ASSERT_TRUE(data.WriteFile("Section_0.json", std::string_view("new")));
   ASSERT_TRUE(data.WriteFile("BuyInfo.json", std::string_view("marks")));
-  EXPECT_EQ(data.ReadFile("Section_0.json"), "new");
-  EXPECT_EQ(data.ReadFile("BuyInfo.json"), "marks");
+  EXPECT_EQ(data.ReadFile("Section_0.json", testing_support::kAnySize), "new");
+  EXPECT_EQ(data.ReadFile("BuyInfo.json", testing_support::kAnySize), "marks");
   EXPECT_TRUE(data.Exists("BuyInfo.json"));
   EXPECT_EQ(data.List(), (std::vector<std::string>{"BuyInfo.json", "Section_0.json"}));
   EXPECT_FALSE(fs::exists(dir / "BuyInfo.json"));  // still held at the gate
@@ -186,9 +186,9 @@ TEST(BackgroundWriter, ADataFolderSeesItsPendingWritesBeforeTheyReachTheDisk) {
   // A path handed on (the share sheet) names a file that is already on disk.
   auto path = data.PathOf("BuyInfo.json");
   ASSERT_TRUE(path);
-  EXPECT_EQ(engine::ReadWholeFile(*path).bytes, "marks");
+  EXPECT_EQ(engine::ReadWholeFile(*path, testing_support::kAnySize).bytes, "marks");
   ASSERT_TRUE(writer.Flush());
-  EXPECT_EQ(engine::ReadWholeFile(dir / "Section_0.json").bytes, "new");
+  EXPECT_EQ(engine::ReadWholeFile(dir / "Section_0.json", testing_support::kAnySize).bytes, "new");
 
   // Deleting a file whose write is still queued leaves nothing behind.
   data.WriteFile("Image_3", std::string_view("picture"));

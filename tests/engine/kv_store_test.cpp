@@ -20,7 +20,7 @@ std::uint32_t Bits(float value) {
 }
 
 std::string ReadOrEmpty(const std::filesystem::path& path) {
-  return engine::ReadWholeFile(path).bytes;
+  return engine::ReadWholeFile(path, testing_support::kAnySize).bytes;
 }
 
 TEST(KvStore, ValuesSurviveARestartExactly) {

@@ -96,7 +96,7 @@ TEST(Launcher, StartsWithoutAShellAndLeavesNoChildBehind) {
   std::string written;
   for (int i = 0; i < 500 && written.empty(); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    written = engine::ReadWholeFile(out).bytes;
+    written = engine::ReadWholeFile(out, testing_support::kAnySize).bytes;
   }
   EXPECT_EQ(written, weird);
   EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));

@@ -25,7 +25,7 @@ TEST(ShareSheet, CopiesEveryAddedFileOnceAndStartsNothing) {
   std::vector<std::filesystem::path> first = sheet.Open();
   ASSERT_EQ(first.size(), 1u);
   EXPECT_EQ(first[0], dir / "Shared" / "salon-Image_0.png");
-  EXPECT_EQ(engine::ReadWholeFile(first[0]).bytes, png);
+  EXPECT_EQ(engine::ReadWholeFile(first[0], testing_support::kAnySize).bytes, png);
   EXPECT_EQ(sheet.pending(), 0u);
 
   sheet.AddFile(dir / "Image_0.jpg");

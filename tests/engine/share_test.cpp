@@ -58,14 +58,14 @@ TEST(Share, CopiesUnderAFreshNameAndOpensTheFolder) {
   ASSERT_TRUE(first.ok);
   EXPECT_TRUE(first.folderOpened);
   EXPECT_EQ(first.copiedPath, pictures / "salon-Image_3.png") << "named after its bytes";
-  EXPECT_EQ(engine::ReadWholeFile(first.copiedPath).bytes, kPng);
+  EXPECT_EQ(engine::ReadWholeFile(first.copiedPath, testing_support::kAnySize).bytes, kPng);
 
   // Sharing again never overwrites an earlier copy.
   ASSERT_TRUE(engine::WriteFileAtomic(pictures / "salon-Image_3-2.png", "the user's own file"));
   engine::ShareResult second = engine::ShareImageTo(dir / "Image_3.jpg", pictures);
   ASSERT_TRUE(second.ok);
   EXPECT_EQ(second.copiedPath, pictures / "salon-Image_3-3.png");
-  EXPECT_EQ(engine::ReadWholeFile(pictures / "salon-Image_3-2.png").bytes, "the user's own file");
+  EXPECT_EQ(engine::ReadWholeFile(pictures / "salon-Image_3-2.png", testing_support::kAnySize).bytes, "the user's own file");
 
   ASSERT_EQ(recorder.launches.size(), 2u);
   EXPECT_EQ(recorder.launches[0], (std::vector<std::string>{"xdg-open", "file://" + pictures.string()}));

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "engine/input/input.h"
@@ -35,6 +40,33 @@ TEST(StorageSystem, ChangedKeysReachTheDiskWithinAFewFramesAndSurviveARestart) {
   EXPECT_EQ(storage.prefs().GetInt("Help"), 3);
 }
 
+// A write past the file-size limit (`ulimit -f`) fails like a full disk: the bytes stay pending and the
+// process lives. Run in a child so the limit and the signal's disposition stay there.
+TEST(StorageSystem, AWritePastTheFileSizeLimitFailsInsteadOfKillingTheProcess) {
+  testing_support::TempDir dir;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_DFL);
+    rlimit small{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &small);
+    int code = 0;
+    {
+      StorageSystem storage(dir.Path());
+      storage.files().WriteFile("Section_1.json", std::string(20000, 'x'));
+      if (storage.Flush()) code = 1;                                      // it cannot have been written
+      if (!storage.files().ReadFile("Section_1.json", 1 << 20)) code = 2;  // still pending, still readable
+      storage.writer().Forget(dir.Path() / "Section_1.json");
+    }
+    _exit(code);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(std::filesystem::exists(dir / "Section_1.json"));
+}
+
 // A disk slow enough that a file written in a frame is not on it by the frame's end unless the storage
 // waits for it.
 bool SlowWrite(const std::filesystem::path& path, std::string_view bytes) {
@@ -59,7 +91,7 @@ TEST_P(StorageFlush, EverythingPendingIsOnDiskAtTheEndOfTheFrame) {
   storage.prefs().SetInt("Help", 1);  // within the throttle: only a flush saves it this frame
   GetParam().trigger(engine);
   engine.Step(1.0 / 60);
-  EXPECT_EQ(ReadWholeFile(dir / "Section_1.json").bytes, "{\"m_used\":true}");
+  EXPECT_EQ(ReadWholeFile(dir / "Section_1.json", testing_support::kAnySize).bytes, "{\"m_used\":true}");
   EXPECT_EQ(KeyValueStore(dir / StorageSystem::kPrefsFile).GetInt("Help"), 1);
 }
 
@@ -76,7 +108,7 @@ TEST(StorageSystem, AFileWrittenJustBeforeShutdownIsOnDiskAfterIt) {
     auto& storage = engine.EmplaceSystem<StorageSystem>(dir.Path(), SlowWrite);
     storage.files().WriteFile("GiftInfo.json", std::string_view("gifts"));
   }
-  EXPECT_EQ(ReadWholeFile(dir / "GiftInfo.json").bytes, "gifts");
+  EXPECT_EQ(ReadWholeFile(dir / "GiftInfo.json", testing_support::kAnySize).bytes, "gifts");
 }
 
 }  // namespace

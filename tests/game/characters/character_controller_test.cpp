@@ -279,7 +279,8 @@ TEST_F(RosterTest, PlacedItemListsReplaceTheirCategoryWhole) {
 struct Damage {
   const char* name;
   std::function<std::string(const std::string& line, RecordJson& j)> make;
-  std::string field;  // the bad field the log line names; "" when the line as a whole is bad
+  std::string field;      // the bad field the log line names; "" when the line as a whole is bad
+  std::string defaulted;  // JSON pointer of what takes its start value; "" when nothing can be read
 };
 
 std::string Dump(RecordJson& j) {
@@ -300,65 +301,70 @@ std::vector<Damage> DamagedFiles() {
     };
   };
   return {
-      {"not JSON", text("this is not a look"), ""},
-      {"empty", text(""), ""},
-      {"blank lines", text("\n  \r\n\n"), ""},
-      {"binary junk", text(std::string("\xff\xfe\0\x01{", 5)), ""},
-      {"truncated after one byte", cut(0.0001), ""},
-      {"truncated in the strands", cut(0.2), ""},
-      {"truncated in the middle", cut(0.5), ""},
-      {"truncated before the last brace", cut(0.99999), ""},
-      {"a list, not a record", edit([](RecordJson& j) { j = RecordJson::array({j}); }), ""},
-      {"NaN", text(R"({"m_used":true,"l_allHair":[{"m_startSize":NaN}]})"), ""},
-      {"Infinity", text(R"({"m_idPupil":-Infinity})"), ""},
-      {"exponent past a double", text(R"({"m_idPupil":1e400})"), ""},
+      {"not JSON", text("this is not a look"), "", ""},
+      {"empty", text(""), "", ""},
+      {"blank lines", text("\n  \r\n\n"), "", ""},
+      {"binary junk", text(std::string("\xff\xfe\0\x01{", 5)), "", ""},
+      {"truncated after one byte", cut(0.0001), "", ""},
+      {"truncated in the strands", cut(0.2), "", ""},
+      {"truncated in the middle", cut(0.5), "", ""},
+      {"truncated before the last brace", cut(0.99999), "", ""},
+      {"a list, not a record", edit([](RecordJson& j) { j = RecordJson::array({j}); }), "", ""},
+      {"NaN", text(R"({"m_used":true,"l_allHair":[{"m_startSize":NaN}]})"), "", ""},
+      {"Infinity", text(R"({"m_idPupil":-Infinity})"), "", ""},
+      {"exponent past a double", text(R"({"m_idPupil":1e400})"), "", ""},
       {"NaN as text", edit([](RecordJson& j) { j["l_allHair"][0]["m_startSize"] = "NaN"; }),
-       "l_allHair[0].m_startSize"},
-      {"bool as number", edit([](RecordJson& j) { j["m_used"] = 1; }), "m_used"},
-      {"whole number as text", edit([](RecordJson& j) { j["m_idYelashes"] = "3"; }), "m_idYelashes"},
-      {"whole number with a fraction", edit([](RecordJson& j) { j["m_idPupil"] = 2.5; }), "m_idPupil"},
+       "l_allHair[0].m_startSize", "/l_allHair/0/m_startSize"},
+      {"bool as number", edit([](RecordJson& j) { j["m_used"] = 1; }), "m_used", "/m_used"},
+      {"whole number as text", edit([](RecordJson& j) { j["m_idYelashes"] = "3"; }), "m_idYelashes", "/m_idYelashes"},
+      {"whole number with a fraction", edit([](RecordJson& j) { j["m_idPupil"] = 2.5; }), "m_idPupil", "/m_idPupil"},
       {"whole number past 32 bits", edit([](RecordJson& j) { j["s_tail"]["m_idTail"] = 4294967296LL; }),
-       "s_tail.m_idTail"},
+       "s_tail.m_idTail", "/s_tail"},
       {"huge unsigned number", edit([](RecordJson& j) { j["m_idPupil"] = 18446744073709551615ULL; }),
-       "m_idPupil"},
+       "m_idPupil", "/m_idPupil"},
       {"float as text", edit([](RecordJson& j) { j["l_allHair"][2]["m_startSize"] = "long"; }),
-       "l_allHair[2].m_startSize"},
+       "l_allHair[2].m_startSize", "/l_allHair/2/m_startSize"},
       {"float as bool", edit([](RecordJson& j) { j["s_tail"]["m_scaleTail"][1] = true; }),
-       "s_tail.m_scaleTail[1]"},
+       "s_tail.m_scaleTail[1]", "/s_tail"},
       {"float past a float", edit([](RecordJson& j) { j["l_allHair"][0]["m_zPosStart"] = 1e39; }),
-       "l_allHair[0].m_zPosStart"},
+       "l_allHair[0].m_zPosStart", "/l_allHair/0/m_zPosStart"},
       {"colour as list", edit([](RecordJson& j) {
          j["m_colorBrow"] = RecordJson::array({1, 0, 0, 1});
        }),
-       "m_colorBrow"},
+       "m_colorBrow", "/m_colorBrow"},
       {"colour channel as text", edit([](RecordJson& j) { j["l_allHair"][5]["mc_color"]["g"] = "0.5"; }),
-       "l_allHair[5].mc_color.g"},
+       "l_allHair[5].mc_color.g", "/l_allHair/5/mc_color"},
       {"rotation part null", edit([](RecordJson& j) { j["l_allHair"][1]["m_startRotation"]["w"] = nullptr; }),
-       "l_allHair[1].m_startRotation.w"},
+       "l_allHair[1].m_startRotation.w", "/l_allHair/1/m_startRotation"},
       {"position as list", edit([](RecordJson& j) {
          j["s_hats"]["l_info"][0]["l_usedPos"][0] = RecordJson::array({0, 0, 0});
        }),
-       "s_hats.l_info[0].l_usedPos[0]"},
+       "s_hats.l_info[0].l_usedPos[0]", "/s_hats/l_info/0/l_usedPos"},
       {"path as number", edit([](RecordJson& j) { j["s_dress"]["l_info"][0]["l_path"][1] = 5; }),
-       "s_dress.l_info[0].l_path[1]"},
+       "s_dress.l_info[0].l_path[1]", "/s_dress/l_info/0/l_path"},
       {"strand list as record", edit([](RecordJson& j) { j["l_allHair"] = RecordJson::object(); }),
-       "l_allHair"},
-      {"strand as number", edit([](RecordJson& j) { j["l_allHair"][4] = 7; }), "l_allHair[4]"},
-      {"extension as list", edit([](RecordJson& j) { j["s_tail"] = RecordJson::array(); }), "s_tail"},
-      {"item list as text", edit([](RecordJson& j) { j["s_stick"]["l_info"] = "none"; }), "s_stick.l_info"},
+       "l_allHair", "/l_allHair"},
+      {"strand as number", edit([](RecordJson& j) { j["l_allHair"][4] = 7; }), "l_allHair[4]", "/l_allHair/4"},
+      {"extension as list", edit([](RecordJson& j) { j["s_tail"] = RecordJson::array(); }), "s_tail", "/s_tail"},
+      {"item list as text", edit([](RecordJson& j) { j["s_stick"]["l_info"] = "none"; }), "s_stick.l_info", "/s_stick/l_info"},
       {"form not an instrument", edit([](RecordJson& j) { j["l_allHair"][3]["e_hairForm"] = 99; }),
-       "l_allHair[3].e_hairForm"},
+       "l_allHair[3].e_hairForm", "/l_allHair/3/e_hairForm"},
       {"extension lists of unequal length", edit([](RecordJson& j) { j["s_tail"]["m_colorTail"].erase(0); }),
-       "s_tail.m_colorTail"},
+       "s_tail.m_colorTail", "/s_tail"},
       {"one strand too many", edit([](RecordJson& j) { j["l_allHair"].push_back(j["l_allHair"][0]); }),
-       "l_allHair"},
-      {"one strand too few", edit([](RecordJson& j) { j["l_allHair"].erase(5); }), "l_allHair"},
-      {"no strands", edit([](RecordJson& j) { j["l_allHair"] = RecordJson::array(); }), "l_allHair"},
+       "l_allHair", "/l_allHair"},
+      {"one strand too few", edit([](RecordJson& j) { j["l_allHair"].erase(5); }), "l_allHair", "/l_allHair"},
+      {"no strands", edit([](RecordJson& j) { j["l_allHair"] = RecordJson::array(); }), "l_allHair", "/l_allHair"},
+      {"more stickers than a look holds", edit([](RecordJson& j) {
+         for (int i = 0; i < 300; ++i) j["s_stick"]["l_info"].push_back(j["s_stick"]["l_info"][0]);
+       }),
+       "s_stick.l_info", ""},
   };
 }
 
-TEST_F(RosterTest, ADamagedFileIsSetAsideAndOnlyThatClientStartsFresh) {
+TEST_F(RosterTest, DamageCostsOnlyWhatIsDamagedAndTheOriginalIsKept) {
   const std::string good = LookToLine(looks::WorkedLook(6, 9));
+  const RecordJson start = ToJson(Fresh(1));
   for (const Damage& d : DamagedFiles()) {
     SCOPED_TRACE(d.name);
     for (const std::string& name : FolderNames()) std::filesystem::remove(dir / name);
@@ -370,18 +376,46 @@ TEST_F(RosterTest, ADamagedFileIsSetAsideAndOnlyThatClientStartsFresh) {
 
     testing_support::LogCapture log;
     Restart();
-    EXPECT_EQ(Record(1), Fresh(1));
-    EXPECT_TRUE(roster->f_NewCaracterReturn(1));
-    EXPECT_FALSE(ExistsOnDisk(File(1)));
     EXPECT_EQ(ReadBytes(dir / "Section_1.json.bad"), damaged);
     EXPECT_EQ(Record(0), Saved(0));
     EXPECT_EQ(Record(2), Saved(2));
-    ASSERT_EQ(log.Count("Section_1.json"), 1) << testing::PrintToString(log.lines());
     if (!d.field.empty()) {
-      EXPECT_EQ(log.Count("field " + d.field + ":"), 1) << testing::PrintToString(log.lines());
+      EXPECT_GE(log.Count(d.field + ":"), 1) << testing::PrintToString(log.lines());
     }
-    EXPECT_EQ(log.Count(""), 1) << testing::PrintToString(log.lines());
+    if (d.field.empty()) {
+      // Nothing of it can be read: she starts fresh and her file is gone until she is worked on.
+      EXPECT_EQ(Record(1), Fresh(1));
+      EXPECT_TRUE(roster->f_NewCaracterReturn(1));
+      EXPECT_FALSE(ExistsOnDisk(File(1)));
+      EXPECT_EQ(log.Count(""), 1) << testing::PrintToString(log.lines());
+      continue;
+    }
+    // Everything but the damaged field is hers; the file holds the repaired look.
+    RecordJson expected = RecordJson::parse(good);
+    if (!d.defaulted.empty()) {
+      const RecordJson::json_pointer at(d.defaulted);
+      expected[at] = start[at];
+    } else {
+      auto& stickers = expected["s_stick"]["l_info"];
+      while (stickers.size() < S_ClotherAndDressUsed::kMaxItems) stickers.push_back(stickers[0]);
+    }
+    EXPECT_EQ(ToJson(Record(1)), expected);
+    EXPECT_EQ(ReadBytes(File(1)), LookToLine(Record(1)));
   }
+}
+
+TEST_F(RosterTest, ALookWithoutStrandsKeepsHerMakeupWithTheStartLayout) {
+  WriteBytes(File(1), R"({"m_used":true,"m_colorLipstick":{"r":1,"g":0,"b":0,"a":1},"m_idYelashes":2})");
+  testing_support::LogCapture log;
+  Restart();
+  S_UsedCharacterInfo expected = Fresh(1);
+  expected.m_used = true;
+  expected.m_colorLipstick = engine::Color(1, 0, 0, 1);
+  expected.m_idYelashes = 2;
+  EXPECT_EQ(Record(1), expected);
+  EXPECT_FALSE(roster->f_NewCaracterReturn(1));
+  EXPECT_TRUE(ExistsOnDisk(File(1)));
+  EXPECT_EQ(log.Count(""), 0) << testing::PrintToString(log.lines());
 }
 
 TEST_F(RosterTest, UnknownFieldsFromANewerSaveStillLoad) {
@@ -432,7 +466,7 @@ TEST_F(RosterTest, WritesAreAtomicAndAFailedWriteKeepsTheOldFileAndIsRetried) {
     // The file is written off the main thread: wait for it while the disk is still "full".
     EXPECT_FALSE(game->GetSystem<engine::StorageSystem>()->writer().Flush());
   }
-  EXPECT_EQ(engine::ReadWholeFile(File(0)).bytes, *oldBytes);  // read as is: a flush would retry the write
+  EXPECT_EQ(engine::ReadWholeFile(File(0), testing_support::kAnySize).bytes, *oldBytes);  // read as is: a flush would retry the write
   EXPECT_EQ(Record(0).m_colorLipstick, Color(1, 0, 0, 1));
   EXPECT_GE(log.Count(LookFileName(0) + " could not be written", engine::LogLevel::Error), 1);
   for (const std::string& name : FolderNames()) EXPECT_FALSE(name.ends_with(".tmp")) << name;

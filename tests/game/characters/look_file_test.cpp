@@ -145,9 +145,34 @@ TEST(LookFile, TheLastOfSeveralLinesIsTheLook) {
   ASSERT_TRUE(read.ok()) << read.Describe();
   EXPECT_EQ(read.info, last);
 
+  // An older line is not read at all; a last line cut short leaves the newest whole one as the look.
   read = LookFromText(LookToLine(first) + "\n{\"m_used\":1}\n" + LookToLine(last));
-  EXPECT_FALSE(read.ok());
-  EXPECT_EQ(read.Describe(), "line 2, field m_used: expected true or false");
+  ASSERT_TRUE(read.ok()) << read.Describe();
+  EXPECT_EQ(read.info, last);
+  const std::string whole = LookToLine(last);
+  read = LookFromText(LookToLine(first) + "\n" + whole + "\n" + whole.substr(0, whole.size() / 2));
+  EXPECT_TRUE(read.readable);
+  EXPECT_EQ(read.info, last);
+  EXPECT_EQ(read.Describe(), "line 3: not valid JSON");
+}
+
+TEST(LookFile, EachBadFieldKeepsItsBaseValueAndTheRestIsRead) {
+  const S_UsedCharacterInfo base = looks::StartLook(3, 1);
+  RecordJson j = ToJson(looks::WorkedLook(3, 4));
+  j["m_idYelashes"] = "three";
+  j["l_allHair"][1]["mc_color"]["r"] = nullptr;
+  j["s_tail"]["m_rotateTail"] = RecordJson::array({1});
+  LookRead read = LookFromText(DumpLine(j), base);
+  ASSERT_TRUE(read.readable);
+  ASSERT_EQ(read.faults.size(), 3u);
+  EXPECT_EQ(read.faults[0].field, "l_allHair[1].mc_color.r");
+  EXPECT_EQ(read.faults[1].field, "s_tail.m_rotateTail");
+  EXPECT_EQ(read.faults[2].field, "m_idYelashes");
+  S_UsedCharacterInfo expected = looks::WorkedLook(3, 4);
+  expected.m_idYelashes = base.m_idYelashes;
+  expected.l_allHair[1].mc_color = base.l_allHair[1].mc_color;
+  expected.s_tail = base.s_tail;
+  EXPECT_EQ(read.info, expected);
 }
 
 TEST(ColorInfo, StartColoursByClientAndRoundTrip) {

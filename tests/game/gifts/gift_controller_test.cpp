@@ -53,7 +53,7 @@ struct GiftsTest : ::testing::Test {
   }
   std::string File() {
     testing_support::FlushStorage();
-    return storage->files().ReadFile(C_GiftController::kFile).value_or("");
+    return storage->files().ReadFile(C_GiftController::kFile, testing_support::kAnySize).value_or("");
   }
 };
 
@@ -185,7 +185,9 @@ TEST_F(GiftsTest, ADamagedOrLostFileNeverTakesBackCollectedGifts) {
       {"no list", "{\"gifts\":3}", true},
       {"empty", "", true},
       {"lost", nullptr, false},
-      {"too short", "{\"c_gift\":[{\"m_activ\":true,\"m_giftsDone\":false,\"m_id\":0}]}", false},
+      // Brought into shape: the original is kept beside the rewritten file.
+      {"too short", "{\"c_gift\":[{\"m_activ\":true,\"m_giftsDone\":false,\"m_id\":0}]}", true},
+      {"id out of range", "{\"c_gift\":[{\"m_id\":99999999999},{},{},{},{},{},{}]}", true},
   };
   CollectAt(kTen);
   CollectAt(kTen + kDay);

@@ -92,7 +92,7 @@ TEST(GiftWindow, AFreshInstallOpensTheWindowAndDayOneIsCollectedThroughTheBox) {
   EXPECT_FALSE(g.Shown(g.present().mg_progress));
   EXPECT_TRUE(g.gifts().c_gift.c_gift[1].m_activ);
   testing_support::FlushStorage();
-  EXPECT_NE(g.storage->files().ReadFile("GiftInfo.json")->find("{\"m_activ\":true,\"m_giftsDone\":false,\"m_id\":1}"),
+  EXPECT_NE(g.storage->files().ReadFile("GiftInfo.json", testing_support::kAnySize)->find("{\"m_activ\":true,\"m_giftsDone\":false,\"m_id\":1}"),
             std::string::npos);
 }
 

@@ -131,7 +131,7 @@ struct ItemsTest : ::testing::Test {
   // Her look as her file holds it.
   S_UsedCharacterInfo File(int id) {
     testing_support::FlushStorage();
-    LookRead read = LookFromText(game->GetSystem<engine::StorageSystem>()->files().ReadFile(LookFileName(id)).value_or(""));
+    LookRead read = LookFromText(game->GetSystem<engine::StorageSystem>()->files().ReadFile(LookFileName(id), testing_support::kAnySize).value_or(""));
     EXPECT_TRUE(read.ok()) << read.Describe();
     return read.info;
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 
@@ -208,24 +209,58 @@ TEST_F(Album, ShareCopiesThePhotoBesideTheDataFolderAndLeavesTheCopy) {
   EXPECT_TRUE(g.TouchOn());
 }
 
-TEST_F(Album, APhotoThatDoesNotDecodeIsSkippedAndLeftInPlace) {
+TEST_F(Album, APhotoThatCannotBeShownIsSkippedAndLeftInPlace) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> lay;
+  };
+  const Case cases[] = {
+      {"not a picture", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::trunc) << "not a picture"; }},
+      {"64 GB of nothing",
+       [](const std::filesystem::path& f) { std::filesystem::resize_file(f, std::uintmax_t{64} << 30); }},
+      {"wider than any photo", [](const std::filesystem::path& f) { ASSERT_TRUE(SavePng(Image(2100, 4), f)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(Data());
+    LayMany(3);
+    c.lay(File(1));
+    const std::uintmax_t size = std::filesystem::file_size(File(1));
+    testing_support::LogCapture log;
+    auto game = Run();
+    Game& g = *game;
+    g.OpenAlbum();
+    EXPECT_GE(log.Count("Image_1"), 1);
+    EXPECT_TRUE(g.Thumb(0).gameObject().activeSelf());
+    EXPECT_FALSE(g.Thumb(1).gameObject().activeSelf());
+    EXPECT_TRUE(g.Thumb(2).gameObject().activeSelf());
+    // Neither shared nor deleted while it cannot be shown.
+    g.album().m_indexImage = 1;
+    g.album().f_ReactClik(2);
+    g.album().f_ReactClik(1);
+    testing_support::FlushStorage();
+    EXPECT_EQ(std::filesystem::file_size(File(1)), size);
+    EXPECT_FALSE(std::filesystem::exists(Data() / "Image_1.jpg"));
+    EXPECT_TRUE(C_UI::mc_this->c_buttons.at(6)->gameObject().activeSelf()) << "the way home is there";
+  }
+}
+
+TEST_F(Album, ASlotTakenByAFolderPassesThePhotoToTheNextFreeSlot) {
   LayMany(3);
-  { std::ofstream(File(1), std::ios::binary | std::ios::trunc) << "not a picture"; }
-  testing_support::LogCapture log;
+  std::filesystem::create_directory(File(3));
   auto game = Run();
-  Game& g = *game;
-  g.OpenAlbum();
-  EXPECT_GE(log.Count("Image_1"), 1);
-  EXPECT_TRUE(g.Thumb(0).gameObject().activeSelf());
-  EXPECT_FALSE(g.Thumb(1).gameObject().activeSelf());
-  EXPECT_TRUE(g.Thumb(2).gameObject().activeSelf());
-  // Neither shared nor deleted while it cannot be shown.
-  g.album().m_indexImage = 1;
-  g.album().f_ReactClik(2);
-  g.album().f_ReactClik(1);
-  testing_support::FlushStorage();
-  EXPECT_EQ(std::filesystem::file_size(File(1)), std::string("not a picture").size());
-  EXPECT_FALSE(std::filesystem::exists(Data() / "Image_1.jpg"));
+  const std::vector<uint8_t> png = EncodePng(Image(6, 8, kColours[10]));
+  testing_support::LogCapture log;
+  EXPECT_EQ(AlbumStore::f_Save(png), 4);
+  EXPECT_EQ(ColourIn(4), kColours[10]);
+  EXPECT_GE(log.Count("Image_3"), 1);
+  // When no slot can hold it, the photo is said not to be kept.
+  for (int slot = 0; slot < AlbumStore::kSlots; ++slot) {
+    std::filesystem::remove(File(slot));
+    std::filesystem::create_directory(File(slot));
+  }
+  EXPECT_EQ(AlbumStore::f_Save(png), -1);
+  EXPECT_GE(log.Count("not kept"), 1);
 }
 
 TEST_F(Album, KeptPhotosAndTheirStylesAreThereAfterARestart) {
