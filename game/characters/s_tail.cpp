@@ -35,6 +35,8 @@ void S_Tail::f_SetStart(const S_TailInfoUsed& _info, int _idClient) {
     piece.f_SetPlaice(static_cast<E_Instrument>(_info.m_idFormTail[i]));
     piece.f_SetGradient(_info.m_idGradientTail[i]);
     engine::Transform& t = piece.transform();
+    // The saved length is the piece's natural length again, as it was before the look was saved.
+    piece.m_yScaleHair = _info.m_scaleTail[i];
     t.SetLocalScale({piece.m_xScale, _info.m_scaleTail[i], 1});
     t.SetLocalRotation(engine::Transform::EulerToQuat({0, 0, _info.m_rotateTail[i]}));
     piece.gameObject().SetActive(true);

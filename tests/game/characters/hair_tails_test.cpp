@@ -240,9 +240,22 @@ TEST_F(HairTails, AWorkedExtensionIsSavedAndShownAgainAfterARestart) {
     EXPECT_NEAR(shown.m_rotateTail[i], saved.m_rotateTail[i], 1e-3f);
   }
   EXPECT_EQ(Piece(1, 1).ms_hair->color(), Color::White());  // the gradient's picture carries the colour
-  // A restored piece's natural length is 1 again: the shower brings it back there.
-  Piece(1, 1).f_Shower({0, 0});
-  EXPECT_FLOAT_EQ(Piece(1, 1).f_Length(), 1.0f);
+  // A restored piece behaves as it did before the restart: the growing shampoo goes on from the saved
+  // length (no snap back to 1) and the shower keeps it.
+  S_TailInfoUsed grown = saved;
+  grown.m_scaleTail = {1.3f, 0.7f};
+  tails->f_SetStartTail(grown, 0);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    C_HairTail& piece = Piece(1, static_cast<int>(i));
+    const float length = piece.f_Length();
+    EXPECT_FLOAT_EQ(length, grown.m_scaleTail[i]);
+    piece.f_HairExtensions();
+    EXPECT_GT(piece.f_Length(), length);
+    EXPECT_LT(piece.f_Length(), length + 0.01f);
+    piece.f_Shower({0, 0});
+    EXPECT_NEAR(piece.f_Length(), length, 0.01f);
+  }
 }
 
 TEST_F(HairTails, ASavedExtensionThatDoesNotFitIsLoggedAndNotShown) {
