@@ -69,6 +69,8 @@ class DemoSystem : public engine::System {
 
   bool done() const { return index_ >= steps_.size() && pending_.empty() && !shotPending_ && !checkPending_; }
   int skipped() const { return skipped_; }
+  // The name of the step playing now; empty before the first.
+  const std::string& stepName() const { return shotName_; }
   const std::vector<std::string>& written() const { return written_; }
   const std::vector<LayoutFault>& layoutFaults() const { return layoutFaults_; }
 

@@ -70,6 +70,13 @@ void ReportMonkeyProgress(engine::Engine& e, int64_t events, double seconds, dou
                   frame.renderers, " sprites, ", frame.drawCalls, " draw calls, ", frame.maskedRuns, " masked runs");
 }
 
+// The closing figures of a demo or monkey run: frame times and the most memory the process held.
+void PrintFrameReport(const engine::Engine& e, const char* run) {
+  std::optional<engine::ProcessMemory> memory = engine::ReadProcessMemory();
+  std::printf("%s: %s; peak memory %lld MB\n", run, e.frameTimes().Report().c_str(),
+              static_cast<long long>(memory ? Megabytes(memory->peakResidentBytes) : -1));
+}
+
 }  // namespace
 
 std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
@@ -205,6 +212,7 @@ int RunFrames(engine::Engine& e, const AppOptions& o) {
         static_cast<unsigned long long>(monkey->seed()), static_cast<long long>(monkey->eventsStarted()),
         static_cast<long long>(frame), seconds > 0 ? monkey->eventsStarted() / seconds : 0.0,
         static_cast<long long>(quits), static_cast<long long>(memory ? Megabytes(memory->peakResidentBytes) : -1));
+    PrintFrameReport(e, "monkey");
     if (const int signal = g_stopSignal.load(); signal != 0) return 128 + signal;
   }
   if (demo) {
@@ -213,6 +221,7 @@ int RunFrames(engine::Engine& e, const AppOptions& o) {
     if (!o.layoutCheckDir.empty()) {
       std::printf("layout check at %dx%d: %zu faults\n", o.width, o.height, demo->layoutFaults().size());
     }
+    PrintFrameReport(e, "demo");
   }
   // A broken layout rule fails the run, after its pictures are written.
   const int code = demo && !demo->layoutFaults().empty() ? 3 : 0;

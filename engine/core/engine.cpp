@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/log.h"
 
@@ -84,6 +85,9 @@ void Engine::Run() {
 }
 
 void Engine::Step(double dt) {
+  using Wall = std::chrono::steady_clock;
+  const Wall::time_point started = Wall::now();
+  FrameTimes::TakeMainThreadRaster();
   g_current = this;
   inFrame_ = true;
   if (dt < 0) dt = 0;
@@ -117,12 +121,16 @@ void Engine::Step(double dt) {
   scene_->RunRoutines();
   scene_->RunLateUpdate();
   for (auto& s : systems_) s->LateUpdate();
+  const Wall::time_point drawStarted = Wall::now();
   for (auto& s : systems_) s->Render();
+  const Wall::time_point drawEnded = Wall::now();
   for (auto& s : systems_) s->EndFrame();
   scene_->FlushDestroyed();
   inFrame_ = false;
   if (scenes_.loadPending()) scenes_.ProcessPending();
   ++time_.frameCount;
+  const std::chrono::duration<double> draw = drawEnded - drawStarted, all = Wall::now() - started;
+  frameTimes_.Add({all.count() - draw.count(), draw.count(), FrameTimes::TakeMainThreadRaster()});
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/frame_times.h"
 #include "engine/core/scene.h"
 #include "engine/core/system.h"
 #include "engine/core/time.h"
@@ -96,6 +97,9 @@ class Engine {
   bool quitRequested() const { return quit_; }
   bool inFrame() const { return inFrame_; }
   void NotifySceneUnloaded();
+  // Wall-clock times of the frames stepped so far.
+  const FrameTimes& frameTimes() const { return frameTimes_; }
+  FrameTimes& frameTimes() { return frameTimes_; }
 
   double maxFrameDelta = 0.1;
   int maxFixedStepsPerFrame = 8;
@@ -105,6 +109,7 @@ class Engine {
 
   std::unique_ptr<Clock> clock_;
   TimeState time_;
+  FrameTimes frameTimes_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unique_ptr<Scene> scene_;
   SceneManager scenes_;

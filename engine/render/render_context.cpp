@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/geometry_recorder.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -28,11 +29,12 @@ SDL_Color RenderContext::ToSdl(const Color& c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-void RenderContext::Begin(SDL_Texture* texture) {
-  if (texture != batchTexture_) {
+void RenderContext::Begin(const Texture* texture, SDL_Texture* sdl) {
+  if (sdl != batchTexture_) {
     Flush();
-    batchTexture_ = texture;
+    batchTexture_ = sdl;
   }
+  batchOwner_ = texture;
 }
 
 void RenderContext::DrawTriangles(const Texture* texture, std::span<const Vertex2D> vertices,
@@ -49,7 +51,7 @@ void RenderContext::DrawTriangles(const Texture* texture, std::span<const Vertex
   }
   SDL_Texture* sdl = texture ? texture->sdl() : nullptr;
   if (texture && !sdl) return;
-  Begin(sdl);
+  Begin(texture, sdl);
   const int base = static_cast<int>(vertices_.size());
   for (const Vertex2D& v : vertices) {
     Vec2 p = WorldToPixel(v.pos);
@@ -67,7 +69,7 @@ void RenderContext::DrawQuad(const Texture* texture, const std::array<Vec2, 4>& 
 
   SDL_Texture* sdl = texture ? texture->sdl() : nullptr;
   if (texture && !sdl) return;
-  Begin(sdl);
+  Begin(texture, sdl);
   const int base = static_cast<int>(vertices_.size());
   const SDL_Color c = ToSdl(color);
   const float u0 = uv.x, v0 = uv.y, u1 = uv.xMax(), v1 = uv.yMax();
@@ -85,6 +87,7 @@ void RenderContext::Flush() {
   }
   SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                      indices_.data(), static_cast<int>(indices_.size()));
+  if (GeometryRecorder::recording()) GeometryRecorder::Add(batchOwner_, vertices_, indices_);
   ++drawCalls_;
   triangles_ += static_cast<int>(indices_.size() / 3);
   vertices_.clear();

@@ -60,7 +60,7 @@ class RenderContext {
   static SDL_Color ToSdl(const Color& c);
 
  private:
-  void Begin(SDL_Texture* texture);
+  void Begin(const Texture* texture, SDL_Texture* sdl);
 
   SDL_Renderer* renderer_;
   const Camera& camera_;
@@ -69,6 +69,7 @@ class RenderContext {
   Vec2 offset_;
   RectF visible_;
   SDL_Texture* batchTexture_ = nullptr;
+  const Texture* batchOwner_ = nullptr;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int drawCalls_ = 0;

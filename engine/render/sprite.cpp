@@ -2,8 +2,10 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 
+#include "engine/core/frame_times.h"
 #include "engine/core/log.h"
 #include "engine/render/recent_rasters.h"
 #include "engine/render/svg_size.h"
@@ -11,11 +13,15 @@
 namespace engine {
 namespace {
 
-// Null when the rasteriser cannot read the text. The caller frees the surface.
+// Null when the rasteriser cannot read the text. The caller frees the surface. Main thread only: the
+// time goes into the frame's rasterising figure.
 SDL_Surface* RasteriseSvg(const std::string& svg, int pixelHeight) {
+  const auto started = std::chrono::steady_clock::now();
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, 0, pixelHeight) : nullptr;
   if (rw) SDL_RWclose(rw);
+  FrameTimes::AddMainThreadRaster(
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
   return surface;
 }
 

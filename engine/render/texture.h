@@ -18,7 +18,7 @@
 
 namespace engine {
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // Null (logged) for an empty image or one larger than the renderer takes. With no renderer up yet the
   // pixels are kept and uploaded when the texture is first drawn.
