@@ -1,5 +1,9 @@
 #include "engine/platform/process_memory.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,6 +31,12 @@ std::optional<ProcessMemory> ReadProcessMemory() {
   }
   if (!resident || !peak) return std::nullopt;
   return m;
+}
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

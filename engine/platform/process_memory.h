@@ -13,4 +13,8 @@ struct ProcessMemory {
 // nullopt where the system does not tell (only Linux's /proc is read).
 std::optional<ProcessMemory> ReadProcessMemory();
 
+// Hands memory the allocator holds free back to the system (after a scene went). Does nothing where
+// the allocator cannot.
+void ReturnFreedMemory();
+
 }  // namespace engine

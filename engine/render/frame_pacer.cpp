@@ -38,7 +38,7 @@ FramePacer::~FramePacer() {
 }
 
 void FramePacer::EndFrame() {
-  if (!flush_ || ++frames_ < kFramesPerBatch) return;
+  if (!flush_ || ++frames_ < framesPerBatch_) return;
   frames_ = 0;
   ++batches_;
   if (!fence_) {

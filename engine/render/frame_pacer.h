@@ -1,11 +1,11 @@
-// Hands off-screen frames to the GL driver and keeps it from falling behind.
+// Hands frames to the GL driver and keeps it from falling behind.
 //
-// A window's present gives the driver each frame and makes the program wait when the driver is frames
-// behind. Headless frames are never presented, so without this nothing tells the driver that a frame is
-// over: a software rasteriser then queues frame after frame (thousands, in a monkey run), holding each
-// one's vertex data and every texture it drew with, freed or not, until some texture change forces it to
-// catch up. The pacer submits the queued work every few frames behind a fence and waits for the fence of
-// the batch before, so at most two batches are ever queued while the driver still works alongside.
+// Headless frames are never presented, so without this nothing tells the driver that a frame is over: a
+// software rasteriser then queues frame after frame (thousands, in a monkey run), holding each one's
+// vertex data and every texture it drew with, freed or not, until some texture change forces it to catch
+// up. A window's present lets the driver run a few frames ahead too. The pacer submits each frame's work
+// behind a fence and waits for the fence of the frame before, so the driver holds at most two frames of
+// queued drawing while it still works alongside the next frame's logic.
 //
 // Only for the OpenGL renderers; for any other renderer EndFrame does nothing.
 #pragma once
@@ -17,9 +17,9 @@ namespace engine {
 
 class FramePacer {
  public:
-  // Frames handed to the driver together: one hand-over per frame costs the rasteriser's threads a
-  // wake-up each, more than the frame's drawing at small sizes.
-  static constexpr int kFramesPerBatch = 16;
+  // Frames handed to the driver together, by default. Every frame: each queued frame holds its vertex
+  // data and the textures it drew with, so batches of many frames cost memory and uneven frames.
+  static constexpr int kFramesPerBatch = 1;
 
   explicit FramePacer(SDL_Renderer* renderer);
   ~FramePacer();
@@ -30,6 +30,9 @@ class FramePacer {
   void EndFrame();
   // Batches handed over so far (for tests and profiling).
   int64_t batches() const { return batches_; }
+  int framesPerBatch() const { return framesPerBatch_; }
+  // For benches comparing batch sizes; at least 1.
+  void SetFramesPerBatch(int frames) { framesPerBatch_ = frames < 1 ? 1 : frames; }
   bool active() const { return flush_ != nullptr; }
 
  private:
@@ -46,6 +49,7 @@ class FramePacer {
   DeleteFn delete_ = nullptr;
   Sync pending_ = nullptr;  // the fence of the batch handed over last
   int frames_ = 0;
+  int framesPerBatch_ = kFramesPerBatch;
   int64_t batches_ = 0;
   bool reportedTimeout_ = false;
 };
