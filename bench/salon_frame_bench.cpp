@@ -43,8 +43,11 @@ void Replay(SDL_Renderer* r, SDL_Texture* target, const std::vector<GeometryReco
   SDL_RenderClear(r);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   for (const GeometryRecorder::Batch& b : batches) {
-    SDL_RenderGeometry(r, b.texture ? b.texture->sdl() : nullptr, b.vertices.data(),
-                       static_cast<int>(b.vertices.size()), b.indices.data(), static_cast<int>(b.indices.size()));
+    SDL_Texture* t = b.texture ? b.texture->sdl() : nullptr;
+    if (t) SDL_SetTextureBlendMode(t, b.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r, t, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                       static_cast<int>(b.indices.size()));
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   }
   Sync(r);
 }

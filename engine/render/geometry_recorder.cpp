@@ -35,12 +35,12 @@ std::vector<GeometryRecorder::Batch> GeometryRecorder::Take() {
   return std::exchange(state().batches, {});
 }
 
-void GeometryRecorder::Add(const Texture* texture, std::span<const SDL_Vertex> vertices,
+void GeometryRecorder::Add(const Texture* texture, bool opaque, std::span<const SDL_Vertex> vertices,
                            std::span<const int> indices) {
   Recording& r = state();
   if (!r.on) return;
-  r.batches.push_back({texture ? texture->shared_from_this() : nullptr, {vertices.begin(), vertices.end()},
-                       {indices.begin(), indices.end()}});
+  r.batches.push_back({texture ? texture->shared_from_this() : nullptr, opaque,
+                       {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ class GeometryRecorder {
  public:
   struct Batch {
     std::shared_ptr<const Texture> texture;  // null: flat colour
+    bool opaque = false;                     // drawn without blending
     std::vector<SDL_Vertex> vertices;        // target pixels
     std::vector<int> indices;
   };
@@ -29,7 +30,8 @@ class GeometryRecorder {
   static bool recording();
   // The batches since the last Take.
   static std::vector<Batch> Take();
-  static void Add(const Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+  static void Add(const Texture* texture, bool opaque, std::span<const SDL_Vertex> vertices,
+                  std::span<const int> indices);
 };
 
 }  // namespace engine

@@ -167,4 +167,11 @@ std::optional<Image> LoadPng(const std::filesystem::path& path) {
   return image;
 }
 
+bool IsOpaque(const Image& image) {
+  if (image.empty()) return false;
+  for (size_t i = 3; i < image.pixels.size(); i += 4)
+    if (image.pixels[i] != 255) return false;
+  return true;
+}
+
 }  // namespace engine

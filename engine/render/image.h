@@ -38,6 +38,9 @@ struct Image {
   bool operator==(const Image&) const = default;
 };
 
+// Every pixel's alpha is 255 (false for an empty image).
+bool IsOpaque(const Image& image);
+
 // PNG bytes of the image; empty (with a log line) when it cannot be encoded.
 std::vector<uint8_t> EncodePng(const Image& image);
 // Any PNG (palette, grey, 16-bit...) read as RGBA; nullopt (with a log line) when the bytes are not one

@@ -29,10 +29,11 @@ SDL_Color RenderContext::ToSdl(const Color& c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-void RenderContext::Begin(const Texture* texture, SDL_Texture* sdl) {
-  if (sdl != batchTexture_) {
+void RenderContext::Begin(const Texture* texture, SDL_Texture* sdl, bool opaque) {
+  if (sdl != batchTexture_ || opaque != batchOpaque_) {
     Flush();
     batchTexture_ = sdl;
+    batchOpaque_ = opaque;
   }
   batchOwner_ = texture;
 }
@@ -51,7 +52,9 @@ void RenderContext::DrawTriangles(const Texture* texture, std::span<const Vertex
   }
   SDL_Texture* sdl = texture ? texture->sdl() : nullptr;
   if (texture && !sdl) return;
-  Begin(texture, sdl);
+  bool opaque = texture && texture->opaque();
+  for (const Vertex2D& v : vertices) opaque = opaque && ToSdl(v.color).a == 255;
+  Begin(texture, sdl, opaque);
   const int base = static_cast<int>(vertices_.size());
   for (const Vertex2D& v : vertices) {
     Vec2 p = WorldToPixel(v.pos);
@@ -69,9 +72,9 @@ void RenderContext::DrawQuad(const Texture* texture, const std::array<Vec2, 4>& 
 
   SDL_Texture* sdl = texture ? texture->sdl() : nullptr;
   if (texture && !sdl) return;
-  Begin(texture, sdl);
-  const int base = static_cast<int>(vertices_.size());
   const SDL_Color c = ToSdl(color);
+  Begin(texture, sdl, texture && texture->opaque() && c.a == 255);
+  const int base = static_cast<int>(vertices_.size());
   const float u0 = uv.x, v0 = uv.y, u1 = uv.xMax(), v1 = uv.yMax();
   vertices_.push_back({{px[0].x, px[0].y}, c, {u0, v1}});
   vertices_.push_back({{px[1].x, px[1].y}, c, {u1, v1}});
@@ -85,9 +88,15 @@ void RenderContext::Flush() {
     vertices_.clear();
     return;
   }
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  if (batchOpaque_) {
+    SDL_GetTextureBlendMode(batchTexture_, &blend);
+    SDL_SetTextureBlendMode(batchTexture_, SDL_BLENDMODE_NONE);
+  }
   SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                      indices_.data(), static_cast<int>(indices_.size()));
-  if (GeometryRecorder::recording()) GeometryRecorder::Add(batchOwner_, vertices_, indices_);
+  if (batchOpaque_) SDL_SetTextureBlendMode(batchTexture_, blend);
+  if (GeometryRecorder::recording()) GeometryRecorder::Add(batchOwner_, batchOpaque_, vertices_, indices_);
   ++drawCalls_;
   triangles_ += static_cast<int>(indices_.size() / 3);
   vertices_.clear();

@@ -1,6 +1,6 @@
 // What a Renderer draws with. Triangles are given in world coordinates and converted to the pixels of
 // the current target through the camera; consecutive triangles with the same texture go to SDL in one
-// SDL_RenderGeometry call.
+// SDL_RenderGeometry call. An opaque texture drawn with fully opaque colours is drawn without blending.
 //
 //   Vertex2D v[4] = {{bl, tint, {0, 1}}, {br, tint, {1, 1}}, {tr, tint, {1, 0}}, {tl, tint, {0, 0}}};
 //   int idx[6] = {0, 1, 2, 0, 2, 3};
@@ -60,7 +60,8 @@ class RenderContext {
   static SDL_Color ToSdl(const Color& c);
 
  private:
-  void Begin(const Texture* texture, SDL_Texture* sdl);
+  // Starts a new batch unless the last one has the same texture and blending.
+  void Begin(const Texture* texture, SDL_Texture* sdl, bool opaque);
 
   SDL_Renderer* renderer_;
   const Camera& camera_;
@@ -70,6 +71,7 @@ class RenderContext {
   RectF visible_;
   SDL_Texture* batchTexture_ = nullptr;
   const Texture* batchOwner_ = nullptr;
+  bool batchOpaque_ = false;  // drawn without blending
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   int drawCalls_ = 0;

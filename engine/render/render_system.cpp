@@ -3,11 +3,17 @@
 #include <cstdlib>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/core/log.h"
 #include "engine/platform/device_system.h"
+#include "engine/platform/process_memory.h"
 #include "engine/render/camera.h"
 #include "engine/render/recent_rasters.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_drawing.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/window_fit.h"
 
 namespace engine {
@@ -113,7 +119,7 @@ bool RenderSystem::Start() {
   RenderDevice::SetCurrent(device_);
   LogInfo("RenderSystem: ", info.name, " renderer, ", w, "x", h, options_.headless ? " headless" : "");
 
-  if (options_.headless) pacer_ = std::make_unique<FramePacer>(renderer_);
+  pacer_ = std::make_unique<FramePacer>(renderer_);
   if (!options_.headless) SDL_GetRendererOutputSize(renderer_, &w, &h);
   ApplySize(w, h);
   return frame_ != nullptr;
@@ -145,6 +151,7 @@ void RenderSystem::Resize(int width, int height) {
 void RenderSystem::BeginFrame() {
   if (!device_) return;
   RenderDevice::SetCurrent(device_);
+  Sprite::CollectRasters();
   if (!options_.headless) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -163,14 +170,19 @@ void RenderSystem::Render() {
   DrawFrame();
   if (options_.headless) {
     SDL_RenderFlush(renderer_);
-    if (pacer_) pacer_->EndFrame();
-    return;
+  } else {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(frame_->sdl(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frame_->sdl(), nullptr, nullptr);
+    SDL_SetTextureBlendMode(frame_->sdl(), SDL_BLENDMODE_BLEND);
+    SDL_RenderPresent(renderer_);
   }
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetTextureBlendMode(frame_->sdl(), SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, frame_->sdl(), nullptr, nullptr);
-  SDL_SetTextureBlendMode(frame_->sdl(), SDL_BLENDMODE_BLEND);
-  SDL_RenderPresent(renderer_);
+  if (pacer_) pacer_->EndFrame();
+  if (sceneLoaded_) {
+    sceneLoaded_ = false;
+    if (Camera* camera = Camera::main()) PrepareSceneArt(*camera);
+    ReturnFreedMemory();
+  }
 }
 
 void RenderSystem::DrawFrame() {
@@ -186,11 +198,39 @@ void RenderSystem::DrawFrame() {
     return;
   }
   reportedNoCamera_ = false;
+  const int64_t standIns = Sprite::standIns();
   stats_ = pass_.Draw(engine_->scene(), *camera, *frame_, *device_);
+  frameHasStandIns_ = Sprite::standIns() != standIns;
 }
 
-Image RenderSystem::ReadPixels() const {
+void RenderSystem::PrepareSceneArt(const Camera& camera) {
+  if (!engine_) return;
+  // Every vector sprite of the scene, shown or not yet (a strip's items, a panel that opens later), is
+  // asked of the raster worker at the size it has now, so it is ready when it first appears.
+  const float ppu = camera.PixelsPerUnit({float(width_), float(height_)});
+  auto visit = [ppu](auto& self, Transform& t) -> void {
+    GameObject& go = t.gameObject();
+    if (go.destroyPending()) return;
+    for (const auto& c : go.components()) {
+      auto* sr = dynamic_cast<SpriteRenderer*>(c.get());
+      if (!sr || !sr->sprite() || !sr->sprite()->isVector()) continue;
+      const Vec2 size = sr->drawnSize();
+      if (size.x == 0 || size.y == 0) continue;
+      const RectF r = sr->sprite()->rect();
+      sr->sprite()->Prepare(
+          NeededPixelHeight(SpriteCorners(t, size, sr->sprite()->pivot()), r.width / r.height, ppu));
+    }
+    for (Transform* child : t.children()) self(self, *child);
+  };
+  for (GameObject* root : engine_->scene().roots()) visit(visit, root->transform());
+}
+
+Image RenderSystem::ReadPixels() {
   if (!frame_ || !frameDrawn_) return Image();
+  for (int tries = 0; frameHasStandIns_ && tries < 3; ++tries) {
+    Sprite::FinishRasters();
+    DrawFrame();
+  }
   return frame_->ReadPixels().value_or(Image());
 }
 
@@ -200,7 +240,13 @@ bool RenderSystem::RenderToTexture(const Camera& camera, Texture& target) {
     return false;
   }
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  pass_.Draw(engine_->scene(), camera, target, *device_);
+  // Drawn again while art was still being rasterised: the picture must not depend on the worker.
+  for (int tries = 0; tries < 3; ++tries) {
+    const int64_t standIns = Sprite::standIns();
+    pass_.Draw(engine_->scene(), camera, target, *device_);
+    if (Sprite::standIns() == standIns) break;
+    Sprite::FinishRasters();
+  }
   SDL_SetRenderTarget(renderer_, previous);
   return true;
 }

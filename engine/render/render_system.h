@@ -45,6 +45,7 @@ class RenderSystem : public System {
   void Attach(Engine& engine) override;
   void BeginFrame() override;
   void Render() override;
+  void OnSceneUnloaded() override { sceneLoaded_ = true; }
 
   // False when SDL could not give a window and renderer (logged); frames then draw nothing.
   bool ready() const { return device_ != nullptr; }
@@ -56,14 +57,16 @@ class RenderSystem : public System {
   void Resize(int width, int height);
 
   // The last drawn frame, RGBA, rows from the top. Empty before the first frame or when not ready.
-  Image ReadPixels() const;
+  // A frame drawn while some art was still being rasterised is drawn again once it is all made, so
+  // the picture never depends on the raster worker's timing.
+  Image ReadPixels();
   // Draws the scene as `camera` sees it into `target` (a render target), with the frame's code.
   // False (logged) when `target` is not a live render target.
   bool RenderToTexture(const Camera& camera, Texture& target);
 
   const RenderStats& lastStats() const { return stats_; }
-  // Null in a window, where presenting paces the driver.
   const FramePacer* pacer() const { return pacer_.get(); }
+  FramePacer* pacer() { return pacer_.get(); }
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   const std::shared_ptr<RenderDevice>& device() const { return device_; }
@@ -72,6 +75,7 @@ class RenderSystem : public System {
   bool Start();
   void ApplySize(int width, int height);
   void DrawFrame();
+  void PrepareSceneArt(const Camera& camera);
 
   RenderOptions options_;
   Engine* engine_ = nullptr;
@@ -84,9 +88,11 @@ class RenderSystem : public System {
   int height_ = 0;
   std::shared_ptr<Texture> frame_;
   bool frameDrawn_ = false;
+  bool frameHasStandIns_ = false;  // drawn with a raster of another size, or without one
+  bool sceneLoaded_ = false;       // a new scene is up: prepare its art, hand the old one's memory back
   ScenePass pass_;
   RenderStats stats_;
-  std::unique_ptr<FramePacer> pacer_;  // headless only: there is no present to pace the driver
+  std::unique_ptr<FramePacer> pacer_;
   bool reportedNoCamera_ = false;
 };
 

@@ -1,31 +1,129 @@
 #include "engine/render/sprite.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <set>
+#include <vector>
 
 #include "engine/core/frame_times.h"
 #include "engine/core/log.h"
+#include "engine/render/raster_worker.h"
 #include "engine/render/recent_rasters.h"
 #include "engine/render/svg_size.h"
 
 namespace engine {
+
+struct Sprite::Rasters : std::enable_shared_from_this<Sprite::Rasters> {
+  std::string name;
+  std::shared_ptr<const std::string> svg;
+  float aspect = 1;  // width / height
+  std::map<int, std::weak_ptr<Texture>> made;
+  std::map<int, std::shared_ptr<RasterWorker::Job>> jobs;
+  std::set<int> prepared;
+  int count = 0;
+  bool failed = false;
+  bool listed = false;  // among the sprites waiting for the worker
+
+  void Ask(int bucket, RasterWorker::Urgency urgency);
+  // The live raster of `bucket`, taking in the worker's result first when it is there.
+  std::shared_ptr<Texture> Ready(int bucket);
+  void TakeFinished();
+  std::shared_ptr<Texture> Nearest(int bucket) const;
+  std::shared_ptr<Texture> MakeHere(int bucket);
+  void Failed(const std::string& why);
+};
+
 namespace {
 
-// Null when the rasteriser cannot read the text. The caller frees the surface. Main thread only: the
-// time goes into the frame's rasterising figure.
-SDL_Surface* RasteriseSvg(const std::string& svg, int pixelHeight) {
-  const auto started = std::chrono::steady_clock::now();
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, 0, pixelHeight) : nullptr;
-  if (rw) SDL_RWclose(rw);
-  FrameTimes::AddMainThreadRaster(
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
-  return surface;
+int64_t g_standIns = 0;
+
+// Sprites with a raster on the worker, so finished ones are taken in even when nothing asks again.
+std::vector<std::weak_ptr<Sprite::Rasters>>& waiting() {
+  static std::vector<std::weak_ptr<Sprite::Rasters>> w;
+  return w;
+}
+
+// The raster height of a bucket, keeping the width within the texture limit too.
+int RasterHeight(int bucket, float aspect) {
+  int height = Sprite::BucketHeight(bucket);
+  if (height * aspect > Sprite::kMaxRasterSide) height = std::max(1, int(Sprite::kMaxRasterSide / aspect));
+  return height;
+}
+
+double Since(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
 
 }  // namespace
+
+void Sprite::Rasters::Ask(int bucket, RasterWorker::Urgency urgency) {
+  jobs[bucket] = RasterWorker::Request(svg, RasterHeight(bucket, aspect), urgency);
+  if (!listed) waiting().push_back(shared_from_this());
+  listed = true;
+}
+
+void Sprite::Rasters::Failed(const std::string& why) {
+  if (!failed) LogError("Sprite: the SVG ", name, " does not rasterise: ", why);
+  failed = true;
+}
+
+std::shared_ptr<Texture> Sprite::Rasters::Ready(int bucket) {
+  auto& slot = made[bucket];
+  std::shared_ptr<Texture> raster = slot.lock();
+  if (raster && raster->usable()) return raster;
+  auto job = jobs.find(bucket);
+  if (job == jobs.end() || !job->second->done()) return nullptr;
+  std::shared_ptr<RasterWorker::Job> finished = std::move(job->second);
+  jobs.erase(job);
+  if (!finished->image) {
+    Failed(finished->error);
+    return nullptr;
+  }
+  raster = Texture::FromImage(std::move(*finished->image));
+  if (raster) raster->SetOpaque(finished->opaque);
+  slot = raster;
+  ++count;
+  RecentRasters::Keep(raster);
+  return raster;
+}
+
+void Sprite::Rasters::TakeFinished() {
+  std::vector<int> finished;
+  for (const auto& [bucket, job] : jobs)
+    if (job->done()) finished.push_back(bucket);
+  for (int bucket : finished) Ready(bucket);
+}
+
+std::shared_ptr<Texture> Sprite::Rasters::Nearest(int bucket) const {
+  std::shared_ptr<Texture> best;
+  int bestDistance = 0;
+  for (const auto& [b, weak] : made) {
+    std::shared_ptr<Texture> t = weak.lock();
+    if (!t || !t->usable()) continue;
+    // On a tie the larger one: it only loses detail, never sharpness.
+    const int distance = 2 * std::abs(b - bucket) - (b > bucket ? 1 : 0);
+    if (!best || distance < bestDistance) best = std::move(t), bestDistance = distance;
+  }
+  return best;
+}
+
+std::shared_ptr<Texture> Sprite::Rasters::MakeHere(int bucket) {
+  const auto started = std::chrono::steady_clock::now();
+  std::string error;
+  std::optional<Image> image = RasterWorker::RasteriseNow(*svg, RasterHeight(bucket, aspect), error);
+  FrameTimes::AddMainThreadRaster(Since(started));
+  if (!image) {
+    Failed(error);
+    return nullptr;
+  }
+  const bool opaque = IsOpaque(*image);
+  std::shared_ptr<Texture> raster = Texture::FromImage(std::move(*image));
+  if (raster) raster->SetOpaque(opaque);
+  made[bucket] = raster;
+  ++count;
+  return raster;
+}
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, std::optional<RectF> rect,
                                        Vec2 pivot, float pixelsPerUnit) {
@@ -47,16 +145,12 @@ std::shared_ptr<Sprite> Sprite::FromSvg(std::string svgText, std::string name, V
     LogError("Sprite::FromSvg: ", name, " has no <svg> element with a viewBox or a width and height");
     return nullptr;
   }
-  // A tiny raster tells text the rasteriser cannot read from a drawable file, once, at load.
-  SDL_Surface* probe = RasteriseSvg(svgText, 2);
-  if (!probe) {
-    LogError("Sprite::FromSvg: ", name, " does not parse as SVG: ", SDL_GetError());
-    return nullptr;
-  }
-  SDL_FreeSurface(probe);
   std::shared_ptr<Sprite> s(new Sprite());
   s->name_ = std::move(name);
-  s->svg_ = std::move(svgText);
+  s->rasters_ = std::make_shared<Rasters>();
+  s->rasters_->name = s->name_;
+  s->rasters_->svg = std::make_shared<const std::string>(std::move(svgText));
+  s->rasters_->aspect = declared->x / declared->y;
   s->rect_ = {0, 0, declared->x, declared->y};
   s->pivot_ = pivot;
   return s;
@@ -70,7 +164,7 @@ std::shared_ptr<Sprite> Sprite::Derive(const Sprite& source, Vec2 pivot, float p
   std::shared_ptr<Sprite> s(new Sprite());
   s->name_ = source.name_;
   s->texture_ = source.texture_;
-  s->svg_ = source.svg_;
+  s->rasters_ = source.rasters_;  // the same picture: its rasters serve both
   s->rect_ = source.rect_;
   s->pivot_ = pivot;
   s->pixelsPerUnit_ = pixelsPerUnit;
@@ -97,68 +191,91 @@ int Sprite::BucketHeight(int bucket) {
   return std::min(kMaxRasterSide, static_cast<int>(std::ceil(std::exp2(bucket / 4.0) - 1e-6)));
 }
 
+int Sprite::rasterCount() const {
+  return rasters_ ? rasters_->count : 0;
+}
+
 Sprite::Source Sprite::Resolve(float pixelHeight) const {
   if (!isVector())
     return {texture_,
             {rect_.x / texture_->width(), rect_.y / texture_->height(), rect_.width / texture_->width(),
              rect_.height / texture_->height()}};
-  int bucket = SizeBucket(pixelHeight);
-  auto& slot = rasters_[bucket];
-  std::shared_ptr<Texture> raster = slot.lock();
-  if (!raster || !raster->usable()) {
-    raster = Rasterise(BucketHeight(bucket));
-    slot = raster;
-  }
+  const int bucket = SizeBucket(pixelHeight);
+  std::shared_ptr<Texture> raster = rasters_->Ready(bucket);
+  if (!raster && !rasters_->failed) raster = rasters_->MakeHere(bucket);
   RecentRasters::Keep(raster);
   return {raster, {0, 0, 1, 1}};
 }
 
+Sprite::Source Sprite::ResolveSoon(float pixelHeight) const {
+  if (!isVector()) return Resolve(pixelHeight);
+  const int bucket = SizeBucket(pixelHeight);
+  if (std::shared_ptr<Texture> raster = rasters_->Ready(bucket)) {
+    RecentRasters::Keep(raster);
+    return {raster, {0, 0, 1, 1}};
+  }
+  if (rasters_->failed) return {};
+  if (auto job = rasters_->jobs.find(bucket); job != rasters_->jobs.end()) {
+    RasterWorker::Hurry(job->second);
+  } else {
+    rasters_->Ask(bucket, RasterWorker::Urgency::Drawn);
+  }
+  ++g_standIns;
+  return {rasters_->Nearest(bucket), {0, 0, 1, 1}, false};
+}
+
+void Sprite::Prepare(float pixelHeight) const {
+  if (!isVector() || rasters_->failed) return;
+  const int bucket = SizeBucket(pixelHeight);
+  if (!rasters_->prepared.insert(bucket).second || rasters_->jobs.count(bucket)) return;
+  if (std::shared_ptr<Texture> live = rasters_->made[bucket].lock(); live && live->usable()) return;
+  rasters_->Ask(bucket, RasterWorker::Urgency::Prepared);
+}
+
+void Sprite::CollectRasters() {
+  auto& w = waiting();
+  std::erase_if(w, [](const std::weak_ptr<Rasters>& weak) {
+    std::shared_ptr<Rasters> r = weak.lock();
+    if (!r) return true;
+    r->TakeFinished();
+    r->listed = !r->jobs.empty();
+    return !r->listed;
+  });
+}
+
+void Sprite::FinishRasters() {
+  if (waiting().empty()) return;
+  const auto started = std::chrono::steady_clock::now();
+  RasterWorker::WaitIdle();
+  FrameTimes::AddMainThreadRaster(Since(started));
+  CollectRasters();
+}
+
+int64_t Sprite::standIns() {
+  return g_standIns;
+}
+
 const Image* Sprite::ReadPixels(float pixelHeight) const {
   if (!isVector()) {
-    if (!rasterFailed_) LogError("Sprite::ReadPixels: ", name_, " is a bitmap sprite; its pixels are not kept");
-    rasterFailed_ = true;
+    if (!pixelsFailed_) LogError("Sprite::ReadPixels: ", name_, " is a bitmap sprite; its pixels are not kept");
+    pixelsFailed_ = true;
     return nullptr;
   }
   const int bucket = SizeBucket(pixelHeight);
   if (pixelsBucket_ == bucket && pixels_) return &*pixels_;
-  int height = BucketHeight(bucket);
-  const float aspect = rect_.width / rect_.height;
-  if (height * aspect > kMaxRasterSide) height = std::max(1, int(kMaxRasterSide / aspect));
-  SDL_Surface* surface = RasteriseSvg(svg_, height);
-  SDL_Surface* rgba = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  if (surface) SDL_FreeSurface(surface);
-  if (!rgba) {
-    if (!rasterFailed_) LogError("Sprite::ReadPixels: the SVG ", name_, " does not rasterise: ", SDL_GetError());
-    rasterFailed_ = true;
+  const auto started = std::chrono::steady_clock::now();
+  std::string error;
+  std::optional<Image> image =
+      RasterWorker::RasteriseNow(*rasters_->svg, RasterHeight(bucket, rasters_->aspect), error);
+  FrameTimes::AddMainThreadRaster(Since(started));
+  if (!image) {
+    if (!pixelsFailed_) LogError("Sprite::ReadPixels: the SVG ", name_, " does not rasterise: ", error);
+    pixelsFailed_ = true;
     return nullptr;
   }
-  Image image(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-    std::copy(row, row + rgba->w * 4, image.pixels.begin() + static_cast<ptrdiff_t>(y) * rgba->w * 4);
-  }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
   pixelsBucket_ = bucket;
   pixels_ = std::move(image);
   return &*pixels_;
-}
-
-std::shared_ptr<Texture> Sprite::Rasterise(int pixelHeight) const {
-  // Keep the width within the texture limit too.
-  float aspect = rect_.width / rect_.height;
-  if (pixelHeight * aspect > kMaxRasterSide) pixelHeight = std::max(1, int(kMaxRasterSide / aspect));
-  SDL_Surface* surface = RasteriseSvg(svg_, pixelHeight);
-  if (!surface) {
-    if (!rasterFailed_) LogError("Sprite: the SVG ", name_, " does not rasterise: ", SDL_GetError());
-    rasterFailed_ = true;
-    return nullptr;
-  }
-  auto texture = Texture::FromSurface(surface);
-  SDL_FreeSurface(surface);
-  ++rasterCount_;
-  return texture;
 }
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 // A Sprite is a picture to draw: a rectangle of a texture with a pivot and a pixels-per-unit scale, so
 // its size in the scene is known. Vector sprites (SVG) have no fixed texture: they are rasterised at the
 // size they are drawn on screen, one raster per size bucket, shared while anything draws at that size and
-// kept a while after that among the recent rasters (recent_rasters.h).
+// kept a while after that among the recent rasters (recent_rasters.h). Drawing asks the raster worker
+// for a new size and shows the nearest size it has until the new one arrives (ResolveSoon).
 //
 //   auto s = Sprite::Create(texture);                        // whole texture, pivot at the centre, 100
 //   px/unit auto v = Sprite::FromSvg(svgText, "Sprite/Chair");       // 100 SVG units = 1 scene unit
 //   Sprite::Source src = v->Resolve(180);                    // a texture about 180 px high, and its UVs
+//   Sprite::Source now = v->ResolveSoon(180);                // the same, or a stand-in while it is made
 #pragma once
 #include <map>
 #include <memory>
@@ -26,6 +28,8 @@ class Sprite {
   struct Source {
     std::shared_ptr<Texture> texture;
     RectF uv{0, 0, 1, 1};
+    // False for a stand-in: another size of the picture (or nothing) while the asked-for one is made.
+    bool exact = true;
   };
 
   // `rect` in texture pixels (origin top-left; default: the whole texture); `pivot` 0..1 across the rect
@@ -51,13 +55,27 @@ class Sprite {
   Vec4 border() const { return border_; }
   bool hasBorder() const { return border_ != Vec4(0, 0, 0, 0); }
   Vec2 size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }  // scene units
-  bool isVector() const { return !svg_.empty(); }
+  bool isVector() const { return rasters_ != nullptr; }
   // Bitmap sprites only (null for vector sprites).
   const std::shared_ptr<Texture>& texture() const { return texture_; }
 
   // The texture to draw this sprite `pixelHeight` pixels high on screen. Bitmap sprites ignore the size;
   // vector sprites rasterise at the top of the size's bucket (never upscaling), reusing a live raster.
+  // Rasterises on this thread when that size is not made yet.
   Source Resolve(float pixelHeight) const;
+  // As Resolve, but never rasterises here: a size not made yet is asked of the raster worker, and the
+  // nearest size already made (or no texture) comes back meanwhile, marked not exact.
+  Source ResolveSoon(float pixelHeight) const;
+  // Asks the worker for the raster of that size ahead of its first draw, once per size.
+  void Prepare(float pixelHeight) const;
+
+  // Waits for the raster worker and takes in every raster it made: after this, every size asked for
+  // so far resolves exactly. For pictures that must not depend on the worker's timing.
+  static void FinishRasters();
+  // Takes in the rasters the worker has finished, without waiting (once a frame).
+  static void CollectRasters();
+  // Stand-ins handed out by ResolveSoon so far.
+  static int64_t standIns();
 
   // The pixels of the raster that Resolve(pixelHeight) draws with (same size bucket), for reading
   // colours off a picture. Vector sprites only: null (logged once) for a bitmap sprite or an SVG that
@@ -70,12 +88,13 @@ class Sprite {
   static int SizeBucket(float pixelHeight);
   static int BucketHeight(int bucket);
   static constexpr int kMaxRasterSide = 4096;
-  // Rasters made by this sprite so far.
-  int rasterCount() const { return rasterCount_; }
+  // Rasters made for this sprite's picture so far (shared with the sprites derived from it).
+  int rasterCount() const;
+
+  struct Rasters;  // the picture's SVG, its rasters by size bucket and the worker's jobs
 
  private:
   Sprite() = default;
-  std::shared_ptr<Texture> Rasterise(int pixelHeight) const;
 
   std::string name_;
   std::shared_ptr<Texture> texture_;
@@ -83,10 +102,8 @@ class Sprite {
   Vec2 pivot_{0.5f, 0.5f};
   float pixelsPerUnit_ = 100;
   Vec4 border_{0, 0, 0, 0};
-  std::string svg_;
-  mutable std::map<int, std::weak_ptr<Texture>> rasters_;
-  mutable int rasterCount_ = 0;
-  mutable bool rasterFailed_ = false;
+  std::shared_ptr<Rasters> rasters_;
+  mutable bool pixelsFailed_ = false;
   mutable int pixelsBucket_ = -1;
   mutable std::optional<Image> pixels_;
 };

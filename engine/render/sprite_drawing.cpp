@@ -25,13 +25,13 @@ float NeededPixelHeight(const std::array<Vec2, 4>& corners, float aspect, float 
 
 Sprite::Source SpriteRasterCache::Get(const Sprite& sprite, float pixelHeight) {
   if (!sprite.isVector()) return sprite.Resolve(pixelHeight);
-  if (sprite_ == &sprite && source_.texture && source_.texture->usable()) {
+  if (sprite_ == &sprite && source_.exact && source_.texture && source_.texture->usable()) {
     float h = float(source_.texture->height());
     bool atLimit = h >= Sprite::kMaxRasterSide || source_.texture->width() >= Sprite::kMaxRasterSide;
     if ((pixelHeight <= h + 0.5f || atLimit) && pixelHeight >= 0.7f * h) return source_;
   }
   sprite_ = &sprite;
-  source_ = sprite.Resolve(pixelHeight);
+  source_ = sprite.ResolveSoon(pixelHeight);
   return source_;
 }
 

@@ -18,6 +18,7 @@ float NeededPixelHeight(const std::array<Vec2, 4>& corners, float aspect, float 
 
 // Holds the raster one component draws a vector sprite with, so it changes only when the on-screen size
 // leaves the range the raster serves well: above its height (it would be upscaled) or below 70 % of it.
+// A size the raster worker is still making is drawn with the nearest one made, asked again each frame.
 class SpriteRasterCache {
  public:
   Sprite::Source Get(const Sprite& sprite, float pixelHeight);

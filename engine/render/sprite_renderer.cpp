@@ -49,7 +49,15 @@ void SpriteRenderer::Draw(RenderContext& context) {
   Vec2 size = drawnSize();
   if (size.x == 0 || size.y == 0) return;
   auto corners = SpriteCorners(transform(), size, sprite_->pivot(), flipX_, flipY_);
-  if (!RectF::Around(corners).Overlaps(context.visibleWorldRect())) return;
+  if (!RectF::Around(corners).Overlaps(context.visibleWorldRect())) {
+    // Off the screen for now (a station along the wall, a strip's far items): its raster is made
+    // meanwhile, so it is ready when it slides in.
+    if (sprite_->isVector() && !(drawMode_ == SpriteDrawMode::Sliced && sprite_->hasBorder())) {
+      const RectF r = sprite_->rect();
+      sprite_->Prepare(NeededPixelHeight(corners, r.width / r.height, context.pixelsPerUnit()));
+    }
+    return;
+  }
   if (drawMode_ == SpriteDrawMode::Sliced && sprite_->hasBorder()) {
     DrawNineSlice(context, size);
     return;

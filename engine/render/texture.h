@@ -45,6 +45,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool usable() const;
   // Smooth (linear, the default) or pixelated (nearest) sampling when scaled.
   void SetSmooth(bool smooth);
+  // Every pixel fully opaque: drawn without a see-through tint it needs no blending, which saves the
+  // driver reading back what lies under it.
+  bool opaque() const { return opaque_; }
+  void SetOpaque(bool opaque) { opaque_ = opaque; }
 
   // Textures holding a renderer object right now, their pixel bytes, and how many were ever made: the
   // figures that show a cache or a per-frame path that keeps making textures.
@@ -72,6 +76,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   int height_ = 0;
   bool target_ = false;
   bool smooth_ = true;
+  bool opaque_ = false;
 };
 
 }  // namespace engine

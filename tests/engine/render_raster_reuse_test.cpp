@@ -35,6 +35,7 @@ void PlayRound(Headless& h, SpriteRenderer& button, ParticleSystem& sparkles) {
   h.Step(2);
   h.render().Resize(200, 100);
   h.Step(2);
+  Sprite::FinishRasters();  // what the worker made for this round is in before anything is counted
 }
 
 TEST_F(RasterReuse, ARepeatedWorkloadMakesItsTexturesOnceAndTheLiveCountStaysFlat) {

@@ -69,8 +69,9 @@ TEST_F(RenderResources, SvgIsPreferredAndRasterisedAtItsOnScreenSize) {
   EXPECT_EQ(flag->rasterCount(), before);
   sr.transform().SetLocalScale(4);
   h.Step();
-  EXPECT_EQ(flag->rasterCount(), before + 1);
+  // Reading the picture waits for the new size, which the worker makes.
   EXPECT_EQ(h.Pixel(30, 50), (Rgba8{255, 0, 0, 255}));  // 2 units wide on each side now
+  EXPECT_EQ(flag->rasterCount(), before + 1);
 }
 
 TEST_F(RenderResources, PngLoadsWhenThereIsNoSvg) {
