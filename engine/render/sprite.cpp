@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -28,7 +29,8 @@ struct Sprite::Rasters : std::enable_shared_from_this<Sprite::Rasters> {
   void Ask(int bucket, RasterWorker::Urgency urgency);
   // The live raster of `bucket`, taking in the worker's result first when it is there.
   std::shared_ptr<Texture> Ready(int bucket);
-  void TakeFinished();
+  // Takes in finished rasters while `budget` (pixel bytes) lasts.
+  void TakeFinished(int64_t& budget);
   std::shared_ptr<Texture> Nearest(int bucket) const;
   std::shared_ptr<Texture> MakeHere(int bucket);
   void Failed(const std::string& why);
@@ -37,6 +39,10 @@ struct Sprite::Rasters : std::enable_shared_from_this<Sprite::Rasters> {
 namespace {
 
 int64_t g_standIns = 0;
+
+// Pixel bytes of finished rasters taken in by one frame's CollectRasters: a burst of new art (a scene's)
+// is uploaded over a few frames rather than all in one.
+constexpr int64_t kUploadBytesPerFrame = 8ll << 20;
 
 // Sprites with a raster on the worker, so finished ones are taken in even when nothing asks again.
 std::vector<std::weak_ptr<Sprite::Rasters>>& waiting() {
@@ -49,6 +55,16 @@ int RasterHeight(int bucket, float aspect) {
   int height = Sprite::BucketHeight(bucket);
   if (height * aspect > Sprite::kMaxRasterSide) height = std::max(1, int(Sprite::kMaxRasterSide / aspect));
   return height;
+}
+
+void TakeFinishedRasters(int64_t budget) {
+  std::erase_if(waiting(), [&budget](const std::weak_ptr<Sprite::Rasters>& weak) {
+    std::shared_ptr<Sprite::Rasters> r = weak.lock();
+    if (!r) return true;
+    r->TakeFinished(budget);
+    r->listed = !r->jobs.empty();
+    return !r->listed;
+  });
 }
 
 double Since(std::chrono::steady_clock::time_point t) {
@@ -88,11 +104,14 @@ std::shared_ptr<Texture> Sprite::Rasters::Ready(int bucket) {
   return raster;
 }
 
-void Sprite::Rasters::TakeFinished() {
+void Sprite::Rasters::TakeFinished(int64_t& budget) {
   std::vector<int> finished;
   for (const auto& [bucket, job] : jobs)
     if (job->done()) finished.push_back(bucket);
-  for (int bucket : finished) Ready(bucket);
+  for (int bucket : finished) {
+    if (budget <= 0) return;
+    if (std::shared_ptr<Texture> t = Ready(bucket)) budget -= int64_t(t->width()) * t->height() * 4;
+  }
 }
 
 std::shared_ptr<Texture> Sprite::Rasters::Nearest(int bucket) const {
@@ -233,14 +252,7 @@ void Sprite::Prepare(float pixelHeight) const {
 }
 
 void Sprite::CollectRasters() {
-  auto& w = waiting();
-  std::erase_if(w, [](const std::weak_ptr<Rasters>& weak) {
-    std::shared_ptr<Rasters> r = weak.lock();
-    if (!r) return true;
-    r->TakeFinished();
-    r->listed = !r->jobs.empty();
-    return !r->listed;
-  });
+  TakeFinishedRasters(kUploadBytesPerFrame);
 }
 
 void Sprite::FinishRasters() {
@@ -248,7 +260,7 @@ void Sprite::FinishRasters() {
   const auto started = std::chrono::steady_clock::now();
   RasterWorker::WaitIdle();
   FrameTimes::AddMainThreadRaster(Since(started));
-  CollectRasters();
+  TakeFinishedRasters(std::numeric_limits<int64_t>::max());
 }
 
 int64_t Sprite::standIns() {
