@@ -113,10 +113,17 @@ void LayoutAppQuit::SetSizetitle2(int fontSize) {
   m_questionFontSize = fontSize;
   mh_textTitle2->SetFontSize(Units(fontSize));
   const float panelWidth = mh_spRenBg.size().x;
+  // Thai puts no spaces between words: its "widest word" is the whole question. It keeps to one line as
+  // large as the room allows, and wraps (between clusters) only at the readable size.
+  if (engine::LanguageHintForCode(mh_textTitle2->language()).script == engine::Script::Thai) {
+    const float room = mh_textTitle2->wrapWidth() > 0 ? mh_textTitle2->wrapWidth() : 0.8f * panelWidth;
+    DialogParts::FitFont(*mh_textTitle2, Units(fontSize), room);
+    m_questionFontSize = static_cast<int>(std::lround(mh_textTitle2->fontSize() * kPointsPerUnit));
+    return;
+  }
   const float width = Layouts::mi_this ? Layouts::mi_this->GetTextMeshWidth(*mh_textTitle2) : 0;
   if (width > 0 && 2 * width > 0.8f * panelWidth) {
-    // A script without spaces (Thai) is one long "word": the question wraps between its clusters instead
-    // of shrinking past the readable size.
+    // Never past the readable size: a long word wraps there.
     const int readable = static_cast<int>(std::ceil(ReadableTextSize() * kPointsPerUnit));
     const int fitted = static_cast<int>(panelWidth * 0.66f * fontSize / (2 * width));
     m_questionFontSize = std::max({1, fitted, std::min(fontSize, readable)});
