@@ -1,6 +1,8 @@
 #include "framework/ui/layout_demo.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -18,6 +20,7 @@
 #include "framework/ui/collider_for_main_camera_games.h"
 #include "framework/ui/dialog_parts.h"
 #include "framework/ui/layouts.h"
+#include "framework/ui/reading_direction.h"
 #include "framework/ui/readable_text.h"
 #include "framework/ui/locales.h"
 #include "framework/ui/scroll.h"
@@ -251,6 +254,32 @@ void LayoutDemo::Layout(bool landscape) {
   // The text's end may rise to just inside the box's bottom.
   m_legalBottom->SetLocalPosition({0, -legalSize.y / 2 + pad - Scroll::kBottomMargin, 0});
   m_scroll->ResetPosition(m_textEnd);
+  Mirror(OverlaysReadRightToLeft());
+}
+
+void LayoutDemo::Mirror(bool rightToLeft) {
+  // Laid out left to right above; right to left every place is mirrored about the panel's middle and
+  // every line starts at its right.
+  const auto alignments = {std::pair{m_music.label, engine::HAlign::Left}, {m_sound.label, engine::HAlign::Left},
+                           {m_language.label, engine::HAlign::Left}, {m_language.name, engine::HAlign::Right},
+                           {m_legalTitle, engine::HAlign::Left}, {m_legalText, engine::HAlign::Left}};
+  for (const auto& [text, start] : alignments) {
+    const engine::HAlign mirrored = start == engine::HAlign::Left ? engine::HAlign::Right : engine::HAlign::Left;
+    text->SetAlignment(rightToLeft ? mirrored : start);
+  }
+  if (!rightToLeft) return;
+  std::vector<engine::Transform*> places = {&m_exit->transform(), m_legalFrame, &m_legalTitle->transform(),
+                                            &m_legalText->transform(), m_language.label->transform().parent(),
+                                            &m_language.flag.m_spRen->transform(), &m_language.label->transform(),
+                                            &m_language.name->transform()};
+  for (Switch* s : {&m_music, &m_sound})
+    for (engine::Transform* t : {s->icon.m_spRen->transform().parent(), &s->icon.m_spRen->transform(),
+                                 &s->label->transform(), &s->button->transform()})
+      places.push_back(t);
+  for (engine::Transform* t : places) {
+    const engine::Vec3 p = t->localPosition();
+    t->SetLocalPosition({-p.x, p.y, p.z});
+  }
 }
 
 void LayoutDemo::PlaceSwitch(Switch& s, const json& row, const json& o) {

@@ -61,6 +61,8 @@ class LayoutDemo final : public ALayout {
   void SetSwitch(Switch& s, bool on);
   void PlaceLanguage(const nlohmann::json& row, const nlohmann::json& o);
   void FitLanguageName();
+  // Right to left: the rows, the legal box and the exit button mirrored, the texts aligned right.
+  void Mirror(bool rightToLeft);
   void RefreshSprites();
 
   nlohmann::json m_data;

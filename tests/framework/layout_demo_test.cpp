@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics2d.h"
@@ -129,6 +131,28 @@ TEST_F(LayoutDemoTest, FollowsLanguageAndOrientation) {
   EXPECT_GT(panelSize().x, panelSize().y);
   root->ChangeOrientation(1);
   EXPECT_LT(panelSize().x, panelSize().y);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutDemoTest, ARightToLeftLanguageMirrorsTheRowsAndEnglishPutsThemBack) {
+  auto* locales = Zelk::SDK::UI::Locales::mi_this;
+  const auto exitX = [&] { return demo->exitButton()->transform().localPosition().x; };
+  // Which side of the legal box the switches stand on.
+  const auto rowReads = [&] {
+    return demo->musicButton()->transform().position().x - demo->scroll()->transform().position().x;
+  };
+  ASSERT_GT(exitX(), 0);
+  const float leftToRight = rowReads();
+  for (int language : {1, 10}) {
+    ASSERT_EQ(locales->SetLanguageActive(language), language);
+    root->SetLanguage(language);
+    EXPECT_EQ(exitX() > 0, language == 10) << language;
+    EXPECT_EQ(rowReads() > 0, (leftToRight > 0) == (language == 10)) << "the legal box swaps sides with the rows";
+    EXPECT_NEAR(std::fabs(rowReads()), std::fabs(leftToRight), 1e-4f);
+  }
 }
 
 }  // namespace
