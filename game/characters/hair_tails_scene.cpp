@@ -41,7 +41,7 @@ std::array<S_TailPictures, kHairIronCount> TailPictures(const std::string& base,
   return out;
 }
 
-S_HairTailPieceData ReadPiece(const json& p, const SceneData& in, const std::string& where) {
+S_HairTailPieceData ReadPiece(const json& p, engine::JsonReader& in, const std::string& where) {
   S_HairTailPieceData piece;
   if (!p.is_object()) {
     engine::LogWarning(where, ": not an object; a default piece");
@@ -78,7 +78,7 @@ S_HairTailPieceData ReadPiece(const json& p, const SceneData& in, const std::str
 S_HairTailsData HairTailsDataFrom(const json& tails, std::string_view source, const json& gradients) {
   S_HairTailsData data;
   const std::string file(source);
-  const SceneData in(file.c_str());
+  engine::JsonReader in(file.c_str());
   data.ml_gradients = ReadGradients(gradients);
   const std::string folder = in.Text(tails, "folder", "Sprite/Character/Tail");
   std::vector<std::string> forms = kForms;

@@ -40,7 +40,7 @@ constexpr const char* kSource = "roster_scene.json";
 constexpr int kFrameOrder = 900;  // the frame's border and badge, over the figure it holds
 
 // Absent keys quietly take the fallback; a value of the wrong type is logged with the file and key.
-const SceneData scene_data(kSource);
+engine::JsonReader scene_data(kSource);
 
 struct Spot {
   Vec3 pos{0, 0, 0};

@@ -41,7 +41,7 @@ constexpr const char* kSource = "gifts.json";
 constexpr int kPresentPosition = 14;
 
 // Absent keys quietly take the fallback; a value of the wrong type is logged with the file and key.
-const SceneData scene_data(kSource);
+engine::JsonReader scene_data(kSource);
 
 // Everything of the gifts draws on one sorting layer, in front of the stages and game buttons.
 struct Builder {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/resources.h"
@@ -18,83 +19,48 @@ namespace {
 
 constexpr const char* kDataPath = "data/instruments_style.json";
 
-// Reads one instrument's section of the data; every fault names the field and keeps the default.
-class Section {
- public:
-  Section(const json& all, const char* name) : all_(all), name_(name) {
-    if (all.is_object() && all.contains(name) && all[name].is_object()) {
-      d_ = all[name];
-    } else {
-      engine::LogWarning(kDataPath, ": '", name, "' is missing or not an object; defaults are used");
-    }
+// The data file's reader: a mistyped field is logged with its key and the default kept.
+engine::JsonReader kIn(kDataPath);
+
+// One instrument's part of the data, with the sorting layer, base order and edge radius that every
+// instrument shares.
+struct InstrumentData : engine::JsonPart {
+  InstrumentData(const json& all, const char* name)
+      : engine::JsonPart(kIn.Part(all, name)),
+        layer(kIn.Text(all, "sorting_layer", "Default")),
+        order(kIn.Int(all, "order", 500)),
+        edgeRadius(kIn.Number(all, "edge_radius", 0.02f)) {
+    if (!kIn.Has(all, name)) kIn.Fault(name, "an object", "the defaults");
   }
 
-  const json* Get(const char* key) const { return d_.contains(key) ? &d_[key] : nullptr; }
-
-  float Number(const char* key, float fallback) const {
-    const json* v = Get(key);
-    if (v && v->is_number()) return v->get<float>();
-    if (v) Bad(key, "a number");
-    return fallback;
-  }
-  Vec2 Point(const char* key, Vec2 fallback) const {
-    const json* v = Get(key);
-    if (v && v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number())
-      return {(*v)[0].get<float>(), (*v)[1].get<float>()};
-    if (v) Bad(key, "[x, y]");
-    return fallback;
-  }
-  std::string Text(const char* key) const {
-    const json* v = Get(key);
-    if (v && v->is_string()) return v->get<std::string>();
-    Bad(key, "a resource path");
-    return {};
-  }
-  void Bad(const char* key, const char* what) const {
-    engine::LogWarning(kDataPath, ": ", name_, ".", key, " should be ", what, "; the default is used");
+  // A picture's resource path, which the instrument cannot do without.
+  std::string Sprite(const char* key) const {
+    if (!Has(key)) Fault(key, "a resource path", "no picture");
+    return Text(key, "");
   }
 
-  // The sorting layer and base order shared by every instrument.
-  std::string Layer() const {
-    return all_.is_object() && all_.contains("sorting_layer") && all_["sorting_layer"].is_string()
-               ? all_["sorting_layer"].get<std::string>()
-               : "Default";
-  }
-  int Order() const {
-    return all_.is_object() && all_.contains("order") && all_["order"].is_number_integer()
-               ? all_["order"].get<int>()
-               : 500;
-  }
-  float EdgeRadius() const {
-    return all_.is_object() && all_.contains("edge_radius") && all_["edge_radius"].is_number()
-               ? all_["edge_radius"].get<float>()
-               : 0.02f;
-  }
-
- private:
-  const json& all_;
-  json d_ = json::object();
-  const char* name_;
+  std::string layer;
+  int order;
+  float edgeRadius;
 };
 
-engine::SpriteRenderer& AddPicture(GameObject& host, const Section& s, const std::string& sprite, Vec2 at,
+engine::SpriteRenderer& AddPicture(GameObject& host, const InstrumentData& s, const std::string& sprite, Vec2 at,
                                    float scale, int order) {
   GameObject& go = host.scene().CreateObject("Sprite", &host.transform());
   go.transform().SetLocalPosition({at.x, at.y, 0});
   go.transform().SetLocalScale({scale, scale, 1});
   auto& sr = go.AddComponent<engine::SpriteRenderer>(engine::Resources::LoadSprite(sprite));
-  sr.SetSortingLayer(s.Layer());
-  sr.SetSortingOrder(s.Order() + order);
+  sr.SetSortingLayer(s.layer);
+  sr.SetSortingOrder(s.order + order);
   return sr;
 }
 
 // A particle system on its own child at the origin of `host`, playing with its emission off.
-engine::ParticleSystem& AddParticles(GameObject& host, const Section& s, const char* key, const char* name) {
+engine::ParticleSystem& AddParticles(GameObject& host, const InstrumentData& s, const char* key, const char* name) {
   GameObject& go = host.scene().CreateObject(name, &host.transform());
-  const json* d = s.Get(key);
-  if (!d) s.Bad(key, "a particle effect");
-  engine::ParticleSystem& ps = AddParticleEffect(go, d ? *d : json::object(), s.Layer().c_str());
-  ps.SetSortingOrder(s.Order() + ps.sortingOrder());
+  if (!s.Has(key)) s.Fault(key, "a particle effect", "the default effect");
+  engine::ParticleSystem& ps = AddParticleEffect(go, s.Section(key), s.layer.c_str());
+  ps.SetSortingOrder(s.order + ps.sortingOrder());
   ps.settings().emission = false;
   ps.Play();
   return ps;
@@ -102,13 +68,13 @@ engine::ParticleSystem& AddParticles(GameObject& host, const Section& s, const c
 
 // The instrument's object with its stroke edge, and the moving part under it.
 template <class T>
-T& AddInstrument(engine::Scene& scene, const Section& s, const char* name, Transform* parent,
+T& AddInstrument(engine::Scene& scene, const InstrumentData& s, const char* name, Transform* parent,
                  const char* movingName, Transform*& moving) {
   GameObject& go = scene.CreateObject(name, parent);
   T& tool = go.template AddComponent<T>();
   if constexpr (requires { tool.e_dge; }) {
     auto& edge = go.template AddComponent<engine::EdgeCollider2D>();
-    edge.SetEdgeRadius(s.EdgeRadius());
+    edge.SetEdgeRadius(s.edgeRadius);
     tool.e_dge = &edge;
   }
   moving = &scene.CreateObject(movingName, &go.transform()).transform();
@@ -132,56 +98,56 @@ json LoadStylingData() {
 }
 
 C_Hairbray& BuildHairDryer(engine::Scene& scene, const json& data, Transform* parent) {
-  Section s(data, "hair_dryer");
+  InstrumentData s(data, "hair_dryer");
   Transform* dryer = nullptr;
   C_Hairbray& tool = AddInstrument<C_Hairbray>(scene, s, "HairDryer", parent, "Dryer", dryer);
   dryer->SetLocalPosition({0, 0, s.Number("depth", -0.5f)});
   tool.mt_trans = dryer;
-  tool.m_headPoint = s.Point("head_point", tool.m_headPoint);
-  AddPicture(Moving(dryer), s, s.Text("sprite"), s.Point("picture", {0.06f, 0.3f}), 1, 1);
-  tool.ms_air = &AddPicture(Moving(dryer), s, s.Text("air_sprite"), s.Point("air", {0, -0.34f}), 1, 0);
+  tool.m_headPoint = s.Pair("head_point", tool.m_headPoint);
+  AddPicture(Moving(dryer), s, s.Sprite("sprite"), s.Pair("picture", {0.06f, 0.3f}), 1, 1);
+  tool.ms_air = &AddPicture(Moving(dryer), s, s.Sprite("air_sprite"), s.Pair("air", {0, -0.34f}), 1, 0);
   tool.mp_particleHairbray = &AddParticles(Moving(dryer), s, "hot_air", "HotAir");
   tool.f_Activ(false);
   return tool;
 }
 
 C_Combo& BuildComb(engine::Scene& scene, const json& data, Transform* parent) {
-  Section s(data, "comb");
+  InstrumentData s(data, "comb");
   Transform* picture = nullptr;
   C_Combo& tool = AddInstrument<C_Combo>(scene, s, "Comb", parent, "Picture", picture);
   tool.mt_picture = picture;
-  AddPicture(Moving(picture), s, s.Text("sprite"), s.Point("picture", {0, 0.06f}), s.Number("scale", 1), 1);
+  AddPicture(Moving(picture), s, s.Sprite("sprite"), s.Pair("picture", {0, 0.06f}), s.Number("scale", 1), 1);
   tool.f_Init();
   tool.f_Activ(false);
   return tool;
 }
 
 C_HairIron& BuildHairIron(engine::Scene& scene, const json& data, int index, Transform* parent) {
-  Section s(data, "irons");
+  InstrumentData s(data, "irons");
   Transform* picture = nullptr;
   C_HairIron& tool = AddInstrument<C_HairIron>(scene, s, ("HairIron_" + std::to_string(index)).c_str(),
                                                parent, "Picture", picture);
   tool.mt_trans = picture;
-  auto at = [&](const char* key) -> const json* {
-    const json* list = s.Get(key);
-    if (list && list->is_array() && index >= 0 && static_cast<size_t>(index) < list->size())
-      return &(*list)[index];
-    s.Bad(key, "a list with an entry for every iron");
+  // This iron's entry of a list that has one for every iron.
+  auto at = [&](const char* key) -> json {
+    const json list = s.List(key);
+    if (index >= 0 && static_cast<size_t>(index) < list.size()) return list[index];
+    s.Fault(key, "a list with an entry for every iron", "the iron's own");
     return nullptr;
   };
   const int first = static_cast<int>(E_Instrument::hair_iron_0);
   int form = first + index;
-  if (const json* f = at("forms")) {
-    if (f->is_number_integer() && f->get<int>() >= first && f->get<int>() < first + kHairIronCount) {
-      form = f->get<int>();
-    } else {
-      s.Bad("forms", "hair iron forms 8 .. 12");
-    }
+  const json f = at("forms");
+  if (f.is_number_integer() && f.get<int>() >= first && f.get<int>() < first + kHairIronCount) {
+    form = f.get<int>();
+  } else if (!f.is_null()) {
+    s.Fault("forms", engine::Cat("hair iron forms ", first, " .. ", first + kHairIronCount - 1),
+            std::to_string(form));
   }
   tool.e_enum = static_cast<E_Instrument>(form);
-  const json* sprite = at("sprites");
-  AddPicture(Moving(picture), s, sprite && sprite->is_string() ? sprite->get<std::string>() : "",
-             s.Point("picture", {0, 0.15f}), 1, 1);
+  const json sprite = at("sprites");
+  AddPicture(Moving(picture), s, sprite.is_string() ? sprite.get<std::string>() : "", s.Pair("picture", {0, 0.15f}),
+             1, 1);
   tool.mp_particle = &AddParticles(Moving(picture), s, "steam", "Steam");
   tool.f_Init();
   tool.f_Activ(false);
@@ -189,25 +155,21 @@ C_HairIron& BuildHairIron(engine::Scene& scene, const json& data, int index, Tra
 }
 
 C_Scissor& BuildScissors(engine::Scene& scene, const json& data, Transform* parent) {
-  Section s(data, "scissors");
+  InstrumentData s(data, "scissors");
   Transform* blades = nullptr;
   C_Scissor& tool = AddInstrument<C_Scissor>(scene, s, "Scissors", parent, "Blades", blades);
   tool.mt_transParticle = blades;
-  AddPicture(Moving(blades), s, s.Text("sprite"), s.Point("picture", {0, -0.13f}), 1, 1);
+  AddPicture(Moving(blades), s, s.Sprite("sprite"), s.Pair("picture", {0, -0.13f}), 1, 1);
 
   auto& trail = Moving(blades).AddComponent<engine::TrailRenderer>();
-  const json* t = s.Get("trail");
-  const json trailData = t && t->is_object() ? json{{"trail", *t}} : json::object();
-  Section ts(trailData, "trail");
+  const engine::JsonPart ts = s.Part("trail");
   trail.time = ts.Number("time", 0.3f);
   trail.minVertexDistance = ts.Number("min_distance", 0.01f);
   trail.style.startWidth = ts.Number("width", 0.025f);
-  const json* colour = ts.Get("colour");
-  trail.style.startColor =
-      engine::Color::FromHex(colour && colour->is_string() ? colour->get<std::string>().c_str() : "#fffaf5");
+  trail.style.startColor = ts.Colour("colour", engine::Color::FromHex("#fffaf5"));
   trail.style.endColor = {trail.style.startColor.r, trail.style.startColor.g, trail.style.startColor.b, 0};
-  trail.SetSortingLayer(s.Layer());
-  trail.SetSortingOrder(s.Order());
+  trail.SetSortingLayer(s.layer);
+  trail.SetSortingOrder(s.order);
   tool.mt_trail = &trail;
   tool.mp_particle = &AddParticles(Moving(blades), s, "snippets", "Snippets");
   tool.f_Init();
@@ -216,12 +178,12 @@ C_Scissor& BuildScissors(engine::Scene& scene, const json& data, Transform* pare
 }
 
 C_ShampooGrow& BuildShampooGrow(engine::Scene& scene, const json& data, Transform* parent) {
-  Section s(data, "shampoo_grow");
+  InstrumentData s(data, "shampoo_grow");
   Transform* bottle = nullptr;
   C_ShampooGrow& tool = AddInstrument<C_ShampooGrow>(scene, s, "ShampooGrow", parent, "Bottle", bottle);
   tool.mt_transParticle = bottle;
   tool.m_emitterDepth = s.Number("depth", -1);
-  AddPicture(Moving(bottle), s, s.Text("sprite"), s.Point("picture", {0, 0.28f}), 1, 1);
+  AddPicture(Moving(bottle), s, s.Sprite("sprite"), s.Pair("picture", {0, 0.28f}), 1, 1);
   tool.mp_particle = &AddParticles(Moving(bottle), s, "sparkles", "Sparkles");
   tool.f_Init();
   tool.f_Activ(false);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/resources.h"
@@ -19,64 +20,8 @@ namespace {
 
 constexpr const char* kFile = "data/instruments_wash.json";
 
-// Reads section fields with a default; a mistyped field is logged and the default kept.
-class Section {
- public:
-  Section(const json& root, const char* name) : name_(name) {
-    if (root.is_object() && root.contains(name)) {
-      if (root[name].is_object())
-        data_ = root[name];
-      else
-        engine::LogWarning(kFile, ": '", name, "' should be an object");
-    }
-  }
-  float Number(const char* key, float fallback) const {
-    if (!data_.contains(key)) return fallback;
-    if (data_[key].is_number()) return data_[key].get<float>();
-    Bad(key, "a number");
-    return fallback;
-  }
-  Vec2 Point(const char* key, Vec2 fallback) const {
-    if (!data_.contains(key)) return fallback;
-    const json& v = data_[key];
-    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
-      return {v[0].get<float>(), v[1].get<float>()};
-    Bad(key, "[x, y]");
-    return fallback;
-  }
-  std::string Text(const char* key, const std::string& fallback) const {
-    if (!data_.contains(key)) return fallback;
-    if (data_[key].is_string()) return data_[key].get<std::string>();
-    Bad(key, "a string");
-    return fallback;
-  }
-  std::vector<std::string> Texts(const char* key, std::vector<std::string> fallback) const {
-    if (!data_.contains(key)) return fallback;
-    const json& v = data_[key];
-    std::vector<std::string> out;
-    if (v.is_array())
-      for (const json& s : v)
-        if (s.is_string()) out.push_back(s.get<std::string>());
-    if (out.empty() || out.size() != v.size()) {
-      Bad(key, "a list of strings");
-      return fallback;
-    }
-    return out;
-  }
-  const json& Object(const char* key) const {
-    static const json empty = json::object();
-    if (data_.contains(key) && data_[key].is_object()) return data_[key];
-    if (data_.contains(key)) Bad(key, "an object");
-    return empty;
-  }
-
- private:
-  void Bad(const char* key, const char* what) const {
-    engine::LogWarning(kFile, ": '", name_, ".", key, "' should be ", what, "; the default is used");
-  }
-  const char* name_;
-  json data_ = json::object();
-};
+// The data file's reader: a mistyped field is logged with its key and the default kept.
+engine::JsonReader kIn(kFile);
 
 // A vector picture with its pivot at `pivot` (0..1 from the bottom-left); the placeholder when missing.
 engine::SpritePtr Picture(const std::string& path, Vec2 pivot) {
@@ -88,11 +33,7 @@ engine::SpritePtr Picture(const std::string& path, Vec2 pivot) {
 
 // The sorting layer every washing picture and effect draws on.
 std::string LayerOf(const json& data) {
-  if (data.is_object() && data.contains("layer")) {
-    if (data["layer"].is_string()) return data["layer"].get<std::string>();
-    engine::LogWarning(kFile, ": 'layer' should be a string; \"Default\" is used");
-  }
-  return "Default";
+  return kIn.Text(data, "layer", "Default");
 }
 
 GameObject& Child(engine::Scene& scene, const char* name, engine::Transform* parent, Vec3 local = {0, 0, 0}) {
@@ -120,7 +61,7 @@ json LoadWashingData() {
 }
 
 C_BubleController& BuildBubbles(engine::Scene& scene, const json& data, engine::Transform* parent) {
-  const Section d(data, "bubbles");
+  const engine::JsonPart d = kIn.Part(data, "bubbles");
   const std::string layer = LayerOf(data);
   const int count = std::max(1, static_cast<int>(d.Number("pool", 40)));
   const float radius = d.Number("radius", 0.06f);
@@ -141,37 +82,37 @@ C_BubleController& BuildBubbles(engine::Scene& scene, const json& data, engine::
 }
 
 C_Shampoo& BuildShampoo(engine::Scene& scene, const json& data, C_BubleController& pool, engine::Transform* parent) {
-  const Section d(data, "shampoo");
+  const engine::JsonPart d = kIn.Part(data, "shampoo");
   const std::string layer = LayerOf(data);
-  const Vec2 start = d.Point("start", {0.6f, -0.4f});
+  const Vec2 start = d.Pair("start", {0.6f, -0.4f});
   GameObject& bottle = Child(scene, "Shampoo", parent, {start.x, start.y, d.Number("depth", -3)});
-  Draw(bottle, Picture(d.Text("sprite", "Sprite/Instrument/Wash/shampoo"), d.Point("pivot", {0.88f, 0.08f})),
+  Draw(bottle, Picture(d.Text("sprite", "Sprite/Instrument/Wash/shampoo"), d.Pair("pivot", {0.88f, 0.08f})),
        layer, static_cast<int>(d.Number("order", 320)));
   auto& shampoo = bottle.AddComponent<C_Shampoo>();
   shampoo.c_bubleController = &pool;
   // The foam pours from the nozzle, which is the bottle's own point: it stays where it fell.
   GameObject& foam = Child(scene, "Foam", &bottle.transform());
-  pool.mp_particle = &AddParticleEffect(foam, d.Object("foam"), layer.c_str());
+  pool.mp_particle = &AddParticleEffect(foam, d.Section("foam"), layer.c_str());
   pool.f_Init();
   shampoo.f_Activ(false);
   return shampoo;
 }
 
 C_Shower& BuildShower(engine::Scene& scene, const json& data, C_ShowerMuve** mover, engine::Transform* parent) {
-  const Section d(data, "shower");
+  const engine::JsonPart d = kIn.Part(data, "shower");
   const std::string layer = LayerOf(data);
   const float depth = d.Number("depth", -3);
   const int order = static_cast<int>(d.Number("order", 320));
-  const Vec2 start = d.Point("start", {0.35f, 0.5f});
-  const Vec2 off = d.Point("off", {0.35f, 2.6f});
+  const Vec2 start = d.Pair("start", {0.35f, 0.5f});
+  const Vec2 off = d.Pair("off", {0.35f, 2.6f});
 
   GameObject& rig = Child(scene, "Shower", parent);
   GameObject& head = Child(scene, "ShowerHead", &rig.transform(), {off.x, off.y, depth});
   // The picture sits a little below the head's point, so the hose's end hides behind the bell and the
   // water leaves from the bell's face.
-  const Vec2 pictureAt = d.Point("head_offset", {0, -0.09f});
+  const Vec2 pictureAt = d.Pair("head_offset", {0, -0.09f});
   GameObject& picture = Child(scene, "Picture", &head.transform(), {pictureAt.x, pictureAt.y, 0});
-  Draw(picture, Picture(d.Text("head", "Sprite/Instrument/Wash/shower_head"), d.Point("head_pivot", {0.5f, 0.5f})),
+  Draw(picture, Picture(d.Text("head", "Sprite/Instrument/Wash/shower_head"), d.Pair("head_pivot", {0.5f, 0.5f})),
        layer, order);
   GameObject& hoseEnd = Child(scene, "HoseEnd", &rig.transform());
   auto& hose = Draw(hoseEnd, Picture(d.Text("hose", "Sprite/Instrument/Wash/shower_hose"), {0.5f, 1.0f}), layer,
@@ -182,7 +123,7 @@ C_Shower& BuildShower(engine::Scene& scene, const json& data, C_ShowerMuve** mov
   GameObject& steamFx = Child(scene, "Steam", &outlet.transform());
   GameObject& water = Child(scene, "WaterTrigger", &outlet.transform());
   auto& box = water.AddComponent<engine::BoxCollider2D>();
-  const Vec2 size = d.Point("water_box", {0.24f, 0.7f});
+  const Vec2 size = d.Pair("water_box", {0.24f, 0.7f});
   box.SetSize(size);
   box.SetOffset({0, -size.y / 2});
   water.AddComponent<C_ShowerDetect>();
@@ -197,8 +138,8 @@ C_Shower& BuildShower(engine::Scene& scene, const json& data, C_ShowerMuve** mov
   shower.mt_showerScale = &picture.transform();
   shower.mc_collider2D = &box;
   shower.ms_spriteRenderer = &hose;
-  shower.mp_particle = &AddParticleEffect(waterFx, d.Object("water"), layer.c_str());
-  shower.mp_particleSteam = &AddParticleEffect(steamFx, d.Object("steam"), layer.c_str());
+  shower.mp_particle = &AddParticleEffect(waterFx, d.Section("water"), layer.c_str());
+  shower.mp_particleSteam = &AddParticleEffect(steamFx, d.Section("steam"), layer.c_str());
   shower.f_Init();
 
   GameObject& moverObject = Child(scene, "ShowerMuve", parent);
@@ -210,21 +151,21 @@ C_Shower& BuildShower(engine::Scene& scene, const json& data, C_ShowerMuve** mov
 }
 
 C_Towel& BuildTowel(engine::Scene& scene, const json& data, engine::Transform* parent) {
-  const Section d(data, "towel");
+  const engine::JsonPart d = kIn.Part(data, "towel");
   const std::string layer = LayerOf(data);
-  const Vec2 start = d.Point("start", {0.6f, -0.4f});
+  const Vec2 start = d.Pair("start", {0.6f, -0.4f});
   GameObject& root = Child(scene, "Towel", parent);
   auto& edge = root.AddComponent<engine::EdgeCollider2D>();
   edge.SetEdgeRadius(d.Number("edge_radius", 0.03f));
   GameObject& cloth = Child(scene, "Cloth", &root.transform(), {start.x, start.y, d.Number("depth", -3)});
-  Draw(cloth, Picture(d.Text("sprite", "Sprite/Instrument/Wash/towel"), d.Point("pivot", {0.5f, 0.5f})), layer,
+  Draw(cloth, Picture(d.Text("sprite", "Sprite/Instrument/Wash/towel"), d.Pair("pivot", {0.5f, 0.5f})), layer,
        static_cast<int>(d.Number("order", 320)));
   auto& towel = root.AddComponent<C_Towel>();
   towel.e_dge = &edge;
   towel.mt_trans = &cloth.transform();
   // The fluff falls from the towel's hem.
   GameObject& trail = Child(scene, "Trail", &cloth.transform(), {0, -0.12f, 0});
-  towel.mp_trail = &AddParticleEffect(trail, d.Object("trail"), layer.c_str());
+  towel.mp_trail = &AddParticleEffect(trail, d.Section("trail"), layer.c_str());
   towel.mp_trail->settings().emission = false;
   towel.f_Activ(false);
   return towel;

@@ -27,7 +27,7 @@ using nlohmann::json;
 
 namespace {
 
-const SceneData kIn("items_panel.json");
+engine::JsonReader kIn("items_panel.json");
 
 struct Look {
   std::string layer;

@@ -38,7 +38,7 @@ using nlohmann::json;
 
 namespace {
 
-const SceneData kIn("photo_scene.json");
+engine::JsonReader kIn("photo_scene.json");
 
 const json& Section(const json& obj, const char* key) { return kIn.Section(obj, key); }
 json List(const json& obj, const char* key) { return kIn.List(obj, key); }

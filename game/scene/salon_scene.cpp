@@ -49,7 +49,7 @@ constexpr const char* kFile = "salon_scene.json";
 
 // --- reading the scene data: a wrong or missing value logs its field and gives the default ---
 
-const SceneData kIn(kFile);
+engine::JsonReader kIn(kFile);
 
 const json& Section(const json& obj, const char* key) { return kIn.Section(obj, key); }
 float Number(const json& obj, const char* key, float fallback) { return kIn.Number(obj, key, fallback); }

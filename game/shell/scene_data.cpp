@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/render/resources.h"
 
 nlohmann::json ReadSceneData(const char* file, const char* fallback) {

@@ -567,7 +567,7 @@ TEST(StylingData, BadValuesAreLoggedAndTheDefaultsBuildWorkingInstruments) {
 
   testing_support::LogCapture none;
   BuildStylingInstruments(h.scene(), nlohmann::json("not an object"));
-  EXPECT_GE(none.Count("defaults are used"), 5);
+  EXPECT_GE(none.Count("expected an object; using the defaults"), 5);
 }
 
 // --- pictures to look at: out/style/ ---
