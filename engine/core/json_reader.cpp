@@ -39,7 +39,7 @@ void JsonReader::Fault(std::string_view expected, std::string_view usedDefault) 
     firstExpected_ = expected;
     firstLine_ = line;
   }
-  if (mode_ == kLog) LogWarning(line);
+  if (mode_ == kLog && (!once_ || logged_.insert(path_).second)) LogWarning(line);
 }
 
 std::string JsonReader::Describe() const {

@@ -20,6 +20,7 @@
 #include <climits>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,8 @@ class JsonReader {
 
   // After the first fault every read does nothing (a record read whole or not at all).
   void StopAtFirstFault() { stopAtFirst_ = true; }
+  // A field read again and again (one per frame built) is logged the first time only.
+  void LogEachFieldOnce() { once_ = true; }
 
   // --- values with a default ---
   template <class J>
@@ -167,14 +170,10 @@ class JsonReader {
       out = {v[0].template get<float>(), v[1].template get<float>()};
     else Fault("a pair of numbers", Shown(out));
   }
-  // {"r":..,"g":..,"b":..,"a":..} or "#rrggbb"-style text.
+  // {"r":..,"g":..,"b":..,"a":..} (text colours: Colour()).
   template <class J>
   void ReadValue(const J& v, Color& out) {
-    if (v.is_string()) {
-      if (!Color::TryParseHtml(v.template get<std::string>(), out)) Fault("a colour \"#rrggbb\"", Shown(out));
-      return;
-    }
-    if (!v.is_object()) return Fault("a colour", Shown(out));
+    if (!v.is_object()) return Fault("an object", Shown(out));
     Read(v, "r", out.r);
     Read(v, "g", out.g);
     Read(v, "b", out.b);
@@ -183,7 +182,7 @@ class JsonReader {
   // {"x":..,"y":..,"z":..}
   template <class J>
   void ReadValue(const J& v, Vec3& out) {
-    if (!v.is_object()) return Fault("an object {x, y, z}", "the default");
+    if (!v.is_object()) return Fault("an object", "the default");
     Read(v, "x", out.x);
     Read(v, "y", out.y);
     Read(v, "z", out.z);
@@ -191,7 +190,7 @@ class JsonReader {
   // {"x":..,"y":..,"z":..,"w":..}
   template <class J>
   void ReadValue(const J& v, Quat& out) {
-    if (!v.is_object()) return Fault("an object {x, y, z, w}", "the default");
+    if (!v.is_object()) return Fault("an object", "the default");
     Read(v, "x", out.x);
     Read(v, "y", out.y);
     Read(v, "z", out.z);
@@ -292,6 +291,8 @@ class JsonReader {
   std::string source_;
   Mode mode_;
   bool stopAtFirst_ = false;
+  bool once_ = false;
+  std::set<std::string> logged_;
   std::string path_;
   std::vector<std::size_t> marks_;
   int faults_ = 0;

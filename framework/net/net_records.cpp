@@ -91,8 +91,8 @@ RecordRead ReadRecordJson(std::string_view text, const char* recordName, json& o
   return read;
 }
 
-void WarnBadFields(const char* recordName, const std::string& message) {
-  engine::LogWarning(recordName, ": ", message);
+void WarnBadFields(const char* /*recordName*/, const std::string& message) {
+  engine::LogWarning(message);
 }
 
 }  // namespace Zelk::SDK::Net

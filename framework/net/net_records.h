@@ -175,10 +175,10 @@ RecordRead ReadRecord(std::string_view text, T& out) {
   nlohmann::json object;
   RecordRead read = ReadRecordJson(text, T::kName, object);
   if (!read.parsed) return read;
-  FieldReader reader;
+  FieldReader reader(T::kName);
   T::ReadFields(object, reader, out);
   if (!reader.clean()) {
-    read.firstBadField = reader.firstBadField();
+    read.firstBadField = reader.firstField();
     read.message = reader.Describe();
     WarnBadFields(T::kName, read.message);
   }

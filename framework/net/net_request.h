@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "framework/net/ad_requests.h"
 #include "framework/net/net_base.h"
 
 namespace engine {
@@ -24,31 +25,14 @@ class Sprite;
 
 namespace Zelk::SDK::Net {
 
-using DL_OnLoadTexture = std::function<void(std::shared_ptr<engine::Texture> _texture)>;
 using DL_OnLoadSprite = std::function<void(std::shared_ptr<engine::Sprite> _sprite)>;
 
-class INetRequest {
+// The ads' calls (IAdsNet) and the rest of the reports.
+class INetRequest : public IAdsNet {
  public:
-  virtual ~INetRequest() = default;
-  virtual void DuvorevInit(DL_OnReceive onReceive, int eAdUnitType, const std::string& eAdUnitTypeList,
-                           bool isQueueReset) = 0;
-  virtual void DuvorevScenarioGet(DL_OnReceive onReceive, int eAdUnitType, bool isQueueReset) = 0;
   virtual void OnInstallRefferer(const std::string& installRefferer) = 0;
   virtual void SendSessionTime(int sessionTime) = 0;
-  virtual void SendEventLoaded(int network, int adType, int price, const std::string& zelkAdId) = 0;
-  virtual void SendEventLoadFailed(int network, int adType, int price, const std::string& zelkAdId,
-                                   int errorCode) = 0;
-  virtual void SendEventShowing(int network, int adType, int price, int ruleId, const std::string& zelkAdId) = 0;
-  virtual void SendEventShowingError(int network, int price, const std::string& zelkAdId, int adType,
-                                     const std::string& messageError) = 0;
-  virtual void SendEventClick(int network, int adType, int price, int ruleId, const std::string& zelkAdId) = 0;
-  virtual void SendEventRewarded(DL_OnReceive onReceive, int network, int price, int ruleId,
-                                 const std::string& zelkAdId, bool isIgnore) = 0;
   virtual void SendRateAppResult(DL_OnReceive onReceive, int rateResult) = 0;
-  virtual void CrashError(const std::string& className, const std::string& methodName, const std::string& code,
-                          const std::string& message) = 0;
-  virtual void CrashWarn(const std::string& className, const std::string& methodName, const std::string& code,
-                         const std::string& message) = 0;
   virtual void SendCrashReport(const std::string& crashDetails, const std::string& error) = 0;
   virtual void SetEventsUID(DL_OnEvents onEvents, const std::string& uId) = 0;
   virtual void AddEvents(const std::string& name, const std::string& subName, const std::string& extra,
@@ -58,9 +42,7 @@ class INetRequest {
 class INetRequestLoadSprite {
  public:
   virtual ~INetRequestLoadSprite() = default;
-  // GETs a PNG or JPEG image; the callback gets null on any failure (network, HTTP, not an image).
-  virtual void LoadTexture(const std::string& url, DL_OnLoadTexture onLoadTexture) = 0;
-  // The same, wrapped whole in a sprite with the pivot at the centre.
+  // An image download (IAdsNet::LoadTexture) wrapped whole in a sprite with the pivot at the centre.
   virtual void LoadSprite(const std::string& url, float pixelsPerUnit, DL_OnLoadSprite onLoadSprite) = 0;
   virtual void LoadSprite(const std::string& url, float pixelsPerUnit, engine::Vec2 pivot,
                           DL_OnLoadSprite onLoadSprite) = 0;
@@ -114,8 +96,8 @@ class NetRequest final : public NetBase, public INetRequest, public INetRequestL
   void AddEvents(const std::string& name, const std::string& subName, const std::string& extra,
                  float value) override;
 
-  // INetRequestLoadSprite
   void LoadTexture(const std::string& url, DL_OnLoadTexture onLoadTexture) override;
+  // INetRequestLoadSprite
   void LoadSprite(const std::string& url, float pixelsPerUnit, DL_OnLoadSprite onLoadSprite) override;
   void LoadSprite(const std::string& url, float pixelsPerUnit, engine::Vec2 pivot,
                   DL_OnLoadSprite onLoadSprite) override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
@@ -37,27 +38,24 @@ enum Order { kShadow = 10, kPanel, kHeader, kLegalBox, kLegalText, kIcon, kKnob,
 
 constexpr float kButtonZ = -0.01f;  // buttons lie just in front of the panel, so taps find them first
 
-Vec2 Pair(const json& j, const char* key, Vec2 fallback) {
-  const json* v = j.is_object() && j.contains(key) ? &j[key] : nullptr;
-  if (!v || !v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number()) {
-    engine::LogWarning("LayoutDemo: '", key, "' is not a pair of numbers in ", LayoutDemo::kData,
-                       "; using a default");
-    return fallback;
-  }
-  return {(*v)[0].get<float>(), (*v)[1].get<float>()};
+// The layout file's reader; the layout is placed again at every turn of the screen, so a bad field is
+// logged once.
+engine::JsonReader& In() {
+  static engine::JsonReader in = [] {
+    engine::JsonReader r(LayoutDemo::kData);
+    r.LogEachFieldOnce();
+    return r;
+  }();
+  return in;
 }
 
-float Number(const json& j, const char* key, float fallback) {
-  if (j.is_object() && j.contains(key) && j[key].is_number()) return j[key].get<float>();
-  engine::LogWarning("LayoutDemo: '", key, "' is not a number in ", LayoutDemo::kData, "; using ", fallback);
-  return fallback;
-}
+Vec2 Pair(const json& j, const char* key, Vec2 fallback) { return In().Pair(j, key, fallback); }
 
+float Number(const json& j, const char* key, float fallback) { return In().Number(j, key, fallback); }
+
+// A colour of the file's "colors" table.
 engine::Color Colour(const json& data, const char* key, const char* fallback) {
-  const json& c = data.is_object() && data.contains("colors") ? data["colors"] : json();
-  if (c.is_object() && c.contains(key) && c[key].is_string())
-    return engine::Color::FromHex(c[key].get<std::string>().c_str());
-  return engine::Color::FromHex(fallback);
+  return In().Colour(In().Section(data, "colors"), key, engine::Color::FromHex(fallback));
 }
 
 GameObject& Child(GameObject& parent, const char* name) {

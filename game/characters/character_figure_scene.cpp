@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/anim/animator.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/resources.h"
@@ -25,11 +26,13 @@ const std::vector<std::string> kDefaultOrder = {
     "eye_white", "iris",      "pupil", "eyelid",    "lashes",    "lashes_closed", "brow",
     "nose",      "mouth",     "lips",  "strands:0", "fringe",    "hair_tie"};
 
-// Reads one client entry, logging each gap once with the client's name.
+// Reads one client entry through the engine's reader. The figure needs most fields, so a field that is
+// missing or unusable is logged too, once, with the client's name ("'client 3.eyes.left/right'").
 class ClientReader {
  public:
-  explicit ClientReader(const json& client) : c_(client.is_object() ? client : kEmpty) {
+  explicit ClientReader(const json& client) : c_(client.is_object() ? client : kEmpty), in_("client figure") {
     if (!client.is_object()) engine::LogError("client figure: the client entry is not an object");
+    in_.LogEachFieldOnce();
     id_ = Int("id", 0);
     label_ = "client " + std::to_string(id_);
   }
@@ -38,58 +41,44 @@ class ClientReader {
   const std::string& label() const { return label_; }
 
   int Int(const char* key, int fallback) const {
-    const json* v = Find(c_, key);
-    if (v && v->is_number_integer()) return v->get<int>();
-    Missing(key);
-    return fallback;
+    if (!in_.Has(c_, key)) Missing(key);
+    return in_.Int(c_, key, fallback);
   }
   std::string Text(const json& obj, const char* key, const std::string& field) const {
-    const json* v = Find(obj, key);
-    if (v && v->is_string()) return v->get<std::string>();
-    Missing(field);
-    return {};
+    if (!in_.Has(obj, key)) Missing(field);
+    return in_.Text(obj, key, "");
   }
   engine::Color Colour(const json& obj, const char* key, const std::string& field,
                        engine::Color fallback = engine::Color::White()) const {
-    const std::string hex = Text(obj, key, field);
-    if (hex.size() == 7 && hex[0] == '#') return engine::Color::FromHex(hex.c_str());
-    if (!hex.empty()) Missing(field + " (not #rrggbb)");
-    return fallback;
+    if (!in_.Has(obj, key)) Missing(field);
+    return in_.Colour(obj, key, fallback);
   }
+  // Optional: no warning when it is absent.
   std::optional<Vec2> Point(const json& obj, const char* key) const {
-    const json* v = Find(obj, key);
-    if (v && v->is_array() && v->size() == 2 && (*v)[0].is_number() && (*v)[1].is_number())
-      return Vec2((*v)[0].get<float>(), (*v)[1].get<float>());
-    return std::nullopt;
+    if (!in_.Has(obj, key)) return std::nullopt;
+    constexpr Vec2 kNone{1e30f, 1e30f};
+    const Vec2 p = in_.Pair(obj, key, kNone);
+    return p == kNone ? std::nullopt : std::optional<Vec2>(p);
   }
-  float Number(const json& obj, const char* key, float fallback) const {
-    const json* v = Find(obj, key);
-    return v && v->is_number() ? v->get<float>() : fallback;
-  }
+  float Number(const json& obj, const char* key, float fallback) const { return in_.Number(obj, key, fallback); }
   const json& Object(const json& obj, const char* key, const std::string& field) const {
-    const json* v = Find(obj, key);
-    if (v && v->is_object()) return *v;
-    Missing(field);
-    return kEmpty;
+    if (!in_.Has(obj, key)) Missing(field);
+    return in_.Section(obj, key);
   }
   const json& entry() const { return c_; }
 
   void Missing(const std::string& field) const {
-    if (warned_.insert(field).second)
-      engine::LogWarning("client figure: ", label_, " has no usable '", field, "'; drawn without it");
+    engine::JsonReader::Scope client(in_, label_);
+    in_.Fault(field, "a usable value", "drawn without it");
   }
 
  private:
-  static const json* Find(const json& obj, const char* key) {
-    if (!obj.is_object()) return nullptr;
-    auto it = obj.find(key);
-    return it == obj.end() ? nullptr : &*it;
-  }
   static inline const json kEmpty = json::object();
   const json& c_;
+  // Reading leaves the entry as it is; only the reader's own note of what it logged changes.
+  mutable engine::JsonReader in_;
   int id_ = 0;
   std::string label_;
-  mutable std::set<std::string> warned_;
 };
 
 class FigureBuilder {

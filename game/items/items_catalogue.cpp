@@ -1,5 +1,6 @@
 #include "game/items/items_catalogue.h"
 
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/render/resources.h"
 
@@ -7,148 +8,107 @@ using nlohmann::json;
 
 namespace {
 
-class Reader {
- public:
-  explicit Reader(std::string_view source) : source_(source) {}
+using engine::JsonReader;
 
-  const json* Find(const json& obj, const char* key) const {
-    if (!obj.is_object()) return nullptr;
-    auto it = obj.find(key);
-    return it == obj.end() ? nullptr : &*it;
-  }
-  void Wrong(const std::string& where, const char* what) const {
-    engine::LogWarning(source_, ": '", where, "' ", what, "; using the default");
-  }
-  int Int(const json& obj, const char* key, int fallback, const std::string& where) const {
-    const json* v = Find(obj, key);
-    if (!v) return fallback;
-    if (v->is_number_integer()) return v->get<int>();
-    Wrong(where + "." + key, "is not a whole number");
-    return fallback;
-  }
-  bool Bool(const json& obj, const char* key, bool fallback, const std::string& where) const {
-    const json* v = Find(obj, key);
-    if (!v) return fallback;
-    if (v->is_boolean()) return v->get<bool>();
-    Wrong(where + "." + key, "is not true or false");
-    return fallback;
-  }
-  std::string Text(const json& obj, const char* key, const std::string& fallback, const std::string& where) const {
-    const json* v = Find(obj, key);
-    if (!v) return fallback;
-    if (v->is_string()) return v->get<std::string>();
-    Wrong(where + "." + key, "is not text");
-    return fallback;
-  }
-  static bool IsPair(const json& v) {
-    return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
-  }
-  engine::Vec2 Pair(const json& v, engine::Vec2 fallback, const std::string& where) const {
-    if (IsPair(v)) return {v[0].get<float>(), v[1].get<float>()};
-    Wrong(where, "is not a pair of numbers");
-    return fallback;
-  }
+// The "at" places of a category or overlay: {"salon": [x, y], "stand": [x, y]}.
+void ReadPlaces(JsonReader& r, const json& obj, engine::Vec2& salon, engine::Vec2& stand) {
+  const json& at = r.Section(obj, "at");
+  JsonReader::Scope in(r, "at");
+  r.Read(at, "salon", salon);
+  r.Read(at, "stand", stand);
+}
 
-  S_ClothingAndDress Item(const json& item, int id, const std::string& where) const {
-    S_ClothingAndDress r;
-    r.m_usedId = id;
-    r.m_rotate = 0;
-    r.m_scale = 1;
-    const json* sprites = Find(item, "sprites");
-    if (!item.is_object() || !sprites || !sprites->is_array()) {
-      Wrong(where, "has no list of sprites");
-      return r;
-    }
-    for (size_t k = 0; k < sprites->size(); ++k) {
-      const json& s = (*sprites)[k];
-      const std::string at = where + ".sprites[" + std::to_string(k) + "]";
-      r.l_path.push_back(Text(s, "path", "Empty", at));
-      const json* pos = Find(s, "pos");
-      const engine::Vec2 p = pos ? Pair(*pos, {0, 0}, at + ".pos") : engine::Vec2{0, 0};
-      r.l_usedPos.push_back({p.x, p.y, 0});
-    }
-    return r;
-  }
-  std::vector<S_ClothingAndDress> Items(const json& holder, const char* key, const std::string& where) const {
-    std::vector<S_ClothingAndDress> out;
-    const json* list = Find(holder, key);
-    if (!list) return out;
-    if (!list->is_array()) {
-      Wrong(where + "." + key, "is not a list");
-      return out;
-    }
-    for (size_t i = 0; i < list->size(); ++i)
-      out.push_back(Item((*list)[i], static_cast<int>(i), where + "." + key + "[" + std::to_string(i) + "]"));
+// One item: its sprites, each with a path and a place.
+S_ClothingAndDress ReadItem(JsonReader& r, const json& item, int id) {
+  S_ClothingAndDress out;
+  out.m_usedId = id;
+  out.m_rotate = 0;
+  out.m_scale = 1;
+  const json sprites = item.is_object() && item.contains("sprites") && item["sprites"].is_array() ? item["sprites"]
+                                                                                                  : json(nullptr);
+  if (sprites.is_null()) {
+    r.Fault("an item with a list of sprites", "an item without pictures");
     return out;
   }
-  void At(const json& obj, engine::Vec2& salon, engine::Vec2& stand, const std::string& where) const {
-    const json* at = Find(obj, "at");
-    if (!at) return;
-    if (const json* s = Find(*at, "salon")) salon = Pair(*s, salon, where + ".at.salon");
-    if (const json* s = Find(*at, "stand")) stand = Pair(*s, stand, where + ".at.stand");
+  for (size_t k = 0; k < sprites.size(); ++k) {
+    JsonReader::Scope at(r, "sprites");
+    JsonReader::Scope index(r, k);
+    out.l_path.push_back(r.Text(sprites[k], "path", "Empty"));
+    const engine::Vec2 pos = r.Pair(sprites[k], "pos", {0, 0});
+    out.l_usedPos.push_back({pos.x, pos.y, 0});
   }
+  return out;
+}
 
- private:
-  std::string_view source_;
-};
+std::vector<S_ClothingAndDress> ReadItems(JsonReader& r, const json& holder, const char* key) {
+  std::vector<S_ClothingAndDress> out;
+  const json list = r.List(holder, key);
+  JsonReader::Scope at(r, key);
+  for (size_t i = 0; i < list.size(); ++i) {
+    JsonReader::Scope index(r, i);
+    out.push_back(ReadItem(r, list[i], static_cast<int>(i)));
+  }
+  return out;
+}
+
+S_ItemsCategoryData ReadCategory(JsonReader& r, const json& cj, size_t c) {
+  S_ItemsCategoryData cat;
+  cat.name = r.Text(cj, "name", "category_" + std::to_string(c));
+  cat.parent = r.Text(cj, "parent", cat.parent);
+  ReadPlaces(r, cj, cat.atSalon, cat.atStand);
+  const json offsets = r.List(cj, "offsets");
+  for (size_t i = 0; i < offsets.size(); ++i) {
+    JsonReader::Scope at(r, "offsets");
+    engine::Vec2 offset{0, 0};
+    JsonReader::Scope index(r, i);
+    r.ReadValue(offsets[i], offset);
+    cat.offsets.push_back(offset);
+  }
+  cat.order = r.Int(cj, "order", cat.order);
+  cat.maxStart = r.Int(cj, "max_start", cat.maxStart);
+  cat.mask = r.Bool(cj, "mask", cat.mask);
+  cat.earring = r.Bool(cj, "earring", cat.earring);
+  cat.glasses = r.Bool(cj, "glasses", cat.glasses);
+  const json holders = r.List(cj, "holders");
+  for (size_t h = 0; h < holders.size(); ++h) {
+    JsonReader::Scope at(r, "holders");
+    JsonReader::Scope index(r, h);
+    S_ItemsHolderData holder;
+    holder.salon = ReadItems(r, holders[h], "salon");
+    holder.stand = r.Has(holders[h], "stand") ? ReadItems(r, holders[h], "stand") : holder.salon;
+    cat.holders.push_back(std::move(holder));
+  }
+  if (cat.holders.empty()) cat.holders.emplace_back();  // a category without a catalogue still has a holder
+  return cat;
+}
 
 }  // namespace
 
 S_ItemsCatalogue ItemsCatalogueFrom(const json& data, std::string_view source) {
   S_ItemsCatalogue out;
-  Reader r(source);
-  const json* categories = r.Find(data, "categories");
-  if (!categories || !categories->is_array()) {
+  JsonReader r{std::string(source)};
+  if (!data.is_object() || !data.contains("categories") || !data["categories"].is_array()) {
     engine::LogError(source, ": no list of 'categories'; no items can be worn");
     return out;
   }
-  for (size_t c = 0; c < categories->size(); ++c) {
-    const json& cj = (*categories)[c];
-    const std::string where = "categories[" + std::to_string(c) + "]";
-    S_ItemsCategoryData cat;
-    cat.name = r.Text(cj, "name", "category_" + std::to_string(c), where);
-    cat.parent = r.Text(cj, "parent", cat.parent, where);
-    r.At(cj, cat.atSalon, cat.atStand, where);
-    if (const json* offsets = r.Find(cj, "offsets")) {
-      if (offsets->is_array()) {
-        for (size_t i = 0; i < offsets->size(); ++i)
-          cat.offsets.push_back(r.Pair((*offsets)[i], {0, 0}, where + ".offsets[" + std::to_string(i) + "]"));
-      } else {
-        r.Wrong(where + ".offsets", "is not a list");
-      }
-    }
-    cat.order = r.Int(cj, "order", cat.order, where);
-    cat.maxStart = r.Int(cj, "max_start", cat.maxStart, where);
-    cat.mask = r.Bool(cj, "mask", cat.mask, where);
-    cat.earring = r.Bool(cj, "earring", cat.earring, where);
-    cat.glasses = r.Bool(cj, "glasses", cat.glasses, where);
-    const json* holders = r.Find(cj, "holders");
-    if (holders && holders->is_array()) {
-      for (size_t h = 0; h < holders->size(); ++h) {
-        const std::string hw = where + ".holders[" + std::to_string(h) + "]";
-        S_ItemsHolderData holder;
-        holder.salon = r.Items((*holders)[h], "salon", hw);
-        holder.stand = r.Find((*holders)[h], "stand") ? r.Items((*holders)[h], "stand", hw) : holder.salon;
-        cat.holders.push_back(std::move(holder));
-      }
-    } else if (holders) {
-      r.Wrong(where + ".holders", "is not a list");
-    }
-    if (cat.holders.empty()) cat.holders.emplace_back();  // a category without a catalogue still has a holder
-    out.categories.push_back(std::move(cat));
+  const json& categories = data["categories"];
+  for (size_t c = 0; c < categories.size(); ++c) {
+    JsonReader::Scope at(r, "categories");
+    JsonReader::Scope index(r, c);
+    out.categories.push_back(ReadCategory(r, categories[c], c));
   }
-  if (const json* overlays = r.Find(data, "overlays"); overlays && overlays->is_array()) {
-    for (size_t o = 0; o < overlays->size(); ++o) {
-      const json& oj = (*overlays)[o];
-      const std::string where = "overlays[" + std::to_string(o) + "]";
-      S_ItemsOverlayData overlay;
-      overlay.parent = r.Text(oj, "parent", overlay.parent, where);
-      r.At(oj, overlay.atSalon, overlay.atStand, where);
-      overlay.order = r.Int(oj, "order", overlay.order, where);
-      overlay.salon = r.Text(oj, "salon", "", where);
-      overlay.stand = r.Text(oj, "stand", "", where);
-      out.overlays.push_back(std::move(overlay));
-    }
+  const json overlays = r.List(data, "overlays");
+  for (size_t o = 0; o < overlays.size(); ++o) {
+    JsonReader::Scope at(r, "overlays");
+    JsonReader::Scope index(r, o);
+    const json& oj = overlays[o];
+    S_ItemsOverlayData overlay;
+    overlay.parent = r.Text(oj, "parent", overlay.parent);
+    ReadPlaces(r, oj, overlay.atSalon, overlay.atStand);
+    overlay.order = r.Int(oj, "order", overlay.order);
+    overlay.salon = r.Text(oj, "salon", "");
+    overlay.stand = r.Text(oj, "stand", "");
+    out.overlays.push_back(std::move(overlay));
   }
   return out;
 }

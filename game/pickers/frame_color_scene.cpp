@@ -1,9 +1,9 @@
 #include "game/pickers/frame_color_scene.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/game_object.h"
+#include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/physics/layers.h"
@@ -25,10 +25,14 @@ namespace {
 
 constexpr const char* kFile = "data/colour_frames.json";
 
-void Bad(const std::string& field, const char* what) {
-  static std::set<std::string> logged;
-  if (logged.insert(field).second)
-    engine::LogWarning(kFile, ": '", field, "' should be ", what, "; the default is used");
+// The file's reader: each frame reads the same fields, so a bad one is logged once.
+engine::JsonReader& In() {
+  static engine::JsonReader in = [] {
+    engine::JsonReader r(kFile);
+    r.LogEachFieldOnce();
+    return r;
+  }();
+  return in;
 }
 
 GameObject& Child(engine::Scene& scene, const std::string& name, Transform* parent, engine::Vec3 at = {0, 0, 0}) {
@@ -117,33 +121,16 @@ float RowX(int i, int count, float gap) { return (static_cast<float>(i) - (count
 
 }  // namespace
 
-const json& S_ColourData::Section(const char* key) const {
-  static const json empty = json::object();
-  if (d.contains(key) && d[key].is_object()) return d[key];
-  Bad(key, "an object");
-  return empty;
-}
+const json& S_ColourData::Section(const char* key) const { return In().Section(d, key); }
 
 float S_ColourData::Number(const json& obj, const char* key, float fallback) const {
-  if (obj.is_object() && obj.contains(key) && obj[key].is_number()) return obj[key].get<float>();
-  Bad(key, "a number");
-  return fallback;
+  return In().Number(obj, key, fallback);
 }
 
-Vec2 S_ColourData::Pair(const json& obj, const char* key, Vec2 fallback) const {
-  if (obj.is_object() && obj.contains(key)) {
-    const json& v = obj[key];
-    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
-      return {v[0].get<float>(), v[1].get<float>()};
-  }
-  Bad(key, "[x, y]");
-  return fallback;
-}
+Vec2 S_ColourData::Pair(const json& obj, const char* key, Vec2 fallback) const { return In().Pair(obj, key, fallback); }
 
 std::string S_ColourData::Text(const json& obj, const char* key, const std::string& fallback) const {
-  if (obj.is_object() && obj.contains(key) && obj[key].is_string()) return obj[key].get<std::string>();
-  Bad(key, "text");
-  return fallback;
+  return In().Text(obj, key, fallback);
 }
 
 engine::SpriteRenderer& S_ColourData::Draw(GameObject& go, const std::string& sprite, float height, int order) const {
