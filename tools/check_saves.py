@@ -1,20 +1,28 @@
 #!/usr/bin/env python3
-"""Checks every file the game saved in a data folder: JSON must parse, PNG must be whole (every chunk's
-CRC right, ending in IEND), and nothing may have been set aside as damaged. Exit 1 with one line per
-problem, 0 when all is well.
+"""Checks every file the game saved in a data folder, with the game not running: JSON saves must parse,
+photos ("Image_N" and their share copies "Image_N.jpg", which have no PNG extension) and any other file
+holding PNG bytes must be whole PNG (every chunk's CRC right, ending in IEND), the client id must be one
+id, nothing may have been set aside as damaged and no temporary of an interrupted write may be left.
+Exit 1 with one line per problem, 0 when all is well.
 
     python3 tools/check_saves.py DATA_DIR
 """
 import json
 import pathlib
+import re
 import struct
 import sys
 import zlib
 
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+PHOTO = re.compile(r"Image_\d+(\.jpg)?")
+TEMPORARY = re.compile(r"\..+\.\d+-\d+\.tmp")  # how the game names a file while writing it
+CLIENT_ID = re.compile(rb"[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\n?")
+
 
 def png_problem(data):
-    if not data.startswith(b"\x89PNG\r\n\x1a\n"):
-        return "no PNG signature"
+    if not data.startswith(PNG_SIGNATURE):
+        return "not PNG bytes"
     at = 8
     while at + 12 <= len(data):
         (length,) = struct.unpack(">I", data[at:at + 4])
@@ -31,6 +39,30 @@ def png_problem(data):
     return "no IEND chunk"
 
 
+def json_problem(data):
+    try:
+        json.loads(data.decode("utf-8"))
+        return None
+    except (ValueError, UnicodeDecodeError) as e:
+        return f"does not parse ({e})"
+
+
+def problem_of(path):
+    name = path.name
+    if ".bad" in name:
+        return "set aside as damaged"
+    if TEMPORARY.fullmatch(name):
+        return "a temporary of an interrupted write was left behind"
+    data = path.read_bytes()
+    if PHOTO.fullmatch(name) or data.startswith(PNG_SIGNATURE) or path.suffix == ".png":
+        return png_problem(data)
+    if path.suffix == ".json":
+        return json_problem(data)
+    if name == "zelk_client_id" and not CLIENT_ID.fullmatch(data):
+        return "does not hold one client id"
+    return None
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__.strip())
@@ -38,18 +70,9 @@ def main():
     root = pathlib.Path(sys.argv[1])
     problems = []
     for path in sorted(p for p in root.rglob("*") if p.is_file()):
-        name = path.relative_to(root)
-        if ".bad" in path.name:
-            problems.append(f"{name}: set aside as damaged")
-        elif path.suffix == ".json":
-            try:
-                json.loads(path.read_text(encoding="utf-8"))
-            except (ValueError, UnicodeDecodeError) as e:
-                problems.append(f"{name}: does not parse ({e})")
-        elif path.suffix == ".png":
-            why = png_problem(path.read_bytes())
-            if why:
-                problems.append(f"{name}: {why}")
+        why = problem_of(path)
+        if why:
+            problems.append(f"{path.relative_to(root)}: {why}")
     for line in problems:
         print(line)
     return 1 if problems else 0
