@@ -130,6 +130,7 @@ struct HttpClient::Transfer {
   bool body_started = false;
   std::size_t wire_bytes = 0;
   std::size_t header_bytes = 0;
+  bool redirecting = false;  // the response whose headers are being read is a 3xx
   HttpError abort_error = HttpError::None;  // set when a callback stopped the transfer
   std::string abort_reason;
 
@@ -150,6 +151,9 @@ struct HttpClient::Transfer {
   static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user);
   static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user);
   std::size_t TakeHeaderLine(std::string_view line);
+  // True when a redirect's Location stays with the request's own scheme, host and port: a relative
+  // one always does. A request's query (ids, tokens) must never be carried to another server.
+  bool SameServer(std::string_view location) const;
   std::size_t TakeBody(std::string_view bytes);
   HttpResponse Result(CURLcode code);
 };
@@ -171,15 +175,30 @@ std::size_t HttpClient::Transfer::TakeHeaderLine(std::string_view line) {
   // Each response (a redirect, "100 Continue") starts with its status line: keep only the last one's.
   if (line.starts_with("HTTP/")) {
     response.headers.clear();
+    const std::size_t space = line.find(' ');
+    redirecting = space != std::string_view::npos && line.substr(space + 1).starts_with('3');
     return taken;
   }
   const std::size_t colon = line.find(':');
   if (colon == std::string_view::npos || colon == 0) return taken;
   const std::string name = AsciiLower(TrimBlanks(line.substr(0, colon)));
   const std::string_view value = TrimBlanks(line.substr(colon + 1));
+  if (redirecting && name == "location" && !SameServer(value))
+    return Abort(HttpError::Other, "a redirect to another server was refused");
   auto [it, inserted] = response.headers.try_emplace(name, value);
   if (!inserted) it->second.append(", ").append(value);
   return taken;
+}
+
+bool HttpClient::Transfer::SameServer(std::string_view location) const {
+  const bool absolute = location.find("://") != std::string_view::npos || location.starts_with("//");
+  if (!absolute) return true;
+  const std::optional<HttpUrl> from = ParseHttpUrl(request.url);
+  const std::optional<HttpUrl> to =
+      ParseHttpUrl(location.starts_with("//") && from ? from->scheme + ":" + std::string(location) : std::string(location));
+  auto port = [](const HttpUrl& u) { return u.port.empty() ? (u.scheme == "https" ? "443" : "80") : u.port; };
+  return from && to && from->scheme == to->scheme && AsciiLower(from->host) == AsciiLower(to->host) &&
+         port(*from) == port(*to);
 }
 
 std::size_t HttpClient::Transfer::TakeBody(std::string_view bytes) {

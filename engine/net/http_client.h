@@ -9,7 +9,8 @@
 // from inside Send/Cancel: on success, on every failure, and with HttpError::Cancelled when cancelled.
 // Callbacks may call Send and Cancel. A body labelled Content-Encoding: gzip is decoded here, within the
 // request's body cap; the client never asks for compression itself: send "Accept-Encoding: gzip" to get
-// it. https always verifies the peer's certificate and host name; redirects from https stay on https.
+// it. https always verifies the peer's certificate and host name; redirects from https stay on https,
+// and every redirect stays with the request's own scheme, host and port (another is refused).
 // The client is not thread-safe: use it from one thread. Do not destroy it from inside its own callback.
 #pragma once
 #include <cstddef>

@@ -165,6 +165,17 @@ class HttpClientTest : public testing::Test {
     s.Post("/fail", Answer(500, "boom"));
     s.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
     s.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
+    s.Get("/same-server", [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(Url("/ok")); });
+    // Another host (never connected to: the redirect is refused when its headers arrive), another port.
+    s.Get("/other-host", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("http://127.0.0.2:9/ok?id=1&token=secret");
+    });
+    s.Get("/other-host-no-scheme", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("//127.0.0.2:9/ok");
+    });
+    s.Get("/other-port", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/ok");
+    });
     s.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       for (int i = 0; i < 200 && !stopping_; ++i) std::this_thread::sleep_for(10ms);
       res.set_content("late", "text/plain");
@@ -263,6 +274,10 @@ TEST_F(HttpClientTest, StatusBodyAndHeadersOfEachAnswer) {
       {"/fail", HttpError::HttpStatus, 500, "boom"},
       {"/redirect", HttpError::None, 200, "hello"},
       {"/loop", HttpError::Other, 302, ""},
+      {"/same-server", HttpError::None, 200, "hello"},
+      {"/other-host", HttpError::Other, 302, ""},
+      {"/other-host-no-scheme", HttpError::Other, 302, ""},
+      {"/other-port", HttpError::Other, 302, ""},
   };
   for (const Case& c : cases) {
     const HttpResponse r = Fetch(http, c.path);
