@@ -3,8 +3,13 @@
 #include "engine/core/log.h"
 #include "framework/ads/ads_net.h"
 #include "framework/ads/rules.h"
+#include "framework/net/build_config.h"
 
 namespace Zelk::SDK::Ads {
+
+std::string LoaderAdUnit::f_ImageBase() {
+  return m_domenUrlImage.empty() ? Net::BuildConfig::ServerBase() + "/img" : m_domenUrlImage;
+}
 
 using Platforms::AdUnitKind;
 
@@ -31,7 +36,7 @@ void LoaderAdUnit::Fetch(const std::string& path, std::shared_ptr<engine::Textur
   std::weak_ptr<int> alive = m_loadNumber;
   const int number = *m_loadNumber;
   std::shared_ptr<engine::Texture>* slot = &into;
-  AdsNet::Get().LoadTexture(m_domenUrlImage + path, [this, alive, number, slot, failCode, failText,
+  AdsNet::Get().LoadTexture(f_ImageBase() + path, [this, alive, number, slot, failCode, failText,
                                                      next](std::shared_ptr<engine::Texture> texture) {
     auto token = alive.lock();
     if (!token || *token != number) return;  // the loader is gone, or a newer load runs

@@ -21,9 +21,12 @@ namespace Zelk::SDK::Ads {
 
 class LoaderAdUnit : public IClientAdUnit, public UI::ILoaderAdUnit {
  public:
-  // Image and video server addresses; the server's values replace them when not empty.
-  static inline std::string m_domenUrlImage = "http://127.0.0.1:18080/img";
-  static inline std::string m_domenUrlVideo = "http://127.0.0.1:18080/video";
+  // Image and video server addresses as the configuration answer gave them; empty until it has.
+  static inline std::string m_domenUrlImage;
+  static inline std::string m_domenUrlVideo;
+  // The image address in use: the answer's, else the configured server's own "/img" (never an address
+  // built into the code, which could be nobody's or someone else's).
+  static std::string f_ImageBase();
 
   LoaderAdUnit(Platforms::AdUnitKind kind, Platforms::IOnClientAdUnit& owner);
   ~LoaderAdUnit() override;

@@ -88,6 +88,17 @@ class AdsAgainstDevServer : public ::testing::Test {
   testing_support::LogCapture log;
 };
 
+TEST(OwnAdImages, WithoutAnAnsweredAddressTheyComeFromTheConfiguredServer) {
+  const std::string kept = LoaderAdUnit::m_domenUrlImage;
+  LoaderAdUnit::m_domenUrlImage.clear();
+  BuildConfig::SetServerOverride("http://127.0.0.1:5555");
+  EXPECT_EQ(LoaderAdUnit::f_ImageBase(), "http://127.0.0.1:5555/img");
+  LoaderAdUnit::m_domenUrlImage = "http://127.0.0.1:5555/pictures/";
+  EXPECT_EQ(LoaderAdUnit::f_ImageBase(), "http://127.0.0.1:5555/pictures/");
+  BuildConfig::SetServerOverride("");
+  LoaderAdUnit::m_domenUrlImage = kept;
+}
+
 TEST_F(AdsAgainstDevServer, TheServersScenarioShowsOwnAdsAndReportsThem) {
   ASSERT_TRUE(server.ok());
   Start();
