@@ -7,6 +7,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev zlib1g-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
   libegl1 libgl1-mesa-dri fonts-noto-core fonts-noto-cjk
+  clang-14 libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,3 +10,5 @@ cmake --build "$build"
 bash tools/monkey.sh 5000 11
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# The fuzz targets of the readers of outside data, 8 s each (tools/fuzz.sh 600 is the long run).
+bash tools/fuzz.sh 8
