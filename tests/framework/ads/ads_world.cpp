@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "framework/ads/ads_host.h"
 #include "framework/ads/duvorev.h"
+#include "framework/ads/own_ad_loader.h"
 #include "framework/ads/scenario.h"
 #include "framework/core/center.h"
 #include "framework/core/db_local.h"
@@ -183,6 +184,8 @@ AdsWorld::AdsWorld(WorldOptions options)
     : env_(std::make_unique<framework_test::FrameworkEnv>(dir_.Path(), EnvOf(options))) {
   if (options.scripted) scripted_ = &env_->engine().EmplaceSystem<ScriptedPlugin>();
   if (options.recorder) AdsNet::Install(&net);
+  // The own-ad images' address as a configuration answer gives it.
+  LoaderAdUnit::m_domenUrlImage = "http://127.0.0.1:18080/img";
   dbLocal::Create();
   engine::GameObject& go = env_->engine().scene().CreateObject("ads host");
   ads_ = &go.AddComponent<ZelkAds>();
@@ -204,6 +207,7 @@ AdsWorld::~AdsWorld() {
   ThreadTimer::Reset();
   AdsHost::Set(nullptr);
   AdsNet::Install(nullptr);
+  LoaderAdUnit::m_domenUrlImage.clear();
   env_.reset();
 }
 
