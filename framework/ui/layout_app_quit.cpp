@@ -113,9 +113,10 @@ void LayoutAppQuit::SetSizetitle2(int fontSize) {
   m_questionFontSize = fontSize;
   mh_textTitle2->SetFontSize(Units(fontSize));
   const float panelWidth = mh_spRenBg.size().x;
-  // Thai puts no spaces between words: its "widest word" is the whole question. It keeps to one line as
-  // large as the room allows, and wraps (between clusters) only at the readable size.
-  if (engine::LanguageHintForCode(mh_textTitle2->language()).script == engine::Script::Thai) {
+  // Thai, Japanese and Chinese put no spaces between words: their "widest word" is the whole question.
+  // It keeps to one line as large as the room allows, and wraps only at the readable size.
+  const engine::Script script = engine::LanguageHintForCode(mh_textTitle2->language()).script;
+  if (script == engine::Script::Thai || script == engine::Script::Han) {
     const float room = mh_textTitle2->wrapWidth() > 0 ? mh_textTitle2->wrapWidth() : 0.8f * panelWidth;
     DialogParts::FitFont(*mh_textTitle2, Units(fontSize), room);
     m_questionFontSize = static_cast<int>(std::lround(mh_textTitle2->fontSize() * kPointsPerUnit));
