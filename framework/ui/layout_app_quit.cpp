@@ -17,8 +17,8 @@
 #include "framework/ui/collider_for_main_camera_games.h"
 #include "framework/ui/dialog_parts.h"
 #include "framework/ui/layout_ad_units.h"
-#include "framework/ui/layout_app_quit_texts.h"
 #include "framework/ui/layouts.h"
+#include "framework/ui/locales.h"
 #include "framework/ui/readable_text.h"
 
 namespace Zelk::SDK::UI {
@@ -98,14 +98,13 @@ void LayoutAppQuit::Init() {
 void LayoutAppQuit::SetLanguage(int) {
   const engine::Device* device = FrameworkDevice();
   const int language = device ? device->LanguageNumber() : engine::kSystemLanguageEnglish;
-  const AppQuitTexts& t = AppQuitTextsFor(language);
   m_rightToLeft = engine::ReadsRightToLeft(language);
   for (engine::TextMesh* text : {mh_textTitle1, mh_textTitle2, mh_textButAppQuit, mh_textButContinue})
     text->SetLanguage(language);
-  mh_textTitle1->SetText(t.title);
-  mh_textTitle2->SetText(t.question);
-  mh_textButAppQuit->SetText(t.quitButton);
-  mh_textButContinue->SetText(t.continueButton);
+  mh_textTitle1->SetText(DeviceLanguageText(language, "appQuittitle", "Exit the game"));
+  mh_textTitle2->SetText(DeviceLanguageText(language, "appQuitquestion", "Do you really want to leave?"));
+  mh_textButAppQuit->SetText(DeviceLanguageText(language, "appQuitexit", "Exit"));
+  mh_textButContinue->SetText(DeviceLanguageText(language, "appQuitcontinue", "Keep playing"));
   Layout(m_landscape);
 }
 

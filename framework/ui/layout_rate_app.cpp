@@ -142,7 +142,7 @@ void LayoutRateApp::Layout(bool portrait) {
   const RateAppTitle& title = RateAppTitleFor(m_systemLanguage);
   m_titleFontSize = title.FontSize(!portrait);
   mh_textTitle->SetLanguage(m_systemLanguage);
-  mh_textTitle->SetText(title.text);
+  mh_textTitle->SetText(DeviceLanguageText(m_systemLanguage, "rateApptitle", "Rate now!"));
   mh_textTitle->SetFontSize(static_cast<float>(m_titleFontSize) / LayoutAppQuit::kPointsPerUnit);
   const float titleY = portrait ? 0.1f : 0.21f;
   mh_textTitle->transform().SetLocalPosition({0, titleY, 0});

@@ -1,15 +1,14 @@
-// The built-in titles of the rate dialog by language code, with their size (a fraction of a 500-point
-// font: the font size is the whole part of size x 500) for each orientation. A language without its own
-// row reads the English one. The texts are the framework's own and are shown exactly as they stand.
+// The size of the rate dialog's title by language code (a fraction of a 500-point font: the font size
+// is the whole part of size x 500) for each orientation. Scripts that run long or tall get a smaller
+// title; every other language keeps the common size. The title's words come from the localisation
+// table ("rateApptitle").
 //
 //   RateAppTitleFor(16).FontSize(false)   // Greek, portrait: 37
 #pragma once
-#include <string_view>
 
 namespace Zelk::SDK::UI {
 
 struct RateAppTitle {
-  std::string_view text;
   float sizePortrait = 0.08f;
   float sizeLandscape = 0.22f;
 

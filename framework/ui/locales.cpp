@@ -130,6 +130,13 @@ std::string Locales::GetLocale(std::string_view key) const {
   return Lookup(-1, m_language, key);
 }
 
+std::string DeviceLanguageText(int languageID, std::string_view key, std::string_view english) {
+  const ILocales* locales = Locales::mi_this;
+  if (!locales) return std::string(english);
+  if (!locales->languagesAvailable().contains(languageID)) languageID = Locales::kEnglish;
+  return locales->GetLocaleIn(languageID, key);
+}
+
 std::string Locales::GetLocaleIn(int languageID, std::string_view key) const {
   auto it = md_languagesAvailable.find(languageID);
   if (it == md_languagesAvailable.end()) return GetLocale(key);

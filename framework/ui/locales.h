@@ -51,6 +51,10 @@ class ILocales {
   virtual std::string GetLocaleIn(int languageID, std::string_view key) const = 0;
 };
 
+// The text of `key` in `languageID` for the dialogs that follow the device's language: English when that
+// language is not offered, and `english` itself when the localisation is not there at all.
+std::string DeviceLanguageText(int languageID, std::string_view key, std::string_view english);
+
 class Locales final : public ILocales {
  public:
   static inline ILocales* mi_this = nullptr;

@@ -1,4 +1,4 @@
-// The quit dialog driven like a player: its built-in texts by the device's language, its layouts in
+// The quit dialog driven like a player: its texts by the device's language, its layouts in
 // both orientations, its two buttons and the back key.
 #include "framework/ui/layout_app_quit.h"
 
@@ -71,7 +71,7 @@ class QuitDialog : public testing::Test {
   LayoutAppQuit* dialog = nullptr;
 };
 
-TEST_F(QuitDialog, TextsFollowTheSystemLanguageExactly) {
+TEST_F(QuitDialog, TextsFollowTheSystemLanguageFromTheLocalisationTable) {
   struct Case {
     const char* locale;
     const char* title;
@@ -80,14 +80,13 @@ TEST_F(QuitDialog, TextsFollowTheSystemLanguageExactly) {
     const char* stay;
   };
   const Case cases[] = {
-      {"pl", "Wyjdź z gry.", "Czy na pewno chcesz zakończyć ?", "Wyjście", "v"},
-      {"no", "Gå ut av spilletv.", "Vil du virkelig ut ?", "exit", "fortsette"},
-      {"zh_TW", "退出遊戲.", "你真的想出去嗎 ?", "出口", "繼續"},
-      // Hebrew, its points in the order they stand
-      {"he", "\u05E6\u05D0 \u05DE\u05D4\u05DE\u05E9\u05D7\u05E7.", "\u05D0\u05EA\u05D4 \u05D1\u05D8\u05D5\u05D7 \u05E9\u05D1\u05E8\u05E6\u05D5\u05E0\u05DA \u05DC\u05E4\u05E8\u05D5\u05E9 ?", "\u05D9\u05B0\u05E6\u05B4\u05D9\u05D0\u05B8\u05D4", "\u05DC\u05B0\u05D4\u05B7\u05DE\u05E9\u05C1\u05B4\u05D9\u05DA"},
-      // no row of their own: the English texts
-      {"hi", "Exit the game.", "Are you sure you want to quit ?", "Exit", "Continue"},
-      {"ca", "Exit the game.", "Are you sure you want to quit ?", "Exit", "Continue"},
+      {"pl", "Wyjdź z gry", "Na pewno chcesz wyjść?", "Wyjdź", "Graj dalej"},
+      {"zh_TW", "退出遊戲", "你真的要離開嗎？", "退出", "繼續玩"},
+      {"ja", "ゲームをやめる", "本当にやめる？", "やめる", "あそびつづける"},
+      {"ko", "게임 나가기", "정말 그만할래요?", "나가기", "계속 놀기"},
+      {"hi", "खेल से बाहर जाएँ", "क्या तुम सच में जाना चाहते हो?", "बाहर जाएँ", "खेलते रहो"},
+      {"ca", "Surt del joc", "Segur que vols sortir?", "Surt", "Continua jugant"},
+      {"en", "Exit the game", "Do you really want to leave?", "Exit", "Keep playing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);

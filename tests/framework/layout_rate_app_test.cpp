@@ -112,13 +112,12 @@ TEST_F(RateDialog, GreekTitleSizesAndThePanelTapSteppingTheLanguage) {
   ASSERT_EQ(RateAppTitleFor(16).FontSize(false), 37);
   ASSERT_EQ(RateAppTitleFor(16).FontSize(true), 100);
   EXPECT_EQ(RateAppTitleFor(22).FontSize(true), 90);  // Japanese
-  EXPECT_EQ(RateAppTitleFor(6).text, "Rate now!");     // plain Chinese has no title of its own
 
   overlay->root().ChangeOrientation(1);
   ASSERT_EQ(Zelk::SDK::UI::Locales::mi_this->SetLanguageActive(16), 16);
   ASSERT_TRUE(dialog->Show(nullptr));
   EXPECT_EQ(dialog->systemLanguage(), 16);
-  EXPECT_EQ(dialog->title()->text(), "Βαθμολογήστε Τώρα!");
+  EXPECT_EQ(dialog->title()->text(), "Βαθμολογήστε μας τώρα!");
   EXPECT_EQ(dialog->titleFontSize(), 37);
   overlay->root().ChangeOrientation(3);
   EXPECT_FALSE(dialog->isPortrait());
@@ -131,13 +130,13 @@ TEST_F(RateDialog, GreekTitleSizesAndThePanelTapSteppingTheLanguage) {
   const engine::Vec3 pixel = env->headless().camera().WorldToScreen(below);
   env->Tap({pixel.x, pixel.y});
   EXPECT_EQ(dialog->systemLanguage(), 17);
-  EXPECT_EQ(dialog->title()->text(), "Rate now!");  // Hebrew has no title of its own
-  EXPECT_TRUE(dialog->pending());                   // stepping the language does not end the dialog
+  EXPECT_EQ(dialog->title()->text(), "דרגו אותנו עכשיו!");  // Hebrew, no longer English
+  EXPECT_TRUE(dialog->pending());  // stepping the language does not end the dialog
   while (dialog->systemLanguage() != 41) dialog->OnClick(*dialog->panelButton());
-  EXPECT_EQ(dialog->title()->text(), "現在就評價吧");
+  EXPECT_EQ(dialog->title()->text(), "快來評分吧！");
   dialog->OnClick(*dialog->panelButton());
   EXPECT_EQ(dialog->systemLanguage(), 0);
-  EXPECT_EQ(dialog->title()->text(), "Beoordeel nou!");
+  EXPECT_EQ(dialog->title()->text(), "Gradeer ons nou!");
   EXPECT_EQ(log.Count("SystemLanguage Set = Afrikaans", engine::LogLevel::Info), 1);
 }
 
