@@ -8,6 +8,7 @@
 #include "framework/core/zelk_interfaces.h"
 #include "game/shell/game_random.h"
 #include "game/shell/touch_controller.h"
+#include "game/shell/voice_languages.h"
 
 using engine::AudioSource;
 using engine::LogWarning;
@@ -74,18 +75,7 @@ void C_Sound::Set() {
 }
 
 int C_Sound::f_LanguageVoice(int _languageId) {
-  switch (_languageId) {
-    case 15:  // German
-      return 3;
-    case 30:  // Russian
-      return 1;
-    case 34:  // Spanish
-      return 2;
-    case 38:  // Ukrainian
-      return 4;
-    default:
-      return 0;
-  }
+  return VoiceSetFor(_languageId);
 }
 
 void C_Sound::f_SetClip() {

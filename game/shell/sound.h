@@ -85,8 +85,9 @@ class C_Sound : public engine::Component {
   // The sound button: touch on again; the music from the start of its track when music is on.
   void f_SetSoundWork();
 
-  // The voice language number of a framework language id: German 3, Russian 1, Spanish 2, Ukrainian 4,
-  // anything else 0 (English).
+  // The voice language number of a framework language id (the table in voice_languages.cpp): German 3,
+  // Russian 1, Spanish 2, Ukrainian 4, every other language its own set or the nearest one, 0 (English)
+  // for an unknown id.
   static int f_LanguageVoice(int _languageId);
   // The entries of the voice table for a situation, or null when the pair has no table.
   static const std::vector<int>* f_VoiceTable(E_GameState _enum, int _idInstrument);

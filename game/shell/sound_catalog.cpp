@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "game/shell/voice_languages.h"
 
 using engine::LogWarning;
 using nlohmann::json;
@@ -19,7 +20,6 @@ constexpr size_t kMusic = 3;
 constexpr size_t kVoiceLines = 17;
 
 // The language of each voice set position, as the sets are usually named.
-constexpr std::array<std::string_view, 5> kVoiceNames = {"en", "ru", "es", "de", "uk"};
 
 // Reads a list of clip paths. False (with a log line each) for a bad entry, which stays an empty slot.
 bool ReadClips(const json& list, const std::string& what, std::vector<AudioClipPtr>& out) {
@@ -81,11 +81,11 @@ bool ReadVoiceSet(const json& entry, size_t index, S_SoundCharacter& set) {
     set.ms_name = where;
     ok = false;
   }
-  if (index < kVoiceNames.size() && set.ms_name != kVoiceNames[index]) {
-    for (std::string_view known : kVoiceNames) {
+  if (index < kVoiceSets.size() && set.ms_name != kVoiceSets[index]) {
+    for (std::string_view known : kVoiceSets) {
       if (set.ms_name == known) {
         LogWarning("sound catalogue: voice set '", set.ms_name, "' is at position ", index,
-                   ", where the game expects '", kVoiceNames[index], "'");
+                   ", where the game expects '", kVoiceSets[index], "'");
         ok = false;
       }
     }
@@ -128,5 +128,5 @@ bool LoadSoundCatalog(C_Sound& sound, const json& catalog) {
   sound.ma_characterClip.assign(voices->size(), S_SoundCharacter{});
   for (size_t i = 0; i < voices->size(); ++i)
     ok = ReadVoiceSet((*voices)[i], i, sound.ma_characterClip[i]) && ok;
-  return CheckCount(sound.ma_characterClip.size(), kVoiceNames.size(), "voices") && ok;
+  return CheckCount(sound.ma_characterClip.size(), kVoiceSets.size(), "voices") && ok;
 }

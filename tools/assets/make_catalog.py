@@ -2,7 +2,8 @@
 
 Paths are relative to the assets folder. clicks[i] is click number i, instruments[i] the loop of
 instrument number i, music the background tracks in order, and voices the voice sets in voice language
-order (0 en, 1 ru, 2 es, 3 de, 4 uk), each with the same lines at the same indices.
+order (game/shell/voice_languages.h: 0 en, 1 ru, 2 es, 3 de, 4 uk, then the rest), each with the same
+lines at the same indices.
 
 Usage: python3 tools/assets/make_catalog.py [assets dir]
 """

@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/render/resources.h"
+#include "game/shell/voice_languages.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 #include "support/wav_file.h"
@@ -39,8 +41,8 @@ class SoundCatalogTest : public ::testing::Test {
   }
   json Complete() {
     json voices = json::array();
-    for (const char* name : {"en", "ru", "es", "de", "uk"})
-      voices.push_back({{"name", name}, {"clips", Paths(std::string("voice_") + name, 17)}});
+    for (std::string_view name : kVoiceSets)
+      voices.push_back({{"name", name}, {"clips", Paths("voice_" + std::string(name), 17)}});
     return {{"clicks", Paths("click", 20)},
             {"instruments", Paths("instrument", 9)},
             {"music", Paths("music", 3)},
@@ -79,7 +81,7 @@ TEST_F(SoundCatalogTest, ACompleteCatalogueFillsEveryArrayInOrder) {
   ASSERT_EQ(sound->ma_clikClip.size(), 20u);
   ASSERT_EQ(sound->ma_instrumentClip.size(), 9u);
   ASSERT_EQ(sound->ma_bgClip.size(), 3u);
-  ASSERT_EQ(sound->ma_characterClip.size(), 5u);
+  ASSERT_EQ(sound->ma_characterClip.size(), kVoiceSets.size());
   EXPECT_EQ(sound->ma_clikClip[19]->name(), "click_19");
   EXPECT_EQ(sound->ma_instrumentClip[8]->name(), "instrument_8");
   EXPECT_FALSE(sound->ma_bgClip[2]->silent());
@@ -108,7 +110,7 @@ TEST_F(SoundCatalogTest, AFaultyCatalogueLoadsWhatItCanAndLogsTheRest) {
   EXPECT_EQ(sound->ma_bgClip[0]->name(), "music_0");
   EXPECT_EQ(sound->ma_bgClip[1], nullptr);
   EXPECT_EQ(sound->ma_bgClip[2]->name(), "music_2");
-  ASSERT_EQ(sound->ma_characterClip.size(), 5u);
+  ASSERT_EQ(sound->ma_characterClip.size(), kVoiceSets.size());
   EXPECT_EQ(sound->ma_characterClip[0].ma_clip.size(), 17u);
   EXPECT_EQ(sound->ma_characterClip[0].ma_clip[5], nullptr);
   EXPECT_TRUE(sound->ma_characterClip[1].ma_clip.empty());

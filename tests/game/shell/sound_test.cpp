@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "game/shell/game_random.h"
 #include "game/shell/sound_catalog.h"
 #include "game/shell/touch_controller.h"
+#include "game/shell/voice_languages.h"
 #include "support/fake_zelk.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -30,7 +32,7 @@ namespace {
 
 constexpr double kFrame = 0.1;  // test frames; every clip below but music and instruments is shorter
 constexpr double kShortClip = 0.05;
-constexpr int kVoiceSets = 5;
+constexpr int kSets = static_cast<int>(kVoiceSets.size());
 constexpr int kVoiceLines = 17;
 
 class SoundTest : public ::testing::Test {
@@ -42,7 +44,7 @@ class SoundTest : public ::testing::Test {
     for (int i = 0; i < 20; ++i) sound->ma_clikClip.push_back(Clip(Numbered("click_", i), kShortClip));
     for (int i = 0; i < 9; ++i) sound->ma_instrumentClip.push_back(Clip(Numbered("instrument_", i), 1));
     for (int i = 0; i < 3; ++i) sound->ma_bgClip.push_back(Clip(Numbered("music_", i), 3));
-    for (int set = 0; set < kVoiceSets; ++set) sound->ma_characterClip.push_back(VoiceSet(set, kVoiceLines));
+    for (int set = 0; set < kSets; ++set) sound->ma_characterClip.push_back(VoiceSet(set, kVoiceLines));
     GameRandom::Seed(7);
     sound->f_Init();
   }
@@ -234,12 +236,23 @@ TEST_F(SoundTest, APickLineIsNeverDroppedAndComesFromThePickTable) {
 // --- language ---
 
 TEST_F(SoundTest, FrameworkLanguageChoosesTheVoiceSet) {
+  auto set = [](std::string_view tag) {
+    return static_cast<int>(std::find(kVoiceSets.begin(), kVoiceSets.end(), tag) - kVoiceSets.begin());
+  };
   struct Case {
     int language, voice;
-  } cases[] = {{15, 3}, {30, 1}, {34, 2}, {38, 4}, {10, 0}, {0, 0},
-               {3, 0},  {5, 0},  {16, 0}, {-1, 0}, {999, 0}};
+  } cases[] = {
+      // the long-standing numbers
+      {15, 3}, {30, 1}, {34, 2}, {38, 4}, {10, 0},
+      // languages with a voice of their own
+      {0, set("af")}, {27, set("pl")}, {31, set("sh")}, {36, set("th")}, {42, set("hi")},
+      // no voice of its own, or one voice for several codes
+      {12, set("da")}, {6, set("zh")}, {40, set("zh")}, {41, set("zh")},
+      // not a language
+      {-1, 0}, {43, 0}, {999, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
+    ASSERT_LT(c.voice, kSets);
     EXPECT_EQ(C_Sound::f_LanguageVoice(c.language), c.voice);
     zelk.language = c.language;
     sound->Set();
@@ -247,6 +260,10 @@ TEST_F(SoundTest, FrameworkLanguageChoosesTheVoiceSet) {
     EXPECT_EQ(sound->m_languageEng, c.voice);
     EXPECT_EQ(sound->l_usedClip, sound->ma_characterClip[c.voice].ma_clip);
   }
+  // Every framework language hears a set of its own code or of the stated fallback.
+  std::set<int> heard;
+  for (int language = 0; language <= 42; ++language) heard.insert(C_Sound::f_LanguageVoice(language));
+  EXPECT_EQ(heard.size(), kVoiceSets.size());
 }
 
 TEST_F(SoundTest, AMissingVoiceSetFallsBackToEnglishAndNoSetsMeansSilence) {
