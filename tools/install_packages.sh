@@ -8,6 +8,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
   libegl1 libgl1-mesa-dri fonts-noto-core fonts-noto-cjk
   clang-14 libclang-rt-14-dev
+  # the spelling check (tools/check_spelling.py): hunspell and one dictionary per language that has one
+  hunspell hunspell-af hunspell-ar hunspell-be hunspell-bg hunspell-bs hunspell-ca hunspell-cs hunspell-da
+  hunspell-de-de hunspell-el hunspell-en-gb hunspell-es hunspell-eu hunspell-fr hunspell-he hunspell-hi
+  hunspell-hu hunspell-id hunspell-is hunspell-it hunspell-ko hunspell-lt hunspell-lv hunspell-nl hunspell-no
+  hunspell-pl hunspell-pt-pt hunspell-ro hunspell-ru hunspell-sk hunspell-sl hunspell-sv hunspell-th
+  hunspell-tr hunspell-uk hunspell-vi myspell-et myspell-fo
 )
 missing=()
 for p in "${packages[@]}"; do
