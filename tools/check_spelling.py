@@ -90,6 +90,11 @@ def read_voices(assets):
             yield code, f"voice line {i}", line
 
 
+def allowed_word(allowed, tag, word):
+    """An allowed word counts at the start of a sentence and inside one alike."""
+    return any((tag, w) in allowed for w in (word, word[:1].upper() + word[1:], word[:1].lower() + word[1:]))
+
+
 def read_allowed(path=ALLOW_FILE):
     """{(tag, word)} from lines "tag word  # why"."""
     allowed = set()
@@ -194,7 +199,7 @@ def check(assets, allowed=None):
         found = []
         for key, text in by_code[code]:
             for word in words_of(text):
-                if (tag, word) in allowed or known(spell, word) or (words and segments(word, words)):
+                if allowed_word(allowed, tag, word) or known(spell, word) or (words and segments(word, words)):
                     continue
                 if tag in COMPOUNDING and compound(spell, word):
                     continue

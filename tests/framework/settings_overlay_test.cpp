@@ -7,9 +7,11 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/resources.h"
 #include "engine/text/text_mesh.h"
 #include "framework/core/zelk_center.h"
 #include "framework/ui/collider_for_main_camera_games.h"
+#include "framework/ui/locale_table.h"
 #include "framework/ui/locales.h"
 #include "framework/ui/parental_gate.h"
 #include "framework/ui/settings/button_setting.h"
@@ -21,6 +23,7 @@
 #include "overlay_env.h"
 #include "support/fake_zelk.h"
 #include "support/launch_recorder.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -283,7 +286,7 @@ TEST_F(SettingsOverlay, TheLegalPagesShowTheirDocumentsAndLinkToTheSite) {
   Step(kSettle);
   FrameLegalDetails& details = *FrameLegal::mi_this->mc_frameLegalDetails;
   ASSERT_TRUE(details.gameObject().activeSelf());
-  EXPECT_NE(details.mh_textBody->text().find("Terms of use"), std::string::npos);
+  EXPECT_NE(details.mh_textBody->text().find("Nutzungsbedingungen"), std::string::npos);  // the device's German
 
   testing_support::LaunchRecorder launches;
   details.OnClick(*details.mh_transBodyLink->gameObject().GetComponent<AButtonSetting>());
@@ -294,6 +297,46 @@ TEST_F(SettingsOverlay, TheLegalPagesShowTheirDocumentsAndLinkToTheSite) {
   Step(kSettle);
   EXPECT_FALSE(details.gameObject().activeSelf());
   EXPECT_FALSE(FrameLegal::mi_this->m_isPause);
+}
+
+TEST_F(SettingsOverlay, TheLegalPagesAreInTheChosenLanguageElseInEnglish) {
+  ASSERT_EQ(Locales::mi_this->SetLanguageActive(27), 27);
+  overlay->root().SetLanguage(27);
+  Open();
+  PassGate();
+  Tap(*settings->TabOf(EButtonSettings::_FRAME_LEGAL));
+  Step(20);
+  Tap(*FrameLegal::mi_this->mmh_buttons[1]);  // terms of use
+  Step(kSettle);
+  FrameLegalDetails& details = *FrameLegal::mi_this->mc_frameLegalDetails;
+  EXPECT_EQ(details.mh_textBody->text().rfind("<b>Warunki korzystania</b>", 0), 0u);
+
+  // A language without documents of its own reads the English ones, with a log line.
+  testing_support::LogCapture log;
+  details.SetLanguage(99);
+  EXPECT_EQ(details.mh_textBody->text().rfind("<b>Terms of use</b>", 0), 0u);
+  EXPECT_EQ(log.Count("no document at Zelk/Setting/Legal/99/_TERMS_OF_USE.txt"), 1);
+}
+
+// Each listed language has both documents, and each opens with the title its button shows.
+TEST_F(SettingsOverlay, EveryLanguageHasBothLegalDocumentsTitledAsTheirButtons) {
+  const LocaleTable table = LocaleTable::Parse(engine::Resources::ReadText(Locales::kTablePath).value_or(""));
+  const struct {
+    EButtonSettings type;
+    const char* key;
+  } kinds[] = {{EButtonSettings::_PRIVACY_POLISY, "legalprivacyPolicy"},
+               {EButtonSettings::_TERMS_OF_USE, "legaltermsOfUse"}};
+  for (int code = 0; code <= 42; ++code) {
+    for (const auto& kind : kinds) {
+      SCOPED_TRACE(FrameLegalDetails::DocumentPath(kind.type, code));
+      const std::optional<std::string> text = engine::Resources::ReadText(FrameLegalDetails::DocumentPath(kind.type, code));
+      ASSERT_TRUE(text);
+      const LocaleTable::Entry* entry = table.Find(kind.key);
+      ASSERT_NE(entry, nullptr);
+      const std::string title = entry->texts[table.ColumnOf(code)];
+      EXPECT_EQ(text->substr(0, text->find('\n')), "<b>" + title + "</b>");
+    }
+  }
 }
 
 TEST(FrameLegalDetails, TheLinkIsTheSitesPageOrNothing) {

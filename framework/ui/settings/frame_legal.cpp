@@ -71,9 +71,10 @@ void FrameLegal::Layout(bool landscape) {
 
 // --- FrameLegalDetails ---
 
-std::string FrameLegalDetails::DocumentPath(EButtonSettings type) {
-  return std::string(kFolder) + (type == EButtonSettings::_TERMS_OF_USE ? "_TERMS_OF_USE" : "_PRIVACY_POLISY") +
-         ".txt";
+std::string FrameLegalDetails::DocumentPath(EButtonSettings type, int languageID) {
+  const std::string folder =
+      languageID == kEnglish ? kFolder : std::string(kFolder) + "Legal/" + std::to_string(languageID) + "/";
+  return folder + (type == EButtonSettings::_TERMS_OF_USE ? "_TERMS_OF_USE" : "_PRIVACY_POLISY") + ".txt";
 }
 
 std::string FrameLegalDetails::LinkAddress(const std::string& site, EButtonSettings type) {
@@ -117,8 +118,13 @@ void FrameLegalDetails::Show(EButtonSettings type) {
 }
 
 void FrameLegalDetails::LoadBody() {
-  const std::string path = DocumentPath(me_buttonType);
+  std::string path = DocumentPath(me_buttonType, m_language);
   std::optional<std::string> text = engine::Resources::ReadText(path);
+  if (!text && m_language != kEnglish) {
+    engine::LogWarning("FrameLegalDetails: no document at ", path, "; the English one is shown");
+    path = DocumentPath(me_buttonType);
+    text = engine::Resources::ReadText(path);
+  }
   if (!text) engine::LogError("FrameLegalDetails: no document at ", path);
   mh_textBody->SetText(text ? *text : std::string());
   PlaceLink();
@@ -141,6 +147,8 @@ void FrameLegalDetails::OnClick(AButton& button) {
 }
 
 void FrameLegalDetails::SetLanguage(int languageID) {
+  m_language = languageID;
+  if (gameObject().activeSelf()) LoadBody();
   mh_textBody->SetLanguage(languageID);
   mh_textBodyLink->SetLanguage(languageID);
   mh_textBodyLink->SetText(Locale("legallinkToSite"));

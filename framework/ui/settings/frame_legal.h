@@ -2,7 +2,8 @@
 //
 //   FrameLegal         two buttons, the privacy policy and the terms of use; each opens the viewer (the
 //                      page takes no taps until the viewer is lowered again).
-//   FrameLegalDetails  the document ("Zelk/Setting/_PRIVACY_POLISY.txt" or "_TERMS_OF_USE.txt") in a
+//   FrameLegalDetails  the document ("Zelk/Setting/_PRIVACY_POLISY.txt" or "_TERMS_OF_USE.txt", other
+//                      languages' under "Zelk/Setting/Legal/<code>/") in the active language, in a
 //                      dragged column, with a link under it that opens the site's "/policy" or "/terms"
 //                      page in the browser (the overlay is already behind the parental gate).
 //
@@ -40,6 +41,7 @@ class FrameLegal final : public AFrameWithButtons, public IFrameLegal {
 class FrameLegalDetails final : public ASubFrame {
  public:
   static constexpr const char* kFolder = "Zelk/Setting/";
+  static constexpr int kEnglish = 10;
 
   engine::Transform* mh_transBody = nullptr;
   engine::TextMesh* mh_textBody = nullptr;
@@ -55,8 +57,9 @@ class FrameLegalDetails final : public ASubFrame {
   void OnClick(AButton& _button) override;
   void SetLanguage(int _languageID) override;
   void SetOrientation(bool landscape);
-  // The text resource of a document kind.
-  static std::string DocumentPath(EButtonSettings type);
+  // The text resource of a document kind in a language: English beside the localisation table, every
+  // other language under "Legal/<code>/".
+  static std::string DocumentPath(EButtonSettings type, int languageID = kEnglish);
   // The address the link opens: the site followed by "/terms" for the terms of use, else "/policy".
   static std::string LinkAddress(const std::string& site, EButtonSettings type);
 
@@ -66,6 +69,7 @@ class FrameLegalDetails final : public ASubFrame {
   AButtonSetting* m_link = nullptr;
   engine::Transform* m_end = nullptr;
   bool m_landscape = true;
+  int m_language = kEnglish;
 };
 
 }  // namespace Zelk::SDK::UI
