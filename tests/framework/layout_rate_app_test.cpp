@@ -117,7 +117,7 @@ TEST_F(RateDialog, GreekTitleSizesAndThePanelTapSteppingTheLanguage) {
   ASSERT_EQ(Zelk::SDK::UI::Locales::mi_this->SetLanguageActive(16), 16);
   ASSERT_TRUE(dialog->Show(nullptr));
   EXPECT_EQ(dialog->systemLanguage(), 16);
-  EXPECT_EQ(dialog->title()->text(), "Βαθμολογήστε μας τώρα!");
+  EXPECT_EQ(dialog->title()->text(), "Βαθμολογήστε μας!");
   EXPECT_EQ(dialog->titleFontSize(), 37);
   overlay->root().ChangeOrientation(3);
   EXPECT_FALSE(dialog->isPortrait());
