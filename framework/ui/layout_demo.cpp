@@ -21,6 +21,7 @@
 #include "framework/ui/collider_for_main_camera_games.h"
 #include "framework/ui/dialog_parts.h"
 #include "framework/ui/layouts.h"
+#include "framework/ui/legal_documents.h"
 #include "framework/ui/reading_direction.h"
 #include "framework/ui/readable_text.h"
 #include "framework/ui/locales.h"
@@ -165,7 +166,7 @@ void LayoutDemo::Init() {
   m_legalText->SetVerticalAnchor(engine::VAlign::Top);
   m_legalText->SetColor(Colour(m_data, "legalText", "#5a3a4a"));
   m_legalText->SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
-  m_legalText->SetText(m_data.value("legalText", std::string("-")));
+  m_legalText->SetRichText(true);
   m_textEnd = &Child(content, "End").transform();
   m_legalBottom = &Child(legal, "Bottom").transform();
   m_scroll = &legal.AddComponent<Scroll>();
@@ -353,6 +354,8 @@ void LayoutDemo::SetLanguage(int languageID) {
   m_language.flag.SetSprite(locales ? locales->GetLanguageFlag(languageID) : nullptr);
   m_legalTitle->SetLanguage(languageID);
   m_legalTitle->SetText(text(m_data.value("legalTitle", std::string("legalprivacyPolicy"))));
+  m_legalText->SetLanguage(languageID);
+  m_legalText->SetText(LegalDocumentBody(ReadLegalDocument(LegalDocument::privacy, languageID)));
   Layout(m_landscape);  // the new texts fitted to their places
 }
 

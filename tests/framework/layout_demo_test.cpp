@@ -14,6 +14,7 @@
 #include "engine/text/text_mesh.h"
 #include "framework/ui/collider_for_main_camera_games.h"
 #include "framework/ui/layouts.h"
+#include "framework/ui/legal_documents.h"
 #include "framework/ui/locales.h"
 #include "framework/ui/scroll.h"
 #include "overlay_env.h"
@@ -116,11 +117,24 @@ TEST_F(LayoutDemoTest, FollowsLanguageAndOrientation) {
   auto* title = demo->gameObject().GetComponentInChildren<engine::TextMesh>();
   ASSERT_NE(title, nullptr);
   const std::string before = title->text();
+  auto legal = [&]() -> const engine::TextMesh* {
+    for (auto* t : demo->gameObject().GetComponentsInChildren<engine::TextMesh>())
+      if (t->gameObject().name() == "Body") return t;
+    return nullptr;
+  };
+  ASSERT_NE(legal(), nullptr);
+  const std::string legalBefore = legal()->text();
   const int other = Zelk::SDK::UI::Locales::mi_this->GetLanguage() == 10 ? 14 : 10;
   ASSERT_EQ(Zelk::SDK::UI::Locales::mi_this->SetLanguageActive(other), other);
   root->SetLanguage(other);
   EXPECT_NE(title->text(), before);
   EXPECT_EQ(title->language(), other);
+  // The privacy text is the chosen language's document, without its title line (shown above it).
+  using Zelk::SDK::UI::LegalDocument;
+  EXPECT_NE(legal()->text(), legalBefore);
+  EXPECT_EQ(legal()->text(),
+            Zelk::SDK::UI::LegalDocumentBody(Zelk::SDK::UI::ReadLegalDocument(LegalDocument::privacy, other)));
+  EXPECT_EQ(legal()->text().rfind(other == 10 ? "This game is made for children." : "Ce jeu est conçu", 0), 0u);
 
   // The panel is wide in landscape and tall in portrait.
   auto panelSize = [&] {

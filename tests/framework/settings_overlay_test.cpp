@@ -11,6 +11,7 @@
 #include "engine/text/text_mesh.h"
 #include "framework/core/zelk_center.h"
 #include "framework/ui/collider_for_main_camera_games.h"
+#include "framework/ui/legal_documents.h"
 #include "framework/ui/locale_table.h"
 #include "framework/ui/locales.h"
 #include "framework/ui/parental_gate.h"
@@ -286,7 +287,9 @@ TEST_F(SettingsOverlay, TheLegalPagesShowTheirDocumentsAndLinkToTheSite) {
   Step(kSettle);
   FrameLegalDetails& details = *FrameLegal::mi_this->mc_frameLegalDetails;
   ASSERT_TRUE(details.gameObject().activeSelf());
-  EXPECT_NE(details.mh_textBody->text().find("Nutzungsbedingungen"), std::string::npos);  // the device's German
+  // the document in the language in force (the device's German, unless a test before chose another)
+  EXPECT_EQ(details.mh_textBody->text(), ReadLegalDocument(LegalDocument::terms, Locales::mi_this->GetLanguage()));
+  EXPECT_EQ(details.mh_textBody->text().rfind("<b>", 0), 0u);
 
   testing_support::LaunchRecorder launches;
   details.OnClick(*details.mh_transBodyLink->gameObject().GetComponent<AButtonSetting>());

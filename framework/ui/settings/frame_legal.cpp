@@ -14,6 +14,7 @@
 #include "engine/text/text_mesh.h"
 #include "framework/core/engine_services.h"
 #include "framework/ui/layouts.h"
+#include "framework/ui/legal_documents.h"
 #include "framework/ui/readable_text.h"
 #include "framework/ui/scroll.h"
 #include "framework/ui/settings/button_setting.h"
@@ -72,9 +73,8 @@ void FrameLegal::Layout(bool landscape) {
 // --- FrameLegalDetails ---
 
 std::string FrameLegalDetails::DocumentPath(EButtonSettings type, int languageID) {
-  const std::string folder =
-      languageID == kEnglish ? kFolder : std::string(kFolder) + "Legal/" + std::to_string(languageID) + "/";
-  return folder + (type == EButtonSettings::_TERMS_OF_USE ? "_TERMS_OF_USE" : "_PRIVACY_POLISY") + ".txt";
+  return LegalDocumentPath(type == EButtonSettings::_TERMS_OF_USE ? LegalDocument::terms : LegalDocument::privacy,
+                           languageID);
 }
 
 std::string FrameLegalDetails::LinkAddress(const std::string& site, EButtonSettings type) {
@@ -118,15 +118,8 @@ void FrameLegalDetails::Show(EButtonSettings type) {
 }
 
 void FrameLegalDetails::LoadBody() {
-  std::string path = DocumentPath(me_buttonType, m_language);
-  std::optional<std::string> text = engine::Resources::ReadText(path);
-  if (!text && m_language != kEnglish) {
-    engine::LogWarning("FrameLegalDetails: no document at ", path, "; the English one is shown");
-    path = DocumentPath(me_buttonType);
-    text = engine::Resources::ReadText(path);
-  }
-  if (!text) engine::LogError("FrameLegalDetails: no document at ", path);
-  mh_textBody->SetText(text ? *text : std::string());
+  const auto kind = me_buttonType == EButtonSettings::_TERMS_OF_USE ? LegalDocument::terms : LegalDocument::privacy;
+  mh_textBody->SetText(ReadLegalDocument(kind, m_language));
   PlaceLink();
 }
 
