@@ -16,7 +16,7 @@ namespace {
 // A spring that has come this close to its border lands on it, so the strip comes to rest exactly.
 constexpr float kSnapDistance = 1e-4f;
 // Beyond a border a pulled strip still follows the finger at least this much.
-constexpr float kMinElastick = 0.1f;
+constexpr float kMinElastic = 0.1f;
 
 constexpr float kDefaultSpeed = 10;
 constexpr float kDefaultDistanceBorder = 0.5f;
@@ -157,7 +157,7 @@ float C_ScrollMuve::SpeedAlong(float pos) {
   float beyond = -1;
   if (local > b.y && pos > world) beyond = local - b.y;
   if (local < b.x && pos < world) beyond = b.x - local;
-  if (beyond >= 0) m_currentSpeed = std::max(f_ReturnElastick(beyond), kMinElastick);
+  if (beyond >= 0) m_currentSpeed = std::max(f_ReturnElastick(beyond), kMinElastic);
   return m_speed * m_currentSpeed * engine::Time::deltaTime();
 }
 

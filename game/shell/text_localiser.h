@@ -1,4 +1,4 @@
-// Puts the right language into the game's fixed texts when its object starts: Belarusian, Russian and
+// C_TextLocalizator: Puts the right language into the game's fixed texts when its object starts: Belarusian, Russian and
 // Ukrainian devices read set 1, Catalan and Spanish set 2, every other language set 0 (English).
 #pragma once
 #include <string>

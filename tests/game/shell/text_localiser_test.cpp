@@ -1,4 +1,4 @@
-#include "game/shell/text_localizator.h"
+#include "game/shell/text_localiser.h"
 
 #include <gtest/gtest.h>
 

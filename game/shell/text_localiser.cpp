@@ -1,4 +1,4 @@
-#include "game/shell/text_localizator.h"
+#include "game/shell/text_localiser.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
