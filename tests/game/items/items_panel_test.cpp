@@ -4,7 +4,6 @@
 
 #include "engine/physics/raycast.h"
 #include "engine/render/camera.h"
-#include "framework/ui/collider_for_main_camera_games.h"
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
 #include "game/items/delete_zone.h"
@@ -389,13 +388,13 @@ TEST_F(ItemsPanel, AnOverlaysBlockerKeepsTouchesFromPiecesStripsAndThePanel) {
   const std::string item = "Stage_Salon/Salon/ChoisePanel/Scroll_hats/Content/Item_0";
   ASSERT_NE(g.h.scene().Find(item), nullptr);
 
-  // The framework's full-screen 3D blocker where it stands, right in front of the main camera.
-  using Blockers = Zelk::SDK::UI::ColliderForMainCameraGames;
+  // A full-screen 3D box right in front of the main camera, nearer than anything the game draws: where an
+  // overlay's blocker stands while settings, a dialog or an ad covers the game.
+  constexpr float kBlockerDepth = 0.5f;
   engine::GameObject& blocker = g.h.scene().CreateObject("FullScreen3D");
-  blocker.SetTag(Blockers::kTag);
   blocker.AddComponent<engine::BoxCollider3D>().SetSize({100, 100, 0.1f});
   const engine::Vec3 eye = engine::Camera::main()->transform().position();
-  blocker.transform().SetPosition({eye.x, eye.y, eye.z + Blockers::kDepth3D});
+  blocker.transform().SetPosition({eye.x, eye.y, eye.z + kBlockerDepth});
   g.h.Step();
 
   const engine::Vec2 at = Game::At(*glasses);
