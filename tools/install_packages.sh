@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libcurl4-openssl-dev zlib1g-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
-  libegl1 libgl1-mesa-dri fonts-noto-core fonts-noto-cjk
+  libegl1 libgl1-mesa-dri fonts-noto-core fonts-noto-cjk codespell clang-format
   clang-14 libclang-rt-14-dev
   # the spelling check (tools/check_spelling.py): hunspell and one dictionary per language that has one
   hunspell hunspell-af hunspell-ar hunspell-be hunspell-bg hunspell-bs hunspell-ca hunspell-cs hunspell-da

@@ -11,8 +11,11 @@ shift || true
 seeds=("$@")
 ((${#seeds[@]})) || seeds=(1 2 3)
 build="${SALON_SANITIZE_BUILD_DIR:-build-asan}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALON_SANITIZE=ON -DSALON_TESTS=OFF \
-  -DSALON_BENCH=OFF >/dev/null
+# A sanitizer build that is already there (the test command's) is used as it is configured.
+if ! grep -qs '^SALON_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALON_SANITIZE=ON -DSALON_TESTS=OFF \
+    -DSALON_BENCH=OFF >/dev/null
+fi
 cmake --build "$build" --target salon
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy SALON_LOG="${SALON_LOG:-warning}"
 # The GL driver keeps allocations to process exit; leaks are not what these runs look for.

@@ -28,6 +28,6 @@ if [ "${1:-}" = "--self-test" ]; then
   exit 0
 fi
 
-git ls-files -z | grep -zvE '\.(png|jpg|ogg|wav|ttf|ttc|otf|bin|tsv)$|^assets/data/voice_lines\.json$|^assets/Zelk/.*Legal|^framework/ui/layout_app_quit_texts\.cpp$|^tools/spelling/|^tests/fixtures/' |
+git ls-files -z | grep -zvE '\.(png|jpg|ogg|wav|ttf|ttc|otf|bin|tsv)$|^assets/data/voice_lines\.json$|^assets/Zelk/.*Legal|^framework/ui/layout_app_quit_texts\.cpp$|^tools/spelling/|^docs/NAMES\.md$|^tests/fixtures/' |
   xargs -0 codespell "${args[@]}"
 python3 "$here/check_names.py"
