@@ -17,6 +17,10 @@ namespace {
 // Sorting orders on the overlay layer, back to front (in front of the banner and the dark backdrop).
 enum Order { kFon = 100, kBottom, kPicture, kText, kClose, kCloseIcon };
 
+// The close button stands this far in front of everything else the card draws (the screenshot covers
+// its corner upright), so a tap on it always finds it first.
+constexpr float kCloseZ = -0.1f;
+
 // World height of one step of the layout's font sizes.
 constexpr float kFontUnit = 0.0016f;
 
@@ -113,7 +117,7 @@ void LayoutInterstitial::SetOrientation(bool landscape) {
   mh_objLeft->transform().SetLocalPosition({xL, 1, 0});
   const float closeX = landscape ? 0.13f : 0.08f;
   const float closePpu = landscape ? 900.0f : 1200.0f;
-  mh_spRenButtonClosed->transform().SetLocalPosition({closeX, -closeX, 0});
+  mh_spRenButtonClosed->transform().SetLocalPosition({closeX, -closeX, kCloseZ});
   if (tex) {
     mh_spRenButtonClosed->SetSprite(Scaled(tex->interClosed(), {0.5f, 0.5f}, closePpu));
     mh_spRenButtonClosedIcon->SetSprite(Scaled(tex->interClosedIcon(), {0.5f, 0.5f}, closePpu));
