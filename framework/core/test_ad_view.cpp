@@ -148,26 +148,38 @@ TestAdLayout TestAdView::layout() const {
 
 void TestAdView::Update() {
   if (closed_) return;
+  // In the background the ad's countdowns stand still, as a real network's do.
+  if (!engine::Input::hasFocus()) return;
   shown_ += engine::Time::unscaledDeltaTime();
   if (kind_ == AdUnitKind::Reward && !rewarded_ && shown_ >= timing_.rewardSeconds) {
     rewarded_ = true;
     if (onReward) onReward();
   }
   const TestAdLayout l = layout();
-  for (const engine::Touch& t : engine::Input::touches()) {
-    if (t.phase != engine::TouchPhase::Ended) continue;
-    const float slack = l.close.width * kFingerSlack;
-    const RectF target{l.close.x - slack, l.close.y - slack, l.close.width + 2 * slack,
-                       l.close.height + 2 * slack};
-    if (l.close.width > 0 && target.Contains(t.position)) {
-      // A tap on the button's countdown is not a click on the ad.
-      if (!closable()) continue;
-      closed_ = true;
-      SetVisible(false);
-      if (onClose) onClose();
-      return;
-    }
-    if (!clicked_ && l.panel.Contains(t.position)) {
+  const engine::Camera* camera = engine::Camera::main();
+  const float screenHeight = camera ? camera->pixelSize().y : 0;
+  const float slack = l.close.width * kFingerSlack;
+  const RectF closeTarget{l.close.x - slack, l.close.y - slack, l.close.width + 2 * slack,
+                          l.close.height + 2 * slack};
+  const bool hasClose = l.close.width > 0;
+  const std::vector<engine::Touch>& touches = engine::Input::touches();
+  for (const engine::Touch& t : touches) {
+    // Any finger lifted on the close button closes the ad once it may be closed; during the countdown
+    // a tap there does nothing (and is never a click on the ad).
+    if (t.phase != engine::TouchPhase::Ended || !hasClose || !closeTarget.Contains(t.position)) continue;
+    if (!closable()) continue;
+    closed_ = true;
+    SetVisible(false);
+    taps_.Reset();
+    if (onClose) onClose();
+    return;
+  }
+  // Only a deliberate tap that went down and came up on the ad clicks it: swipes and drags across it,
+  // and fingers that went down elsewhere, never do.
+  for (const engine::TapGesture::Tap& tap :
+       taps_.Update(touches, shown_, engine::TapGesture::kMaxMoveShare * screenHeight)) {
+    const bool nearClose = hasClose && (closeTarget.Contains(tap.start) || closeTarget.Contains(tap.end));
+    if (!clicked_ && !nearClose && l.panel.Contains(tap.start) && l.panel.Contains(tap.end)) {
       clicked_ = true;
       if (onClick) onClick();
     }

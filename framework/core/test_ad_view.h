@@ -5,8 +5,9 @@
 //     (at most 5 s; a countdown shows until then);
 //   - rewarded video: a mint card with a countdown and a time bar; the reward is earned when it runs out;
 //     its close button is there from the start (closing early gives no reward).
-// Taps: a release on the close button calls `onClose` once (while it counts down, nothing); a release
-// elsewhere on the ad calls `onClick` once per showing. `onReward` is called once when the countdown ends.
+// Taps: a release on the close button calls `onClose` once (while it counts down, nothing); a
+// deliberate tap on the ad (down and up on it, little movement, quickly: engine::TapGesture) calls
+// `onClick` once per showing. Swipes and drags across the ad never click it. `onReward` is called once when the countdown ends.
 //
 // Layout is in screen pixels (origin top-left, y down), the same space touches use; LayoutTestAd gives
 // it for any screen, so tests know where to look and where to tap.
@@ -18,6 +19,7 @@
 #include <utility>
 
 #include "engine/core/math.h"
+#include "engine/input/tap_gesture.h"
 #include "engine/render/rect.h"
 #include "engine/render/renderer.h"
 #include "framework/core/native_plugin.h"
@@ -105,6 +107,7 @@ class TestAdView : public engine::Renderer {
   bool rewarded_ = false;
   bool closed_ = false;
   bool clicked_ = false;
+  engine::TapGesture taps_;
   std::map<std::pair<std::string, int>, Label> labels_;
 };
 

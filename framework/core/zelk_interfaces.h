@@ -20,6 +20,10 @@ enum class EZelkResult : int { _INSTA = 0, _ALREADY_INSTALLED = 1, _ERROR = 99 }
 enum class EButtonResponse : int { _YES = 0, _NO = 1, _LAITER = 2, _ESC = 3 };
 enum class EStoreType : int { _GOOGLE_PLAY = 0, _HUAWEI = 1, _APPLE = 2, _AMAZON = 3 };
 enum class EContentRating : int { _CHILDREN = 0, _TEEN = 1, _ADULT = 2 };
+// The tag of the framework's touch blockers (the 3D boxes in front of the game under the banner, a
+// dialog or a full-screen ad): game input that reads the pointer itself stops at them.
+inline constexpr const char* kTouchBlockerTag = "ZelkBlocker";
+
 enum class EGravity : int { TOP = 0, BOTTOM = 1, TOP_LEFT = 2, TOP_RIGHT = 3, BOTTOM_LEFT = 4, BOTTOM_RIGHT = 5 };
 
 namespace SDK::Ads {

@@ -21,16 +21,20 @@ std::string AView::Locale(const std::string& key) const {
 
 void AView::Update() {
   if (!engine::Input::pointerPressed()) return;
+  if (AButton* button = OwnButtonAt(engine::Input::pointerPosition()))
+    button->Click([this](AButton& b) { OnClick(b); });
+}
+
+AButton* AView::OwnButtonAt(engine::Vec2 screen) const {
   engine::Camera* cam = Layouts::mi_this ? Layouts::mi_this->camera() : engine::Camera::main();
-  if (!cam || !engine::Physics2D::system()) return;
-  const engine::Vec2 p = engine::Input::pointerPosition();
-  const engine::Vec3 world = cam->ScreenToWorld({p.x, p.y, 0});
+  if (!cam || !engine::Physics2D::system()) return nullptr;
+  const engine::Vec3 world = cam->ScreenToWorld({screen.x, screen.y, 0});
   engine::Collider2D* hit = engine::Physics2D::OverlapPoint({world.x, world.y});
-  if (!hit) return;
+  if (!hit) return nullptr;
   AButton* button = hit->gameObject().GetComponent<AButton>();
   // Each view takes only its own buttons, so nested views never press one button twice.
-  if (!button || button->gameObject().GetComponentInParent<AView>() != this) return;
-  button->Click([this](AButton& b) { OnClick(b); });
+  if (!button || button->gameObject().GetComponentInParent<AView>() != this) return nullptr;
+  return button;
 }
 
 void AButton::Click(OnClick onClick) {

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "framework/ui/layout_interfaces.h"
 
 namespace Zelk::SDK::UI {
@@ -40,6 +41,8 @@ class AView : public engine::Component, public IAView {
 
  protected:
   void Update() override;
+  // This view's button under a screen point, when the nearest collider there is one (else null).
+  AButton* OwnButtonAt(engine::Vec2 screen) const;
 };
 
 class ALayout : public AView {

@@ -28,7 +28,7 @@ class ColliderForMainCameraGames final : public engine::Component, public IColli
   // The 3D boxes stop the game's rays, which start at the camera: they stand right in front of it, nearer
   // than anything the game puts on screen. (The 2D boxes stay at kDepth, behind the overlays' buttons.)
   static constexpr float kDepth3D = 0.5f;
-  static constexpr const char* kTag = "ZelkBlocker";
+  static constexpr const char* kTag = kTouchBlockerTag;
 
   ~ColliderForMainCameraGames() override;
   void Init();

@@ -3,10 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/net/http_url.h"
 #include "engine/physics/collider2d.h"
 #include "engine/platform/device.h"
 #include "engine/platform/open_url.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/text/text_mesh.h"
@@ -68,6 +71,30 @@ engine::SpritePtr LayoutAdUnits::Picture(const std::shared_ptr<engine::Texture>&
                                          float pixelsPerUnit) {
   if (!texture || !(pixelsPerUnit > 0)) return nullptr;
   return engine::Sprite::Create(texture, std::nullopt, pivot, pixelsPerUnit);
+}
+
+void LayoutAdUnits::Update() {
+  const auto kind = [this](engine::Vec2 screen) {
+    auto* ad = dynamic_cast<ButtonAdUnits*>(OwnButtonAt(screen));
+    return ad ? ad->me_button : ButtonAdUnits::EButton::_NONE;
+  };
+  // The close button takes the finger as soon as it lands.
+  if (engine::Input::pointerPressed()) {
+    if (AButton* close = OwnButtonAt(engine::Input::pointerPosition());
+        close && kind(engine::Input::pointerPosition()) == ButtonAdUnits::EButton::_CLOSED) {
+      m_taps.Reset();
+      close->Click([this](AButton& b) { OnClick(b); });
+      return;
+    }
+  }
+  const engine::Camera* cam = Layouts::mi_this ? Layouts::mi_this->camera() : engine::Camera::main();
+  const float maxMove = engine::TapGesture::kMaxMoveShare * (cam ? cam->pixelSize().y : 0);
+  for (const engine::TapGesture::Tap& tap :
+       m_taps.Update(engine::Input::touches(), engine::Time::state().unscaledTime, maxMove)) {
+    if (kind(tap.start) != ButtonAdUnits::EButton::_REDIRECT || kind(tap.end) != ButtonAdUnits::EButton::_REDIRECT)
+      continue;
+    if (AButton* button = OwnButtonAt(tap.end)) button->Click([this](AButton& b) { OnClick(b); });
+  }
 }
 
 void LayoutAdUnits::OnClick(AButton& button) {

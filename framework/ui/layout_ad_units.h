@@ -3,8 +3,11 @@
 //
 //   InstallAdLayouts(root);                          // once, after the layout root is initialised
 //   LayoutAdUnits::SetUrlDomins(stored click base);  // an empty value keeps the built-in one
-//   // a tap on a _REDIRECT button: the unit's OnClicked(), then the click address is opened
-//   // a tap on the _CLOSED button: OnClosed() of the layout (full-screen ads: close, hide, destroy)
+//   // a deliberate tap on a _REDIRECT button (down and up on this ad, little movement, quickly):
+//   //   the unit's OnClicked(), then the parental gate, then the click address is opened
+//   // a press on the _CLOSED button: OnClosed() of the layout (full-screen ads: close, hide, destroy)
+//
+// Swipes and drags across an ad never click it, nor does a finger that went down beside it.
 //
 // Sizes are pixels of the creative pictures: a picture of the configured height fills the height the
 // layout gives it. A size the server did not give (or a nonsense one) uses the picture's own height,
@@ -18,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/input/tap_gesture.h"
 #include "engine/render/sprite.h"
 #include "framework/ui/a_view.h"
 #include "engine/core/log.h"
@@ -80,6 +84,8 @@ class LayoutAdUnits : public ALayout {
   const std::string& urlClick() const { return m_urlClick; }
 
  protected:
+  void Update() override;
+  void OnDisable() override { m_taps.Reset(); }
   virtual void OnClosed() = 0;
   // A sprite of the whole picture with `pivot`, `pixelsPerUnit` of its pixels to a unit.
   static engine::SpritePtr Picture(const std::shared_ptr<engine::Texture>& texture, engine::Vec2 pivot,
@@ -87,6 +93,9 @@ class LayoutAdUnits : public ALayout {
   ILoaderAdUnit* mi_loaderAdUnit = nullptr;
   IOnClientAdUnit* mi_onClientAdUnit = nullptr;
   std::string m_urlClick;
+
+ private:
+  engine::TapGesture m_taps;
 };
 
 // Builds the ad layout `L` named `name` through the layout root at its depth, runs its Init, registers it

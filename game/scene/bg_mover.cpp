@@ -154,7 +154,8 @@ void C_BGMuver::Update() {
   if (engine::Input::pointerPressed()) {
     const Vec3 w = C_TouchController::ScreenToWorld(engine::Input::pointerPosition());
     m_click = {w.x, w.y};
-    m_pressed = true;
+    // A swipe that starts on the banner or under an overlay belongs to them, not to the strip.
+    m_pressed = !C_TouchController::f_IsBlocked(engine::Input::pointerPosition());
   }
   if (!engine::Input::pointerReleased() || !m_pressed) return;
   m_pressed = false;

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "framework/core/zelk_interfaces.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -24,6 +25,11 @@ void C_TouchController::f_DoneTouch(bool _clik) {
 Vec3 C_TouchController::ScreenToWorld(Vec2 screen) {
   engine::Camera* cam = engine::Camera::main();
   return cam ? cam->ScreenToWorld({screen.x, screen.y, 0}) : Vec3(0, 0, -10);
+}
+
+bool C_TouchController::f_IsBlocked(Vec2 screen) {
+  auto hit = engine::Physics3D::Raycast(ScreenToWorld(screen), {0, 0, 1}, kRayLength);
+  return hit && hit->collider && hit->collider->gameObject().CompareTag(Zelk::kTouchBlockerTag);
 }
 
 void C_TouchController::Update() {

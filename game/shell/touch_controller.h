@@ -26,6 +26,9 @@ class C_TouchController : public engine::Component {
 
   // The world point under a screen point (camera plane depth).
   static engine::Vec3 ScreenToWorld(engine::Vec2 screen);
+  // The framework's touch blocker is the first thing under a screen point (a banner, a dialog or a
+  // full-screen ad stands there): game input that reads the pointer itself ignores such a touch.
+  static bool f_IsBlocked(engine::Vec2 screen);
 
  protected:
   void Update() override;

@@ -69,10 +69,13 @@ class AdLayouts : public ::testing::Test {
   void AnswerGate(bool right) {
     world.env().Step(90);
     Zelk::SDK::UI::FrameParentControl& gate = *LayoutParentGate::mi_this->mc_frameParentControl;
-    const engine::Component* button = right ? static_cast<engine::Component*>(gate.RightButton()) : gate.mc_butBack;
-    const engine::Vec3 at = button->transform().position();
-    Tap({at.x, at.y});
-    world.env().Step(180);
+    for (int i = 0; i < (right ? Zelk::SDK::UI::FrameParentControl::kSumsToPass : 1); ++i) {
+      const engine::Component* button = right ? static_cast<engine::Component*>(gate.RightButton()) : gate.mc_butBack;
+      const engine::Vec3 at = button->transform().position();
+      Tap({at.x, at.y});
+      world.env().Step(100);
+    }
+    world.env().Step(80);
   }
 
   static inline const std::string kClickBase = LayoutAdUnits::m_domenUrlClick;
