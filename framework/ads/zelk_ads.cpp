@@ -1,5 +1,7 @@
 #include "framework/ads/zelk_ads.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "framework/ads/scenario_banner.h"
 #include "framework/ads/scenario_interstitial.h"
@@ -121,7 +123,7 @@ bool IZelkAdsGet::IsNetworkOn(int n) const {
 
 void ZelkAds::BannerSetFon(bool isShow) {
   settings.m_isBackground = isShow;
-  if (UI::AdLayouts::bannerFon) UI::AdLayouts::bannerFon->SetFon(isShow);
+  if (UI::AdLayouts::bannerFon) UI::AdLayouts::bannerFon->SetFon(isShow && !bannerHeld());
 }
 
 void ZelkAds::BannerFonColor(const engine::Color& color) {
@@ -131,12 +133,22 @@ void ZelkAds::BannerFonColor(const engine::Color& color) {
 
 bool ZelkAds::BannerShow() {
   if (!settings.m_bannerIsUse) return false;
-  if (ScenarioBanner::mc_this) ScenarioBanner::mc_this->SetPause(false);
+  m_bannerWanted = true;
+  if (ScenarioBanner::mc_this && !bannerHeld()) ScenarioBanner::mc_this->SetPause(false);
   return true;
 }
 
 void ZelkAds::BannerHide() {
+  m_bannerWanted = false;
   if (settings.m_bannerIsUse && ScenarioBanner::mc_this) ScenarioBanner::mc_this->SetPause(true);
+}
+
+void ZelkAds::BannerHold(bool on) {
+  m_bannerHolds = std::max(0, m_bannerHolds + (on ? 1 : -1));
+  const bool held = bannerHeld();
+  if (UI::AdLayouts::bannerFon) UI::AdLayouts::bannerFon->SetFon(settings.m_isBackground && !held);
+  if (!settings.m_bannerIsUse || !ScenarioBanner::mc_this) return;
+  ScenarioBanner::mc_this->SetPause(held || !m_bannerWanted);
 }
 
 void ZelkAds::BannerSetGravity(EGravity gravity) {

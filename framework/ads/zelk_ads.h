@@ -121,6 +121,10 @@ class ZelkAds final : public engine::Component, public IZelkAds, public IZelkAds
   void BannerHide() override;
   void BannerSetGravity(EGravity _eGravity) override;
   float BannerGetHeight() const override;
+  // Puts the banner and its strip away while something covers the screen (on), and brings back what
+  // the game last asked for when the last cover has gone (off). Holds nest.
+  void BannerHold(bool on);
+  bool bannerHeld() const { return m_bannerHolds > 0; }
   void InterstitialSetPeriodShow(int _periodShow) override;
   EAdUnitStatus IsInterstitialReady() const override;
   void InterstitialShow(DL_OnInterstitialBeforeShow _onInterstitialBeforeShow,
@@ -131,6 +135,10 @@ class ZelkAds final : public engine::Component, public IZelkAds, public IZelkAds
                   const std::string& _value) override;
   void RewardShowIgnore(DL_OnRewardFinished _onRewardFinished, const std::string& _key,
                         const std::string& _value) override;
+
+ private:
+  int m_bannerHolds = 0;
+  bool m_bannerWanted = false;  // the last BannerShow / BannerHide
 };
 
 }  // namespace Zelk::SDK::Ads

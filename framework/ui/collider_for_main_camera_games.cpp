@@ -1,3 +1,4 @@
+#include "framework/ads/zelk_ads.h"
 #include "framework/ui/collider_for_main_camera_games.h"
 
 #include "engine/core/game_object.h"
@@ -53,6 +54,11 @@ void ColliderForMainCameraGames::SetBanner(bool status) {
 
 void ColliderForMainCameraGames::SetFullScreen(bool status) {
   if (!mh_colliderFullScreen_2D) return;
+  // Whatever covers the screen (a dialog, the gate, the settings, a full-screen ad) has the banner
+  // put away while it is up: it never stands over a dim, and never two ads are on screen.
+  if (status != mh_colliderFullScreen_2D->gameObject().activeSelf()) {
+    if (auto* ads = dynamic_cast<Ads::ZelkAds*>(Ads::ZelkAds::mi_this)) ads->BannerHold(status);
+  }
   mh_colliderFullScreen_2D->gameObject().SetActive(status);
   mh_colliderFullScreen_3D->gameObject().SetActive(status);
 }
