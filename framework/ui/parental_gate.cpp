@@ -197,6 +197,8 @@ void FrameParentControl::InitLocal() {
 
 void FrameParentControl::Show() {
   m_backPending = false;
+  m_sumsSolved = 0;
+  m_missed = false;
   mh_textNumber_answer->transform().SetLocalScale(1.0f);
   AFrame::Show();
   StartRoutine(kAnimation, IEShow());
@@ -242,9 +244,11 @@ void FrameParentControl::OnAnswer(int number) {
     mh_textNumber_answer->SetText(std::to_string(kBack));
     StartRoutine(kAnimation, IEHide());
   } else if (number == m_rndAnswer) {
+    ++m_sumsSolved;
     mh_textNumber_answer->SetText(std::to_string(number));
     StartRoutine(kAnimation, IEHit());
   } else {
+    m_missed = true;
     StartRoutine(kAnimation, IEMiss());
   }
 }
@@ -258,6 +262,12 @@ engine::Routine FrameParentControl::IEHit() {
   }
   answer.SetLocalScale(1.3f * mac_scaleHit.Evaluate(1));
   co_await engine::WaitRealSeconds(kHitPause);
+  if (m_sumsSolved < kSumsToPass) {
+    // The next sum of the pair.
+    answer.SetLocalScale(1.0f);
+    InitLocal();
+    co_return;
+  }
   co_await StartRoutine(kAnimation, IEHide());
 }
 
@@ -270,7 +280,8 @@ engine::Routine FrameParentControl::IEMiss() {
   }
   mh_transNumbers->SetLocalPosition(start);
   co_await engine::WaitRealSeconds(kMissPause);
-  InitLocal();
+  // One miss ends this opening: a random tapper gets no second try at the same gate.
+  co_await StartRoutine(kAnimation, IEHide());
 }
 
 engine::Routine FrameParentControl::IEHide() {
@@ -290,7 +301,8 @@ bool FrameParentControl::Passed() const {
   const std::string& text = mh_textNumber_answer->text();
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return !text.empty() && ec == std::errc() && end == text.data() + text.size() && value == m_rndAnswer;
+  return !m_missed && m_sumsSolved >= kSumsToPass && !text.empty() && ec == std::errc() &&
+         end == text.data() + text.size() && value == m_rndAnswer;
 }
 
 ButtonFrameParentControl* FrameParentControl::RightButton() const {

@@ -1,13 +1,14 @@
-// The parental gate: an addition puzzle a grown-up solves by pressing the right digit, shown before
-// the settings overlay (and before an own-ad click leaves the app). A new puzzle is posed at every
-// showing and after every miss; nothing is stored.
+// The parental gate: two addition puzzles in a row that a grown-up solves by pressing the right digit,
+// shown before the settings overlay (and before an own-ad click leaves the app). A new puzzle is posed
+// at every showing and after the first right answer; nothing is stored. A child tapping at random
+// passes at most about one opening in a hundred (one digit in ten, twice).
 //
 //   gate.mDL_onResult = [](bool passed) { ... };   // after the gate has lowered itself
 //   gate.Show();
 //
-// Right digit: the answer swells into the result field, a short pause, the gate lowers, result true.
-// Wrong digit: the sum shakes for half a second and a new puzzle is posed. Back: "-99", the gate
-// lowers, result false. Presses during any of these are dropped. The system back key is the back
+// Right digit: the answer swells into the result field and a short pause follows; after the first sum
+// the second is posed, after the second the gate lowers, result true. Wrong digit: the sum shakes for
+// half a second, then the gate lowers, result false. Back: "-99", the gate lowers, result false. Presses during any of these are dropped. The system back key is the back
 // button: it is taken while the gate is up (nothing under it sees the press), and a press during the
 // rise or a shake closes the gate once that ends. Main thread only.
 #pragma once
@@ -54,6 +55,7 @@ class FrameParentControl final : public AFrame, public IFrameParentControl {
   static constexpr float kMissPause = 0.377f;
   static constexpr float kDimAlpha = 0.55f;
   static constexpr int kBack = -99;
+  static constexpr int kSumsToPass = 2;
 
   ZImageWithBox mc_ysBgFon;
   ZImage mc_ysFrameBg;
@@ -71,6 +73,8 @@ class FrameParentControl final : public AFrame, public IFrameParentControl {
   engine::TextMesh* mh_textTitle1 = nullptr;
   engine::TextMesh* mh_textTitle2 = nullptr;
   int m_rndAnswer = 0;
+  int m_sumsSolved = 0;  // right answers in this opening
+  bool m_missed = false;  // a wrong digit was pressed in this opening
   float m_angle = 0;
   bool m_backPending = false;  // the back key came while an animation ran
   // Called with the result once the gate has lowered itself.

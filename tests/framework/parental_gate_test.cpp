@@ -1,9 +1,10 @@
-// The parental gate: the puzzle's rules over many seeds, and the gate driven by taps (miss, hit, back,
-// several quick presses).
+// The parental gate: the puzzle's rules over many seeds, and the gate driven by taps (two sums, a miss,
+// back, several quick presses, a random tapper).
 #include "framework/ui/parental_gate.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 #include "engine/core/game_object.h"
@@ -79,50 +80,56 @@ class ParentGate : public testing::Test {
   std::vector<bool> results;
 };
 
-TEST_F(ParentGate, AMissShakesAndPosesANewPuzzleAHitPassesAndBackFails) {
+TEST_F(ParentGate, TwoRightSumsInARowPassAMissFailsAndBackFails) {
   Ask();
-  const std::string before = Sum();
-  Tap(*gate->WrongButton());
-  overlay->env().Step(80);  // the shake and its pause
-  EXPECT_TRUE(results.empty());
-  EXPECT_EQ(gate->mh_textNumber_answer->text(), "?");
-  // A new draw: with this seed the addends differ from the first puzzle's.
-  EXPECT_NE(Sum(), before);
-
+  const std::string first = Sum();
   Tap(*gate->RightButton());
   overlay->env().Step(20);  // the button's bounce, then the answer
   EXPECT_EQ(gate->mh_textNumber_answer->text(), std::to_string(gate->m_rndAnswer));
-  overlay->env().Step(180);
+  overlay->env().Step(90);  // the swell and its pause: the second sum is posed, the gate stays up
+  EXPECT_TRUE(results.empty());
+  EXPECT_EQ(gate->mh_textNumber_answer->text(), "?");
+  EXPECT_NE(Sum(), first);  // with this seed the second draw differs
+  Tap(*gate->RightButton());
+  overlay->env().Step(200);
   EXPECT_EQ(results, std::vector<bool>{true});
   EXPECT_FALSE(LayoutParentGate::mi_this->gameObject().activeSelf());
 
-  // Shown again: a fresh puzzle; back reports a failure.
+  // A wrong digit shakes the sum and ends the gate with a failure, even after one right sum.
+  Ask();
+  Tap(*gate->RightButton());
+  overlay->env().Step(110);
+  const engine::Vec3 row = gate->mh_transNumbers->localPosition();
+  Tap(*gate->WrongButton());
+  overlay->env().Step(12);
+  EXPECT_NE(gate->mh_transNumbers->localPosition().x, row.x);  // shaking
+  overlay->env().Step(200);
+  EXPECT_EQ(results, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(LayoutParentGate::mi_this->gameObject().activeSelf());
+
+  // Back reports a failure.
   Ask();
   Tap(*gate->mc_butBack);
   overlay->env().Step(20);
   EXPECT_EQ(gate->mh_textNumber_answer->text(), "-99");
   overlay->env().Step(120);
-  EXPECT_EQ(results, (std::vector<bool>{true, false}));
+  EXPECT_EQ(results, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(ParentGate, QuickPressesCountOnlyTheFirstUntilItsAnimationEnds) {
   Ask();
-  // A wrong digit, then at once the right one and back: the miss runs, the others are dropped.
-  ButtonFrameParentControl* right = gate->RightButton();
-  Tap(*gate->WrongButton());
-  overlay->env().Step(2);
-  Tap(*right);
-  overlay->env().Step(2);
-  Tap(*gate->mc_butBack);
-  overlay->env().Step(30);
-  EXPECT_EQ(gate->mh_textNumber_answer->text(), "?");
-  overlay->env().Step(60);
-  EXPECT_TRUE(results.empty());
-  // The right one, then at once back and a wrong one: the gate passes, once.
+  // The right one, then at once a wrong one and back: the hit runs, the others are dropped.
   ButtonFrameParentControl* wrong = gate->WrongButton();
   Tap(*gate->RightButton());
   overlay->env().Step(2);
+  Tap(*wrong);
+  overlay->env().Step(2);
   Tap(*gate->mc_butBack);
+  overlay->env().Step(110);
+  EXPECT_TRUE(results.empty());
+  EXPECT_EQ(gate->mh_textNumber_answer->text(), "?");  // the second sum waits
+  wrong = gate->WrongButton();
+  Tap(*gate->RightButton());
   overlay->env().Step(2);
   Tap(*wrong);
   overlay->env().Step(200);
@@ -130,6 +137,36 @@ TEST_F(ParentGate, QuickPressesCountOnlyTheFirstUntilItsAnimationEnds) {
   // A second Ask while one is up is refused.
   Ask();
   EXPECT_FALSE(LayoutParentGate::Ask([](bool) {}));
+}
+
+TEST_F(ParentGate, RandomTapsOnTheDigitsRarelyPassButARightPairAlwaysDoes) {
+  std::mt19937 tapper(2027);
+  constexpr int kOpenings = 300;
+  const auto seconds = [this](double s) { overlay->env().Step(static_cast<int>(s * 10 + 0.5), 0.1); };
+  int opened = 0;
+  for (int i = 0; i < kOpenings; ++i) {
+    ASSERT_TRUE(LayoutParentGate::Ask([this](bool passed) { results.push_back(passed); }));
+    gate = LayoutParentGate::mi_this->mc_frameParentControl;
+    seconds(1);  // risen
+    const bool right = i % 10 == 0;  // now and then a grown-up answers
+    const size_t before = results.size();
+    // Taps until the gate has answered: a random digit each time, or the right one.
+    for (int tries = 0; results.size() == before && tries < 8; ++tries) {
+      std::uniform_int_distribution<size_t> pick(0, gate->ml_butFrameParentControl.size() - 1);
+      Tap(right ? *gate->RightButton() : *gate->ml_butFrameParentControl[pick(tapper)]);
+      seconds(1.7);
+    }
+    seconds(1);
+    ASSERT_EQ(results.size(), before + 1) << "opening " << i << " gave no answer";
+    if (right) {
+      EXPECT_TRUE(results.back()) << "opening " << i;
+    } else if (results.back()) {
+      ++opened;
+    }
+  }
+  // One in a hundred random openings is to be expected (one digit in ten, twice): 270 of them
+  // pass a handful at most.
+  EXPECT_LE(opened, 6);
 }
 
 }  // namespace

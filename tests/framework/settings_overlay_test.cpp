@@ -47,7 +47,11 @@ class SettingsOverlay : public testing::Test {
     Step(kSettle);
   }
   void PassGate() {
-    Tap(*frames().mc_frameParentControl->RightButton());
+    // Two sums in a row: each answer swells and pauses before the next is posed.
+    for (int i = 0; i < FrameParentControl::kSumsToPass; ++i) {
+      Tap(*frames().mc_frameParentControl->RightButton());
+      Step(100);
+    }
     Step(kSettle);
   }
   void Step(int frames) { overlay->env().Step(frames); }
