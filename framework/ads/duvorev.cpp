@@ -79,6 +79,14 @@ void Duvorev::ParseScenarioNew(int adType, const std::string& json, bool isDefau
   ScenarioUpdate(adType);
 }
 
+bool Duvorev::ReportReadyNow() {
+  if (!mDL_onZelkDone) return false;
+  auto done = std::move(mDL_onZelkDone);
+  mDL_onZelkDone = nullptr;
+  done();
+  return true;
+}
+
 void Duvorev::ScenarioUpdate(int adType) {
   for (AdNetworkInitStatus& s : ml_adNetworkInitStatus) {
     if (s.m_status) continue;
@@ -86,8 +94,7 @@ void Duvorev::ScenarioUpdate(int adType) {
     if (!EAdNetworkType::IsOutside(s.me_adNetworkType)) continue;  // own ads need no start
     const ZelkAds* ads = dynamic_cast<const ZelkAds*>(ZelkAds::mi_thisGet);
     const AdUnitsEntry* entry = ads ? ads->adUnits().ForNetwork(s.me_adNetworkType) : nullptr;
-    if (Center::mc_this && Center::mc_this->client())
-      Center::mc_this->client()->AddNetworkInit(s.me_adNetworkType, entry ? entry->GetAppId() : std::string());
+    if (Center::mc_this) Center::mc_this->AddNetworkInit(s.me_adNetworkType, entry ? entry->GetAppId() : std::string());
   }
   if (mDL_onZelkDone) {
     auto done = std::move(mDL_onZelkDone);

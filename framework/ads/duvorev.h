@@ -38,6 +38,11 @@ class Duvorev {
   // The "/ETReward" answer: the rewarded-video limits.
   void OnRewardData(const std::string& json);
 
+  // Start-up's time is up before the first configuration answer: reports ready now, with no rules yet.
+  // The answer, whenever it comes, is then applied as it would have been in time (networks started,
+  // the scenarios given their rules). False when ready was reported already.
+  bool ReportReadyNow();
+
   bool isInitDone() const { return m_isInitDone; }
   const std::vector<AdNetworkInitStatus>& networks() const { return ml_adNetworkInitStatus; }
 

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/platform/device.h"
+#include "framework/ads/ad_types.h"
 #include "framework/ads/duvorev.h"
 #include "framework/ads/zelk_ads.h"
 #include "framework/core/db_local.h"
@@ -115,6 +116,32 @@ void Center::GetInstallRefferer() {
     if (text.size() == 1 && text[0] >= '0' && text[0] <= '9') storeType = text[0] - '0';
   }
   mi_clientAds->GetInstallRefferer(storeType);
+}
+
+bool Center::NetworkAllowedInStore(int eAdNetworkType, EStoreType store) {
+  switch (eAdNetworkType) {
+    case Ads::EAdNetworkType::_ADMOB:
+      return store == EStoreType::_GOOGLE_PLAY || store == EStoreType::_APPLE || store == EStoreType::_AMAZON;
+    case Ads::EAdNetworkType::_HUADS:
+      return store == EStoreType::_HUAWEI;
+    case Ads::EAdNetworkType::_FACEBOOK:
+    case Ads::EAdNetworkType::_UNITY_ADS:
+    case Ads::EAdNetworkType::_APPLOVIN:
+    case Ads::EAdNetworkType::_IRON_SOURCE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Center::AddNetworkInit(int eAdNetworkType, const std::string& appId) {
+  const EStoreType store = ZelkAds::mi_this ? ZelkAds::mi_this->eStoreType() : EStoreType::_GOOGLE_PLAY;
+  if (!NetworkAllowedInStore(eAdNetworkType, store)) {
+    engine::LogInfo("Center: network ", eAdNetworkType, " is not started for store ", static_cast<int>(store));
+    return false;
+  }
+  mi_clientAds->AddNetworkInit(eAdNetworkType, appId);
+  return true;
 }
 
 void Center::OnGetInstallRefferer(const std::string& installRefferer) {

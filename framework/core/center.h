@@ -50,6 +50,11 @@ class Center final : public ICenter, public IOnCenter {
   void Starting();
   // On the first start on this device only: asks the plugin for the install referrer.
   void GetInstallRefferer();
+  // Starts an outside ad network with `appId` when the store allows it: AdMob only for the Google Play,
+  // Apple and Amazon stores, the Huawei network only for the Huawei store, the others everywhere.
+  // Returns whether the plugin was asked.
+  bool AddNetworkInit(int eAdNetworkType, const std::string& appId);
+  static bool NetworkAllowedInStore(int eAdNetworkType, EStoreType store);
 
   // "0" banner, "1" interstitial, "2" rewarded video, in that order, joined by ",".
   static std::string AdTypeList(bool banner, bool interstitial, bool reward);

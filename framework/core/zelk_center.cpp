@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -135,6 +136,15 @@ void ZelkCenter::Init(DL_OnZelkResult onZelkResult) {
   }
   // 11. Nothing more happens until the plugin answers (or the wait for it runs out).
   Center::mc_this->GetClientID(*this);
+  StartRoutine("IEStartBudget", IEStartBudget());
+}
+
+engine::Routine ZelkCenter::IEStartBudget() {
+  co_await engine::WaitRealSeconds(kStartBudgetSeconds);
+  if (!mDL_onZelkResult || !Duvorev::mi_this) co_return;
+  engine::LogWarning("ZelkCenter: no configuration answer within ", kStartBudgetSeconds,
+                     " s; the game starts now and the answer is applied when it comes");
+  Duvorev::mi_this->ReportReadyNow();
 }
 
 void ZelkCenter::OnDuvorevInitFirst() {
@@ -235,6 +245,11 @@ void ZelkCenter::AppQuit() {
   } else if (engine::Engine* e = engine::Engine::Current()) {
     e->RequestQuit();
   }
+}
+
+void ZelkCenter::Update() {
+  if (engine::Input::focusLost()) OnApplicationPause(true);
+  if (engine::Input::focusGained()) OnApplicationPause(false);
 }
 
 void ZelkCenter::OnApplicationPause(bool isPause) {

@@ -2,7 +2,9 @@
 // brings the services up in a fixed order (local store, configuration fetcher, ads facade, usage timer,
 // request layer, device information, the platform side with its plugin bridge, the overlay root), asks
 // the plugin for the client id, and reports _INSTA to the creator once the first configuration answer
-// (or its failure) has been processed. It is also the game's way to the framework (IZelkCenter,
+// (or its failure) has been processed, or once kStartBudgetSeconds have passed without it, whichever
+// comes first: a hanging network never keeps a child waiting; a late answer is applied when it comes,
+// as if it had come in time. It is also the game's way to the framework (IZelkCenter,
 // IZelkCenterExtra).
 //
 //   ZelkCenter::Create([](EZelkResult r) { /* _INSTA later, or _ALREADY_INSTALLED at once */ });
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/routine.h"
 #include "framework/core/zelk_interfaces.h"
 
 namespace engine {
@@ -32,6 +35,8 @@ class ZelkCenter final : public engine::Component, public IZelkCenter, public IZ
   static constexpr const char* kSettingsFile = "Zelk/ZelkCenter.json";
   static constexpr const char* mk_music = "mk_musicZelkSetting";
   static constexpr const char* mk_sound = "mk_soundZelkSetting";
+  // Real seconds from Init to ready at most (the fade and the game scene's load follow, well within 3 s).
+  static constexpr double kStartBudgetSeconds = 1.6;
 
   // Creates the facade, or answers _ALREADY_INSTALLED at once when it exists. A missing template logs
   // "ERROR.. 001" and never calls back. Needs a running engine.
@@ -79,11 +84,14 @@ class ZelkCenter final : public engine::Component, public IZelkCenter, public IZ
   void AppQuitTry(DL_OnButtonResponce _onButtonResponce) override;
 
  protected:
+  // The platform's focus loss and gain pause and resume everything that counts time.
+  void Update() override;
   void OnDestroy() override;
 
  private:
   void Init(DL_OnZelkResult onZelkResult);
   void OnDuvorevInitFirst();
+  engine::Routine IEStartBudget();
   static bool GetSwitch(const char* key);
   static void SetSwitch(const char* key, bool status);
   static void Open(const std::string& url, const char* what);

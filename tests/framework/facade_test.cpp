@@ -82,6 +82,9 @@ class Facade : public ::testing::Test {
     while (GameProbe::firstFrame < 0 && env->engine().time().unscaledTime < limit) env->Step();
     return GameProbe::firstFrame;
   }
+  void RunUntil(double seconds) {
+    while (env->engine().time().unscaledTime < seconds) env->Step();
+  }
 
   // A facade template with these scene values on top of the shipped ones.
   static void UseTemplate(std::function<void(ZelkCenter&, Zelk::SDK::Ads::ZelkAds&)> tune) {
@@ -145,17 +148,39 @@ TEST_P(FacadeStartUp, PreloaderPluginAnswerReadyAndGameSceneComeInOrder) {
   EXPECT_FALSE(env->device().ScreenSleepAllowed());
 }
 
-INSTANTIATE_TEST_SUITE_P(AnswerDelay, FacadeStartUp, ::testing::Values(0.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(AnswerDelay, FacadeStartUp, ::testing::Values(0.0, 0.8));
+
+// Past the start-up budget the game opens without the plugin's answer; the answer, when it comes,
+// still starts the configuration request.
+TEST_F(Facade, ALatePluginAnswerDoesNotHoldTheGameBack) {
+  testing_support::LogCapture log;
+  framework_test::EnvOptions options;
+  options.settings.answerDelay = 2.5;
+  Start(options);
+  const double game = RunToGame(3);
+  ASSERT_GT(game, 0) << "the game scene never opened";
+  EXPECT_GE(game, ZelkCenter::kStartBudgetSeconds);
+  EXPECT_LE(game, 3.0);
+  EXPECT_EQ(log.Count("no configuration answer within"), 1);
+  constexpr auto kInfo = engine::LogLevel::Info;
+  EXPECT_EQ(log.Count("NetRequest: /init", kInfo), 0);
+  RunUntil(4.5);
+  EXPECT_EQ(log.Count("Center: client id answer taken", kInfo), 1);
+  EXPECT_GE(log.Count("NetRequest: /init", kInfo), 1);
+  EXPECT_EQ(log.Count("ZelkCenter: ready (_INSTA)", kInfo), 1);
+}
 
 TEST_F(Facade, APluginThatNeverAnswersStillReachesTheGameWithinTheBound) {
   testing_support::LogCapture log;
   framework_test::EnvOptions options;
   options.settings.neverAnswer = true;
   Start(options);
-  const double bound = Zelk::SDK::Center::kClientIdWaitSeconds;
-  const double game = RunToGame(bound + 3);
-  EXPECT_GE(game, bound);
-  EXPECT_LE(game, bound + 1.2);
+  // The game opens within the start-up budget; the wait for the plugin runs out later and start-up
+  // goes on with the stored id.
+  const double game = RunToGame(3);
+  EXPECT_GE(game, ZelkCenter::kStartBudgetSeconds);
+  EXPECT_LE(game, 3.0);
+  RunUntil(Zelk::SDK::Center::kClientIdWaitSeconds + 1);
   EXPECT_EQ(log.Count("no usable client id answer from the plugin within"), 1);
 }
 
@@ -179,8 +204,9 @@ class FacadeFakePlugin : public Facade {
 TEST_F(FacadeFakePlugin, AGarbageAnswerIsRefusedAndTheWaitRunsOut) {
   testing_support::LogCapture log;
   AnswerFromAnotherThread(std::string("id\x01\xff", 4));
-  const double game = RunToGame(Zelk::SDK::Center::kClientIdWaitSeconds + 3);
-  EXPECT_GE(game, Zelk::SDK::Center::kClientIdWaitSeconds);
+  const double game = RunToGame(3);
+  EXPECT_GE(game, ZelkCenter::kStartBudgetSeconds);
+  RunUntil(Zelk::SDK::Center::kClientIdWaitSeconds + 1);
   EXPECT_GE(log.Count("malformed field"), 1);
   EXPECT_EQ(log.Count("no usable client id"), 1);
 }
