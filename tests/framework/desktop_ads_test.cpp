@@ -2,9 +2,11 @@
 // interstitial drawn and closed by a tap, the rewarded video's countdown and reward, the banner strip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "framework/core/client.h"
 #include "framework/core/client_ad_unit_type.h"
 #include "framework/core/test_ad_view.h"
@@ -221,6 +223,64 @@ TEST_F(AdsTest, PhotosNeverShowTheTestAds) {
   const auto pixels = target->ReadPixels();
   ASSERT_TRUE(pixels);
   EXPECT_TRUE(Near(pixels->At(5, kHeight / 2 - 6), {0, 0, 0, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+// Swipes, drags and long presses across each kind of simulated ad are never clicks; a quick tap is.
+TEST(SimulatedAdTouches, OnlyADeliberateTapOnTheAdClicksIt) {
+  struct Drag {
+    const char* name;
+    engine::Vec2 from, to;  // shares of the ad's panel (0..1 each way); outside it below 0 or above 1
+    int frames;             // from down to up
+    bool clicks;
+  } drags[] = {
+      {"tap", {0.3f, 0.6f}, {0.3f, 0.6f}, 3, true},
+      {"swipe along the ad", {0.1f, 0.6f}, {0.8f, 0.6f}, 20, false},
+      {"slow drag on the ad", {0.3f, 0.6f}, {0.5f, 0.7f}, 60, false},
+      {"from outside onto the ad", {0.3f, -2.0f}, {0.3f, 0.6f}, 20, false},
+      {"from the ad out", {0.3f, 0.6f}, {0.3f, -2.0f}, 20, false},
+      {"long press", {0.3f, 0.6f}, {0.3f, 0.6f}, 90, false},
+  };
+  for (const AdUnitKind kind : {AdUnitKind::Banner, AdUnitKind::Interstitial, AdUnitKind::Reward}) {
+    for (const Drag& d : drags) {
+      SCOPED_TRACE(std::string(Zelk::SDK::Platforms::AdUnitKindName(kind)) + ": " + d.name);
+      testing_support::TempDir data;
+      FrameworkEnv env{data.Path(), Rendered()};
+      CenterRecorder center;
+      Client client{&center, false, Zelk::EContentRating::_CHILDREN};
+      client.AddNetworkInit(kAdMob, "test-app");
+      UnitRecorder owner;
+      ClientAdUnitType unit{&owner};
+      ASSERT_TRUE(kind == AdUnitKind::Banner         ? unit.CreateBanner(kAdMob, Zelk::EGravity::TOP)
+                  : kind == AdUnitKind::Interstitial ? unit.CreateInterstitial(kAdMob)
+                                                     : unit.CreateReward(kAdMob));
+      unit.Load("test-unit", 2);
+      env.Step();
+      unit.Show();
+      env.Step(2);
+      const auto l = LayoutTestAd(kind, 0, {kWidth, kHeight}, 0.1f);
+      const auto at = [&](engine::Vec2 share) {
+        // Outside the panel: the middle of the screen's free part (below a top banner, or the corner of
+        // a card's backdrop); the backdrop is not the ad.
+        if (share.y < 0) return kind == AdUnitKind::Banner ? engine::Vec2{kWidth / 2.0f, kHeight * 0.6f}
+                                                           : engine::Vec2{4, kHeight - 4.0f};
+        return engine::Vec2{l.panel.x + share.x * l.panel.width, l.panel.y + share.y * l.panel.height};
+      };
+      const engine::Vec2 from = at(d.from), to = at(d.to);
+      engine::Input::InjectTouch(0, engine::TouchAction::Down, from);
+      env.Step();
+      for (int i = 1; i < d.frames; ++i) {
+        engine::Input::InjectTouch(0, engine::TouchAction::Move, from + (to - from) * (float(i) / d.frames));
+        env.Step();
+      }
+      engine::Input::InjectTouch(0, engine::TouchAction::Up, to);
+      env.Step(2);
+      EXPECT_EQ(std::count(owner.calls.begin(), owner.calls.end(), "Clicked"), d.clicks ? 1 : 0);
+    }
+  }
 }
 
 }  // namespace

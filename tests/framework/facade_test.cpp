@@ -3,6 +3,9 @@
 // the test says so); the configuration request fails as it does offline.
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
+#include "framework/ads/ad_types.h"
+
 #include <algorithm>
 #include <thread>
 
@@ -330,10 +333,11 @@ TEST_F(Facade, PauseStopsTheUsageTimerAndQuitEndsTheApplication) {
   auto* facade = dynamic_cast<ZelkCenter*>(ZelkCenter::mi_this);
   auto* timer = Zelk::SDK::Ads::ThreadTimer::mc_this;
   const int before = timer->activeTimeSecond();
-  facade->OnApplicationPause(true);
+  // The window's focus loss and gain, as the platform reports them.
+  engine::Input::InjectFocus(false);
   env->Step(180);
   EXPECT_EQ(timer->activeTimeSecond(), before);
-  facade->OnApplicationPause(false);
+  engine::Input::InjectFocus(true);
   env->Step(180);
   EXPECT_GE(timer->activeTimeSecond(), before + 2);
   // Back from a pause with the rate dialog open: still not counted until the dialog ends.
@@ -394,6 +398,27 @@ TEST_F(Facade, GooglePlayStoreAddressesAreNotWebAddressesAndAreRefusedOnTheDeskt
 }
 
 // --- addresses ---
+
+TEST(FacadePlatform, NetworksStartOnlyInTheStoresThatAllowThem) {
+  using Zelk::SDK::Center;
+  using N = Zelk::SDK::Ads::EAdNetworkType;
+  const EStoreType stores[] = {EStoreType::_GOOGLE_PLAY, EStoreType::_HUAWEI, EStoreType::_APPLE, EStoreType::_AMAZON};
+  struct Case {
+    int network;
+    bool allowed[4];  // in the order of `stores`
+  } cases[] = {
+      {N::_ADMOB, {true, false, true, true}},       {N::_HUADS, {false, true, false, false}},
+      {N::_FACEBOOK, {true, true, true, true}},     {N::_UNITY_ADS, {true, true, true, true}},
+      {N::_APPLOVIN, {true, true, true, true}},     {N::_IRON_SOURCE, {true, true, true, true}},
+      {N::_CROSS_PROMOTION, {false, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 4; ++i) {
+      SCOPED_TRACE(testing::Message() << "network " << c.network << ", store " << i);
+      EXPECT_EQ(Center::NetworkAllowedInStore(c.network, stores[i]), c.allowed[i]);
+    }
+  }
+}
 
 TEST(FacadePlatform, AddressesPerStore) {
   struct Case {

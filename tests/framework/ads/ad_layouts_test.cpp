@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "ads_world.h"
+#include "engine/input/input.h"
 #include "engine/physics/physics2d.h"
 #include "framework/ads/scenario_banner.h"
 #include "framework/ads/scenario_interstitial.h"
 #include "framework/ui/layout_ad_units.h"
+#include "framework/ui/layout_app_quit.h"
 #include "framework/ui/layout_banner.h"
 #include "framework/ui/layout_interstitial.h"
 #include "framework/ui/layouts.h"
@@ -65,6 +67,17 @@ class AdLayouts : public ::testing::Test {
     return o;
   }
   void Tap(Vec2 world) { this->world.env().Tap(Pixel(world)); this->world.env().Step(2); }
+  // A finger from `from` to `to` over `frames` frames.
+  void Swipe(Vec2 from, Vec2 to, int frames = 12) {
+    engine::Input::InjectTouch(0, engine::TouchAction::Down, Pixel(from));
+    world.env().Step();
+    for (int i = 1; i < frames; ++i) {
+      engine::Input::InjectTouch(0, engine::TouchAction::Move, Pixel(from + (to - from) * (float(i) / frames)));
+      world.env().Step();
+    }
+    engine::Input::InjectTouch(0, engine::TouchAction::Up, Pixel(to));
+    world.env().Step(3);
+  }
   // Waits for the gate to rise, taps the digit with the sum (or the back button) and lets it lower.
   void AnswerGate(bool right) {
     world.env().Step(90);
@@ -127,6 +140,49 @@ TEST_F(AdLayouts, BannerFormsPositionsAndTaps) {
   AnswerGate(true);
   EXPECT_FALSE(LayoutParentGate::mi_this->asking());
   EXPECT_EQ(opened, (std::vector<std::string>{kClickBase + "bakery?from=salon"}));
+}
+
+TEST_F(AdLayouts, SwipesAcrossTheOwnBannerAndInterstitialNeverClickThem) {
+  world.Init(Scenario({Queue(0, {Cross("/i.png", "/s.png", "bakery")}), Queue(1, {Cross("/i.png", "/s.png", "puppy")})}));
+  world.Run(0.3);
+  ASSERT_TRUE(world.ads().BannerShow());
+  const float h = 0.2f;
+  Swipe({-1, -1 + h / 2}, {1, -1 + h / 2});  // along the banner
+  Swipe({0, 0}, {0, -1 + h / 2});            // from the game onto the banner
+  EXPECT_EQ(world.net.Count("ETClick"), 0);
+
+  world.ads().InterstitialShow(nullptr, nullptr);
+  ASSERT_TRUE(LayoutInterstitial::mi_this->showing());
+  Swipe({-1, 0.5f}, {1, 0.5f});  // across the screenshot
+  Swipe({0, 0.5f}, {0, 0.55f}, 60);  // a slow press
+  EXPECT_EQ(world.net.Count("ETClick"), 0);
+  EXPECT_FALSE(LayoutParentGate::mi_this && LayoutParentGate::mi_this->asking());
+  Tap({0, 0.5f});  // a real tap still clicks, and asks the gate
+  EXPECT_EQ(world.net.Count("ETClick 0 1"), 1);
+  ASSERT_NE(LayoutParentGate::mi_this, nullptr);
+  EXPECT_TRUE(LayoutParentGate::mi_this->asking());
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(AdLayouts, TheBannerIsPutAwayWhileADialogIsUp) {
+  world.Init(Scenario({Queue(0, {Cross("/i.png", "/s.png", "bakery")})}));
+  world.Run(0.3);
+  ASSERT_TRUE(world.ads().BannerShow());
+  world.ads().BannerSetFon(true);
+  LayoutBanner& banner = *LayoutBanner::mi_this;
+  ASSERT_TRUE(banner.showing());
+  Zelk::SDK::UI::LayoutAppQuit* quit = Zelk::SDK::UI::LayoutAppQuit::Create();
+  ASSERT_NE(quit, nullptr);
+  quit->Show(nullptr);
+  world.Run(0.5);
+  EXPECT_FALSE(banner.showing());
+  EXPECT_FALSE(LayoutBannerFon::mi_this->shown());
+  world.ads().BannerShow();  // the game asks meanwhile: it waits for the dialog
+  EXPECT_FALSE(banner.showing());
+  quit->Hide();
+  world.Run(0.5);
+  EXPECT_TRUE(banner.showing());
+  EXPECT_TRUE(LayoutBannerFon::mi_this->shown());
 }
 
 TEST_F(AdLayouts, AScreenOnlyCreativeAndAnEmptyClickPath) {

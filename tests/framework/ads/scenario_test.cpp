@@ -91,6 +91,24 @@ TEST(ScenarioRefill, AFailedFirstAnswerStillGetsReadyAndAsksForInitAgainLater) {
   EXPECT_EQ(world.scripted().Calls("_UNITY_ADS Interstitial Load").size(), 1u);
 }
 
+// Start-up's budget ran out before the first answer: ready comes at once with nothing loading; the
+// answer, when it comes, is applied as it would have been in time.
+TEST(ScenarioRefill, AFirstAnswerAfterReadyIsAppliedAsIfOnTime) {
+  AdsWorld world(Scripted());
+  ASSERT_TRUE(Duvorev::mi_this->ReportReadyNow());
+  ASSERT_TRUE(world.ready());
+  EXPECT_FALSE(Duvorev::mi_this->ReportReadyNow());  // once
+  world.Run(5);
+  EXPECT_TRUE(world.scripted().Calls("Load").empty());
+  EXPECT_TRUE(world.net.asked.empty());
+
+  world.Init(Scenario({Queue(1, {Rule(5, EAdUnitPrice::_HIGH, 1, 9)})}));
+  EXPECT_TRUE(Duvorev::mi_this->isInitDone());
+  ASSERT_EQ(ScenarioInterstitial::mc_this->rules().size(), 1u);
+  EXPECT_EQ(ScenarioInterstitial::mc_this->rules().front()->GetRuleId(), 9);
+  EXPECT_EQ(world.scripted().Calls("_UNITY_ADS Interstitial Load").size(), 1u);
+}
+
 TEST(ScenarioShowings, LimitsAndUnlimitedRulesDecideWhatStays) {
   AdsWorld world(Scripted());
   world.Init(Scenario({Queue(1, {Rule(3, EAdUnitPrice::_MEDIUM, -1, 1), Rule(4, EAdUnitPrice::_HIGH, 2, 2)})}));
