@@ -13,6 +13,7 @@
 
 #include "app/demo.h"
 #include "app/monkey.h"
+#include "engine/platform/launcher.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -175,6 +176,16 @@ int RunFrames(engine::Engine& e, const AppOptions& o) {
   int64_t quits = 0;
   std::optional<MonkeyStopSignals> stopSignals;
   if (monkey) stopSignals.emplace();
+  // A monkey run opens nothing outside the game; every address it would have opened is counted (a
+  // random tapper must never get past the parental gate to a link).
+  int64_t opened = 0;
+  if (monkey) {
+    engine::SetLaunchHook([&opened](const std::vector<std::string>& argv) {
+      ++opened;
+      engine::LogWarning("monkey: an address would have been opened: ", argv.empty() ? "" : argv.back());
+      return true;
+    });
+  }
   auto started = std::chrono::steady_clock::now();
   int64_t frame = 0;
   int64_t reported = 0;
@@ -207,11 +218,13 @@ int RunFrames(engine::Engine& e, const AppOptions& o) {
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::optional<engine::ProcessMemory> memory = engine::ReadProcessMemory();
     std::printf(
-        "monkey: seed %llu, %lld events in %lld frames (%.0f events/s), %lld quit requests, peak memory %lld "
-        "MB\n",
+        "monkey: seed %llu, %lld events in %lld frames (%.0f events/s), %lld quit requests, %lld addresses "
+        "opened, peak memory %lld MB\n",
         static_cast<unsigned long long>(monkey->seed()), static_cast<long long>(monkey->eventsStarted()),
         static_cast<long long>(frame), seconds > 0 ? monkey->eventsStarted() / seconds : 0.0,
-        static_cast<long long>(quits), static_cast<long long>(memory ? Megabytes(memory->peakResidentBytes) : -1));
+        static_cast<long long>(quits), static_cast<long long>(opened),
+        static_cast<long long>(memory ? Megabytes(memory->peakResidentBytes) : -1));
+    engine::SetLaunchHook(nullptr);
     PrintFrameReport(e, "monkey");
     if (const int signal = g_stopSignal.load(); signal != 0) return 128 + signal;
   }

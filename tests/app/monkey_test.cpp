@@ -45,6 +45,7 @@ TEST(Monkey, RandomEventsNeverBreakTheGameAndTheSavesStayReadable) {
   engine::KeyValueStore prefs(dir.Path() / engine::StorageSystem::kPrefsFile);
   EXPECT_TRUE(prefs.Has("mk_musicZelkSetting"));
   EXPECT_EQ(quiet.Count("set aside", engine::LogLevel::Warning), 0);
+  EXPECT_EQ(quiet.Count("an address would have been opened", engine::LogLevel::Warning), 0);
 }
 
 }  // namespace
