@@ -40,6 +40,16 @@ std::string Platform::GetPathRateApp(EStoreType store, const std::string& packag
   }
 }
 
+std::string Platform::WebPageOf(const std::string& address) {
+  const auto swap = [&](std::string_view from, std::string_view to) -> std::string {
+    if (address.compare(0, from.size(), from) != 0) return {};
+    return std::string(to) + address.substr(from.size());
+  };
+  if (std::string web = swap(kMarketDetails, kWebDetails); !web.empty()) return web;
+  if (std::string web = swap(kMarketSearch, kWebDeveloper); !web.empty()) return web;
+  return address;
+}
+
 std::string Platform::GetUrlSite(const std::string& urlYourSite, EStoreType store,
                                  const std::string& package) {
   std::string site = urlYourSite;

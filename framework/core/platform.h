@@ -26,6 +26,14 @@ struct Platform {
   static std::string GetUrlSite(const std::string& urlYourSite, EStoreType store, const std::string& package);
   static std::string GetUrlMoreGames(const std::string& developerName, EStoreType store,
                                      const std::string& package);
+
+  // The address as this device opens it: a store app's address ("market://...", which only a phone
+  // with the store can open) becomes the store's web page; every other address is unchanged.
+  static std::string WebPageOf(const std::string& address);
+  static constexpr const char* kMarketDetails = "market://details?id=";
+  static constexpr const char* kMarketSearch = "market://search?q=pub:";
+  static constexpr const char* kWebDetails = "https://play.google.com/store/apps/details?id=";
+  static constexpr const char* kWebDeveloper = "https://play.google.com/store/apps/developer?id=";
 };
 
 }  // namespace Zelk::SDK::Platforms

@@ -296,17 +296,29 @@ std::string PackageOf() {
 }
 }  // namespace
 
+std::string ZelkCenter::RateAppAddress() const {
+  return Platform::WebPageOf(Platform::GetPathRateApp(StoreOf(ZelkAds::mi_this), PackageOf()));
+}
+
+std::string ZelkCenter::SiteAddress() const {
+  return Platform::GetUrlSite(m_urlYourSite, StoreOf(ZelkAds::mi_this), PackageOf());
+}
+
+std::string ZelkCenter::MoreGamesAddress() const {
+  return Platform::WebPageOf(Platform::GetUrlMoreGames(m_developerName, StoreOf(ZelkAds::mi_this), PackageOf()));
+}
+
 void ZelkCenter::RateAppGotoMarket() {
-  Open(Platform::GetPathRateApp(StoreOf(iAds()), PackageOf()), "RateAppGotoMarket");
+  Open(RateAppAddress(), "RateAppGotoMarket");
 }
 
 void ZelkCenter::OpenSite() {
   engine::LogInfo("Click: OpenSite");
-  Open(Platform::GetUrlSite(m_urlYourSite, StoreOf(iAds()), PackageOf()), "OpenSite");
+  Open(SiteAddress(), "OpenSite");
 }
 
 void ZelkCenter::MoreGames() {
-  Open(Platform::GetUrlMoreGames(m_developerName, StoreOf(iAds()), PackageOf()), "MoreGames");
+  Open(MoreGamesAddress(), "MoreGames");
 }
 
 }  // namespace Zelk

@@ -78,6 +78,9 @@ class ZelkCenter final : public engine::Component, public IZelkCenter, public IZ
   void RateAppGotoMarket() override;
   void OpenSite() override;
   void MoreGames() override;
+  std::string RateAppAddress() const override;
+  std::string SiteAddress() const override;
+  std::string MoreGamesAddress() const override;
   void SharedLink(const std::string&, const std::string&) override {}
   void SharedImage(const std::string&, const std::string&, const std::string&) override {}
   void CheckPermissionCamera(DL_OnButtonResponce) override {}

@@ -116,6 +116,11 @@ class IZelkCenterExtra {
   virtual void RateAppGotoMarket() = 0;
   virtual void OpenSite() = 0;
   virtual void MoreGames() = 0;
+  // What the three buttons above open on this device; empty when there is nothing to open (the
+  // settings then hide the button).
+  virtual std::string RateAppAddress() const = 0;
+  virtual std::string SiteAddress() const = 0;
+  virtual std::string MoreGamesAddress() const = 0;
   virtual void SharedLink(const std::string& _title, const std::string& _link) = 0;
   virtual void SharedImage(const std::string& _titleOrUrl, const std::string& _imageName,
                            const std::string& _imageType) = 0;

@@ -385,16 +385,23 @@ TEST_F(Facade, StoreAndSiteAddressesAreOpenedAsOneArgument) {
   EXPECT_EQ(log.Count("Click: OpenSite", engine::LogLevel::Info), 1);
 }
 
-TEST_F(Facade, GooglePlayStoreAddressesAreNotWebAddressesAndAreRefusedOnTheDesktop) {
+// The shipped settings on the desktop: the store's app address opens its web page, the site is the
+// studio's page; without a developer name there is no more-games address (the button is hidden).
+TEST_F(Facade, TheShippedGrownUpLinksOpenWebPagesOnTheDesktop) {
   Start();
   env->Step();
   testing_support::LaunchRecorder launches;
   testing_support::LogCapture log;
-  ZelkEntry::centerExtra->RateAppGotoMarket();  // market://details?id=salon
-  ZelkEntry::centerExtra->OpenSite();           // no site set
-  EXPECT_TRUE(launches.launches.empty());
-  EXPECT_EQ(log.Count("refused \"market://details?id=salon\""), 1);
-  EXPECT_EQ(log.Count("no site address"), 1);
+  const std::string package = Zelk::SDK::Ads::DevInfo::mi_this->PACKAGE_NAME();
+  ZelkEntry::centerExtra->RateAppGotoMarket();
+  ZelkEntry::centerExtra->OpenSite();
+  ZelkEntry::centerExtra->MoreGames();
+  using Argv = std::vector<std::string>;
+  EXPECT_EQ(launches.launches, (std::vector<Argv>{{"xdg-open", Platform::kWebDetails + package},
+                                                  {"xdg-open", "http://127.0.0.1:47180/site/googlePlay/" + package}}));
+  EXPECT_EQ(ZelkEntry::centerExtra->MoreGamesAddress(), "");
+  EXPECT_EQ(Platform::WebPageOf("market://search?q=pub:Our%20Studio"), std::string(Platform::kWebDeveloper) + "Our%20Studio");
+  EXPECT_EQ(Platform::WebPageOf("https://studio.example/x"), "https://studio.example/x");
 }
 
 // --- addresses ---

@@ -181,6 +181,19 @@ TEST_F(SettingsOverlay, SwitchesStoreTheirKeysAndButtonsReachTheFacadeOncePerPre
   }
 }
 
+TEST_F(SettingsOverlay, ALinkWithNothingToOpenIsHiddenAndTheOthersCloseUp) {
+  zelk.moreGamesAddress = "";
+  Open();
+  PassGate();
+  ButtonSetting& more = *frameSettings().button(EButtonSettings::_MORE_GAMES);
+  ButtonSetting& site = *frameSettings().button(EButtonSettings::_SITE);
+  EXPECT_FALSE(more.gameObject().activeInHierarchy());
+  EXPECT_TRUE(site.gameObject().activeInHierarchy());
+  EXPECT_TRUE(frameSettings().button(EButtonSettings::_RATE)->gameObject().activeInHierarchy());
+  // The site takes the place more games had.
+  EXPECT_EQ(site.transform().localPosition(), more.transform().localPosition());
+}
+
 TEST_F(SettingsOverlay, TheLanguageListChangesTheLanguageOfTheWholeOverlay) {
   Open();
   PassGate();

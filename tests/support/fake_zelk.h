@@ -66,6 +66,12 @@ class FakeZelk : public Zelk::IZelkCenter,
   void RateAppGotoMarket() override { calls.push_back("RateAppGotoMarket"); }
   void OpenSite() override { calls.push_back("OpenSite"); }
   void MoreGames() override { calls.push_back("MoreGames"); }
+  std::string RateAppAddress() const override { return rateAddress; }
+  std::string SiteAddress() const override { return siteAddress; }
+  std::string MoreGamesAddress() const override { return moreGamesAddress; }
+  std::string rateAddress = "https://example.invalid/rate";
+  std::string siteAddress = "https://example.invalid/site";
+  std::string moreGamesAddress = "https://example.invalid/more";
   void SharedLink(const std::string&, const std::string&) override { calls.push_back("SharedLink"); }
   void SharedImage(const std::string&, const std::string&, const std::string&) override {
     calls.push_back("SharedImage");

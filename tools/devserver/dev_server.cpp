@@ -37,7 +37,8 @@ constexpr Names kRouteNames[] = {
     {Route::Init, "init"},       {Route::Mirror, "mirror"},   {Route::Scenario, "gs"},
     {Route::Session, "session"}, {Route::Install, "install"}, {Route::AdEvent, "adevent"},
     {Route::Reward, "reward"},   {Route::RateApp, "rate"},    {Route::Crash, "crash"},
-    {Route::Analytics, "events"}, {Route::Image, "image"},    {Route::Other, "other"},
+    {Route::Analytics, "events"}, {Route::Image, "image"},    {Route::Site, "site"},
+    {Route::Other, "other"},
     {Route::Any, "any"},
 };
 
@@ -263,6 +264,7 @@ void DevServer::Routes() {
   post("/report", Route::Crash);
   post("/0[12]/api/events", Route::Analytics);
   get(R"(/img/[A-Za-z0-9_\-]+\.png)", Route::Image);
+  get(R"(/site(/[A-Za-z0-9_.\-/]*)?)", Route::Site);
   post(".*", Route::Other);
   get(".*", Route::Other);
 }
@@ -405,6 +407,9 @@ void DevServer::Answer(Route route, Fault fault, const httplib::Request& request
       response.set_content(std::string(std::istreambuf_iterator<char>(in), {}), "image/png");
       return;
     }
+    case Route::Site:
+      response.set_content(SitePage(request.path), "text/html; charset=utf-8");
+      return;
     case Route::Other:
       response.status = 404;
       response.set_content(R"({"E": "unknown path"})", kJsonType);
@@ -413,6 +418,26 @@ void DevServer::Answer(Route route, Fault fault, const httplib::Request& request
       SendJson(response, {{"Result", 1}}, Packing::Plain, fault);
       return;
   }
+}
+
+std::string DevServer::SitePage(const std::string& path) {
+  const auto endsWith = [&](const char* tail) {
+    const std::string t = tail;
+    return path.size() >= t.size() && path.compare(path.size() - t.size(), t.size(), t) == 0;
+  };
+  const char* title = endsWith("/policy")  ? "Privacy policy"
+                      : endsWith("/terms") ? "Terms of use"
+                                           : "Salon: for parents";
+  const char* body = endsWith("/policy")
+                         ? "The game keeps its looks and photos on this device. It sends no names, photos or "
+                           "contacts anywhere."
+                     : endsWith("/terms") ? "The game is free to play. Ads are shown between scenes; every link "
+                                            "that leaves the game asks a grown-up first."
+                                          : "A hair-salon and makeover game for children. Questions and "
+                                            "feedback are welcome.";
+  return std::string("<!doctype html><html><head><meta charset=\"utf-8\"><title>") + title +
+         "</title></head><body style=\"font-family:sans-serif;background:#fff6fb;color:#5a2d4a;margin:3em\">"
+         "<h1>" + title + "</h1><p>" + body + "</p></body></html>";
 }
 
 nlohmann::json DevServer::InitAnswer() const {

@@ -49,6 +49,7 @@ enum class Route {
   Crash,      // /report
   Analytics,  // /01/api/events, /02/api/events
   Image,      // /img/<file>
+  Site,       // /site/...: the studio's pages for grown-ups (plain HTML)
   Other,      // anything else: 404
   Any,        // SetFault only: every route
 };
@@ -129,6 +130,8 @@ class DevServer {
 
   // The scenario answer as the server sends it now (before gzip), with the server's own address filled in.
   nlohmann::json InitAnswer() const;
+  // The HTML page of a /site address.
+  static std::string SitePage(const std::string& path);
 
   // Stops serving and releases hanging requests. Safe to call more than once.
   void Stop();

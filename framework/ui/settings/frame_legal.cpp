@@ -113,6 +113,9 @@ FrameLegalDetails& FrameLegalDetails::Build(engine::GameObject& obj) {
 void FrameLegalDetails::Show(EButtonSettings type) {
   me_buttonType = type;
   LoadBody();
+  // Without a site to open the link is not offered.
+  const std::string site = ZelkEntry::centerExtra ? ZelkEntry::centerExtra->urlYourSite() : std::string();
+  mh_transBodyLink->gameObject().SetActive(!LinkAddress(site, type).empty());
   ASubFrame::Show();
   m_scroll->ResetPosition(m_end);
 }

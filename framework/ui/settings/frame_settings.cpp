@@ -75,6 +75,16 @@ void FrameSettings::Show() {
   mc_butMusic->Init(center ? center->GetMusic() : true, sprites ? sprites->music() : nullptr);
   mc_butSound->Init(center ? center->GetSound() : true, sprites ? sprites->sound() : nullptr);
   if (ButtonSetting* language = button(EButtonSettings::_LANGUAGE)) language->SetActiveLook(LanguageChoice());
+  // A link with nothing to open on this device is not offered at all.
+  if (const IZelkCenterExtra* extra = ZelkEntry::centerExtra) {
+    const std::pair<EButtonSettings, std::string> links[] = {{EButtonSettings::_MORE_GAMES, extra->MoreGamesAddress()},
+                                                             {EButtonSettings::_SITE, extra->SiteAddress()},
+                                                             {EButtonSettings::_RATE, extra->RateAppAddress()}};
+    for (const auto& [kind, address] : links)
+      if (ButtonSetting* b = button(kind)) b->gameObject().SetActive(!address.empty());
+    Layout(m_landscape);
+    PlaceLanguageFlag();
+  }
 }
 
 void FrameSettings::OnClick(AButton& button) {

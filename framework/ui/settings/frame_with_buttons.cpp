@@ -51,10 +51,13 @@ void AFrameWithButtons::Layout(bool landscape) {
   if (!mh_transButtons) return;
   mh_transButtons->SetLocalPosition({0, landscape ? 0.0f : -0.2f, 0});
   mh_transButtons->SetLocalScale(landscape ? 1.0f : 0.7f);
-  for (size_t i = 0; i < mmh_buttons.size(); ++i) {
-    const engine::Vec2 at = Slot(i, landscape);
-    mmh_buttons[i]->transform().SetLocalPosition({at.x, at.y, -0.01f});
-    mmh_buttons[i]->SetSize({kButtonW, kButtonH});
+  // A hidden button leaves no gap: the ones after it move up.
+  size_t slot = 0;
+  for (ButtonSetting* b : mmh_buttons) {
+    if (!b->gameObject().activeSelf()) continue;
+    const engine::Vec2 at = Slot(slot++, landscape);
+    b->transform().SetLocalPosition({at.x, at.y, -0.01f});
+    b->SetSize({kButtonW, kButtonH});
   }
 }
 
