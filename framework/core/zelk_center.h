@@ -36,7 +36,7 @@ class ZelkCenter final : public engine::Component, public IZelkCenter, public IZ
   static constexpr const char* mk_music = "mk_musicZelkSetting";
   static constexpr const char* mk_sound = "mk_soundZelkSetting";
   // Real seconds from Init to ready at most (the fade and the game scene's load follow, well within 3 s).
-  static constexpr double kStartBudgetSeconds = 1.6;
+  static constexpr double kStartBudgetSeconds = 1.2;
 
   // Creates the facade, or answers _ALREADY_INSTALLED at once when it exists. A missing template logs
   // "ERROR.. 001" and never calls back. Needs a running engine.

@@ -151,7 +151,7 @@ TEST_P(FacadeStartUp, PreloaderPluginAnswerReadyAndGameSceneComeInOrder) {
   EXPECT_FALSE(env->device().ScreenSleepAllowed());
 }
 
-INSTANTIATE_TEST_SUITE_P(AnswerDelay, FacadeStartUp, ::testing::Values(0.0, 0.8));
+INSTANTIATE_TEST_SUITE_P(AnswerDelay, FacadeStartUp, ::testing::Values(0.0, 0.5));
 
 // Past the start-up budget the game opens without the plugin's answer; the answer, when it comes,
 // still starts the configuration request.
