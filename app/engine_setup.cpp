@@ -16,6 +16,7 @@
 #include "engine/platform/launcher.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/net/http_system.h"
 #include "engine/physics/physics2d.h"
@@ -32,6 +33,7 @@
 #include "framework/ui/locales.h"
 #include "framework/net/build_config.h"
 #include "game/shell/game_random.h"
+#include "game/shell/screen_settled.h"
 
 std::filesystem::path DemoScratchDir() {
   return std::filesystem::temp_directory_path() / ("salon_demo_" + std::to_string(getpid()));
@@ -50,6 +52,10 @@ namespace {
 
 constexpr int64_t kMonkeyReportEvery = 1000;
 constexpr uint64_t kDemoSeed = 18;
+// A screen has settled once it has waited for a touch this long; a run that never settles stops at
+// kSettleCap frames.
+constexpr double kSettleSeconds = 0.5;
+constexpr int64_t kSettleCap = 60 * 60;
 
 int64_t Megabytes(int64_t bytes) {
   return bytes >> 20;
@@ -190,7 +196,9 @@ int RunFrames(engine::Engine& e, const AppOptions& o) {
   int64_t frame = 0;
   int64_t reported = 0;
   double reportedAt = 0;
-  for (; o.frames < 0 || frame < o.frames; ++frame) {
+  double settledSince = -1;  // game time since when the screen waits for a touch; -1: it does not
+  const int64_t frames = o.settled && o.frames < 0 ? kSettleCap : o.frames;
+  for (; frames < 0 || frame < frames; ++frame) {
     if (monkey && monkey->eventsStarted() >= reported + kMonkeyReportEvery) {
       reported = monkey->eventsStarted() / kMonkeyReportEvery * kMonkeyReportEvery;
       double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -208,6 +216,11 @@ int RunFrames(engine::Engine& e, const AppOptions& o) {
     }
     if (monkey && monkey->done()) break;
     if (demo && demo->done()) break;
+    if (o.settled) {
+      const double now = engine::Time::state().unscaledTime;
+      settledSince = f_ScreenSettled(e.scene()) ? (settledSince < 0 ? now : settledSince) : -1;
+      if (settledSince >= 0 && now - settledSince >= kSettleSeconds) break;
+    }
     if (clock) {
       e.Step(1.0 / 60);
     } else {

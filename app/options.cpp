@@ -28,6 +28,7 @@ const char* AppUsage() {
          "  --headless            render off-screen, no window\n"
          "  --frames N            stop after N frames\n"
          "  --screenshot PATH     write the last frame as a PNG\n"
+         "  --settled             stop once the screen has settled (the game waits for a touch)\n"
          "  --data-dir DIR        where saves and photos are kept\n"
          "  --size WxH            window or off-screen size (default 1280x720)\n"
          "  --portrait            portrait orientation (swaps the size)\n"
@@ -59,6 +60,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--portrait") {
       o.portrait = true;
+    } else if (a == "--settled") {
+      o.settled = true;
     } else if (a == "--demo") {
       o.demo = true;
     } else if (a == "--screenshots") {

@@ -8,6 +8,7 @@
 struct AppOptions {
   bool headless = false;
   int frames = -1;         // stop after this many frames (-1: run until quit)
+  bool settled = false;    // --settled: stop once the screen has settled (within --frames, if given)
   std::string screenshot;  // write the last frame as PNG here
   std::string dataDir;     // saves, album, key-value store (empty: the XDG data folder)
   int width = 1280;

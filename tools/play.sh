@@ -10,6 +10,7 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 else
   out="${SALON_SCREENSHOT:-$PWD/out/salon.png}"
   mkdir -p "$(dirname "$out")"
-  ./build/app/salon --headless --frames 300 --screenshot "$out" "$@"
+  # The picture is taken once the screen has settled (the gift window fully open, say), within a minute.
+  ./build/app/salon --headless --settled --screenshot "$out" "$@"
   echo "no display: ran headless, screenshot written to $out"
 fi

@@ -267,6 +267,12 @@ bool Scene::IsRoutineRunning(const Component& host, std::string_view name) const
   return false;
 }
 
+bool Scene::AnyRoutineRunning(std::string_view prefix) const {
+  for (auto& s : routines_)
+    if (!s->finished && std::string_view(s->name).substr(0, prefix.size()) == prefix) return true;
+  return false;
+}
+
 bool Scene::ReadyToResume(const RoutineState& s) const {
   if (frame() <= s.waitFrame) return false;
   switch (s.wait) {

@@ -69,6 +69,8 @@ class Scene {
   RoutineHandle StartRoutine(Component& host, std::string name, Routine routine);
   void StopRoutines(const Component& host, std::string_view name, bool all);
   bool IsRoutineRunning(const Component& host, std::string_view name) const;
+  // Whether a routine whose name starts with `prefix` runs on any object of the scene.
+  bool AnyRoutineRunning(std::string_view prefix) const;
   void QueueStart(Component& c);
   int64_t frame() const;
   int64_t suspendFrame() const;
