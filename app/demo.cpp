@@ -280,6 +280,9 @@ void DemoSystem::CheckLayout(const std::string& step) {
     shape = std::to_string(render->width()) + "x" + std::to_string(render->height());
   for (const S_LayoutFault& f : faults) {
     engine::LogError("layout: step '", step, "' at ", shape, ": ", f.f_Text());
+    engine::LogInfo("layout: boxes (x, y, width, height) ", f.firstBox.x, " ", f.firstBox.y, " ", f.firstBox.width, " ",
+                    f.firstBox.height, " / ", f.secondBox.x, " ", f.secondBox.y, " ", f.secondBox.width, " ",
+                    f.secondBox.height);
     layoutFaults_.push_back({step, shape, f.f_Text()});
   }
   if (!layoutPictures_.empty()) ShootInto(layoutPictures_, step + "_layout");

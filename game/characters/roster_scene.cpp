@@ -24,6 +24,7 @@
 #include "game/pickers/scroll.h"
 #include "game/pickers/scroll_axis_mover.h"
 #include "game/pickers/scroll_size_filter.h"
+#include "game/shell/banner_strip.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/scene_data.h"
 #include "game/shell/stage_start.h"
@@ -93,16 +94,26 @@ Vec2 FrameAt(const json& layout, int index) {
   return at;
 }
 
-// The share of their layout size the frames are drawn at so that both fit the screen's width: 1 when they
-// fit, less on a screen narrower than the layout was made for (a tall phone held upright).
+// The share of their layout size the frames are drawn at (about the screen's centre) so that both fit the
+// screen's width and stay above the banner strip: 1 when they fit, less on a screen narrower than the
+// layout was made for (a tall phone held upright) or when the lower frame would reach into the banner.
 float FrameFit(const json& layout, const json& frameData) {
   engine::Camera* cam = engine::Camera::main();
   if (!cam) return 1;
   const Vec2 frameSize = scene_data.Pair(layout, "frame", {1.0f, 1.4f});
-  float halfWidth = 0;
-  for (int i = 0; i < 2; ++i) halfWidth = std::max(halfWidth, std::abs(FrameAt(layout, i).x) + frameSize.x / 2);
-  const float room = cam->VisibleWorldRect().width / 2 - scene_data.Number(frameData, "screen_margin", 0.03f);
-  return halfWidth > room && halfWidth > 0 ? std::max(0.1f, room / halfWidth) : 1.0f;
+  const engine::RectF view = cam->VisibleWorldRect();
+  const float margin = scene_data.Number(frameData, "screen_margin", 0.03f);
+  float halfWidth = 0, below = 0;  // how far the frames reach sideways and down from the centre
+  for (int i = 0; i < 2; ++i) {
+    halfWidth = std::max(halfWidth, std::abs(FrameAt(layout, i).x) + frameSize.x / 2);
+    below = std::max(below, frameSize.y / 2 - FrameAt(layout, i).y);
+  }
+  const float room = view.width / 2 - margin;
+  const float roomBelow = view.height / 2 - f_BannerStrip() - margin;
+  float fit = 1;
+  if (halfWidth > room && halfWidth > 0) fit = room / halfWidth;
+  if (below > roomBelow && below > 0) fit = std::min(fit, roomBelow / below);
+  return std::max(0.1f, fit);
 }
 
 // A choice frame: its window picture, the border, the action badge and the slot its figure stands in, all

@@ -7,11 +7,11 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "framework/core/zelk_interfaces.h"
 #include "game/characters/character.h"
 #include "game/instruments/choice_button_group.h"
 #include "game/instruments/instrument_controller.h"
 #include "game/instruments/salon_links.h"
+#include "game/shell/banner_strip.h"
 #include "game/shell/curve.h"
 #include "game/shell/help.h"
 #include "game/shell/sound.h"
@@ -20,12 +20,6 @@
 using engine::Vec3;
 
 namespace {
-
-// The banner's height as a fraction of the screen height; 0 without the ads facade.
-float BannerHeight() {
-  Zelk::IZelkAds* ads = Zelk::ZelkEntry::center ? Zelk::ZelkEntry::center->iAds() : nullptr;
-  return ads ? ads->BannerGetHeight() : 0;
-}
 
 void SetX(engine::Transform& t, float x) {
   Vec3 p = t.position();
@@ -67,7 +61,7 @@ bool C_BGMuver::f_Layout() {
 
   SetX(*mt_bg, left);
   // The offset is taken from the authored height each time: the salon opens many times in a run.
-  const float banner = 2 * BannerHeight();
+  const float banner = f_BannerStrip();
   if (!m_tableY) m_tableY = mt_table->position().y;
   Vec3 tp = mt_table->position();
   mt_table->SetPosition({left, *m_tableY - 0.115f + banner, tp.z});

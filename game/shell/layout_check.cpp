@@ -65,15 +65,15 @@ std::vector<S_LayoutFault> f_CheckLayout(const S_LayoutScene& _scene) {
   for (const S_LayoutItem& item : _scene.items) {
     // Wholly off the screen: out of reach, nothing to judge (the stations beside the one in view).
     if (!Overlap(item.box, screen)) continue;
-    if (_scene.banner > 0 && Overlap(item.box, banner)) out.push_back({"under the banner", item.path, "the banner"});
+    if (_scene.banner > 0 && Overlap(item.box, banner)) out.push_back({"under the banner", item.path, "the banner", item.box, banner});
     if (item.worn && !item.touchable) continue;  // a piece she only wears here: it must just be seen
     shown.push_back(&item);
-    if (!Inside(item.box, screen)) out.push_back({"off screen", item.path, "the screen's edge"});
+    if (!Inside(item.box, screen)) out.push_back({"off screen", item.path, "the screen's edge", item.box, screen});
     if (item.worn) continue;
     if (_scene.faceShown && Overlap(item.box, _scene.face) && !Allows(item, kFaceName))
-      out.push_back({"over her face", item.path, "her face"});
+      out.push_back({"over her face", item.path, "her face", item.box, _scene.face});
     if (const float side = std::min(item.box.width, item.box.height); side < minSide)
-      out.push_back({"too small", item.path, Units(side) + " across, " + Units(minSide + kLayoutSlack) + " wanted"});
+      out.push_back({"too small", item.path, Units(side) + " across, " + Units(minSide + kLayoutSlack) + " wanted", item.box, {}});
   }
   for (size_t i = 0; i < shown.size(); ++i) {
     for (size_t j = i + 1; j < shown.size(); ++j) {
@@ -83,7 +83,7 @@ std::vector<S_LayoutFault> f_CheckLayout(const S_LayoutScene& _scene) {
       // A control laid on the control that holds it (a colour on its palette, a button on its scroll):
       // the nearer one takes the touch, the holder the rest of its area.
       if (Contains(a, b) || Contains(b, a)) continue;
-      if (Overlap(a.box, b.box) && !Intended(a, b)) out.push_back({"overlap", a.path, b.path});
+      if (Overlap(a.box, b.box) && !Intended(a, b)) out.push_back({"overlap", a.path, b.path, a.box, b.box});
     }
   }
   return out;

@@ -41,6 +41,7 @@ struct S_LayoutFault {
   std::string rule;    // "off screen", "overlap", "over her face", "under the banner", "too small"
   std::string first;   // the object at fault
   std::string second;  // the other object (or the screen, her face, the banner)
+  engine::RectF firstBox, secondBox;  // where they lie (secondBox empty for a size)
   std::string f_Text() const;
 };
 

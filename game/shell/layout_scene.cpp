@@ -9,10 +9,10 @@
 #include "engine/physics/raycast.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "framework/core/zelk_interfaces.h"
 #include "game/characters/character.h"
 #include "game/items/items_mover.h"
 #include "game/instruments/instrument_controller.h"
+#include "game/shell/banner_strip.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/layout_exempt.h"
 #include "game/shell/stage_game.h"
@@ -100,11 +100,6 @@ bool SalonInUse() {
   return manager && salon && manager->a_usedLevel == salon && salon->gameObject().activeInHierarchy();
 }
 
-float BannerHeight() {
-  Zelk::IZelkAds* ads = Zelk::ZelkEntry::center ? Zelk::ZelkEntry::center->iAds() : nullptr;
-  return ads ? 2 * ads->BannerGetHeight() : 0;
-}
-
 }  // namespace
 
 S_LayoutScene f_GatherLayout(const engine::Scene& _scene) {
@@ -112,7 +107,7 @@ S_LayoutScene f_GatherLayout(const engine::Scene& _scene) {
   const engine::Camera* cam = engine::Camera::main();
   if (!cam) return out;
   out.screen = cam->VisibleWorldRect();
-  out.banner = BannerHeight();
+  out.banner = f_BannerStrip();
   if (SalonInUse())
     if (const C_Character* client = C_InstrumentController::f_UsedCharacter();
         client && client->gameObject().activeInHierarchy())

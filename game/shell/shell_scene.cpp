@@ -25,6 +25,7 @@
 #include "game/shell/intro.h"
 #include "game/shell/particle_data.h"
 #include "game/shell/player_prefs.h"
+#include "game/shell/screen_shape.h"
 #include "game/shell/sound.h"
 #include "game/shell/sound_catalog.h"
 #include "game/shell/stage_album.h"
@@ -113,8 +114,8 @@ T& MakeButton(Scene& scene, const json& b, engine::Transform* anchor, float size
   std::string action = Field<std::string>(b, "action", "");
   GameObject& go = scene.CreateObject("Button_" + action, anchor);
   go.SetTag("Input");
-  Vec3 off = Triple(b.value("offset", json()));
-  go.transform().SetLocalPosition({off.x, off.y, 0});
+  // An entry may carry a "portrait" offset for an upright screen; the button moves when the screen turns.
+  engine::Transform* trans = &go.transform();
   auto& sr = AddSprite(go, "Sprite/UI/Buttons/" + action, "UI");
   // Button art is drawn a little larger than its hit area's nominal size; scale it to `size`.
   engine::Vec2 drawn = sr.drawnSize();
@@ -128,6 +129,10 @@ T& MakeButton(Scene& scene, const json& b, engine::Transform* anchor, float size
   button.e_enum = ButtonAction(action);
   button.mt_trans = &go.transform();
   button.mc_collider = &box;
+  C_ScreenFollower::f_Follow(button, [trans, b](const S_ScreenShape& shape) {
+    const Vec3 off = Triple(f_ForShape(b, shape.portrait).value("offset", json()));
+    trans->SetLocalPosition({off.x, off.y, 0});
+  });
   return button;
 }
 
