@@ -62,8 +62,11 @@ void C_SprayGradient::f_SetNewColor() { C_Spray::f_SetNewColor(); }
 
 void C_SprayGradient::f_SetColor() {
   const int index = SprayGradient() - 1;
-  if (ms_spriteRenderer && index >= 0 && static_cast<size_t>(index) < ms_sprite.size())
+  if (ms_spriteRenderer && index >= 0 && static_cast<size_t>(index) < ms_sprite.size()) {
     ms_spriteRenderer->SetSprite(ms_sprite[static_cast<size_t>(index)]);
+    // What the can shows is what it holds: its first rise after the salon opens has nothing to show off.
+    m_idGradient = index;
+  }
   // The puff is the plain spray's colour.
   if (mp_particle) mp_particle->settings().startColor = engine::MinMaxColor(SprayColour());
 }

@@ -46,7 +46,7 @@ std::vector<S_HairGradient> Gradients() {
 template <class T>
 T& BuildCan(engine::Scene& scene, const S_ColourData& data, Transform& slot, int i) {
   const json& c = data.Section("cans");
-  const float x = i == 0 ? -0.085f : 0.085f;
+  const float x = i == 0 ? -0.13f : 0.13f;
   float at = x;
   if (c.contains("x") && c["x"].is_array() && c["x"].size() == 2 && c["x"][i].is_number())
     at = c["x"][i].get<float>();
@@ -125,7 +125,7 @@ void BuildSprays(engine::Scene& scene, C_InstrumentController& ctrl, const S_Col
   if (Transform* icon = group->transform().Find("Icon")) icon->gameObject().SetActive(false);
   const json& c = data.Section("cans");
   if (group->mc_collider) {
-    const Vec2 box = data.Pair(c, "box", {0.42f, 0.46f}), centre = data.Pair(c, "box_center", {0, 0.08f});
+    const Vec2 box = data.Pair(c, "box", {0.58f, 0.46f}), centre = data.Pair(c, "box_center", {0, 0.08f});
     group->mc_collider->SetSize({box.x, box.y, 0.1f});
     group->mc_collider->SetCenter({centre.x, centre.y, 0});
   }

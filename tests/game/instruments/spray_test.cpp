@@ -139,3 +139,60 @@ TEST_F(ColourSalon, PickingOnThePaletteDoesNotSprayAndOnlyTheLastQuickChangeSoun
   EXPECT_TRUE(SameColor(can.ms_spriteRenderer->color(), g.ctrl().mc_usedColorSpray));
   EXPECT_FALSE(detect->f_Following());
 }
+
+// A can that rises holding what it held when the salon opened has nothing to show: no shake, no puff
+// (the puff comes with the click). A changed gradient still does.
+TEST_F(ColourSalon, EachCanRisesQuietlyWhenNothingChangedAndShowsOffAChange) {
+  auto game = Run();
+  Game& g = *game;
+  g.EnterSalon();
+  C_SparayGroup& group = Group(g);
+  bool shook[2] = {false, false}, puffed[2] = {false, false};
+  const auto watch = [&](double seconds) {
+    for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+      g.h.Step();
+      for (int i = 0; i < 2; ++i) {
+        C_Spray& can = *group.c_spray[static_cast<size_t>(i)];
+        shook[i] = shook[i] || (can.ma_anim && can.ma_anim->IsInState("Work"));
+        puffed[i] = puffed[i] || can.mp_particle->gameObject().activeSelf();
+      }
+    }
+  };
+  g.Tap(Game::SalonTab(3));
+  watch(1.2);  // the plain can rises on arrival
+  g.Tap(Game::Button(3, 0));
+  watch(1.0);  // the gradient can rises
+  ASSERT_TRUE(group.c_spray[1]->m_used);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i == 0 ? "plain can" : "gradient can");
+    EXPECT_FALSE(shook[i]);
+    EXPECT_FALSE(puffed[i]);
+  }
+
+  g.ctrl().mc_usedidGradient = 2;
+  group.c_spray[1]->f_SetNewColor();
+  watch(0.6);
+  EXPECT_TRUE(shook[1]);
+  EXPECT_TRUE(puffed[1]);
+}
+
+// The two cans stand side by side on the group: the raised one, swelling and tilting as it hovers,
+// never covers the other.
+TEST_F(ColourSalon, TheRaisedCanNeverCoversTheOtherOne) {
+  auto game = Run();
+  Game& g = *game;
+  g.EnterSalon();
+  g.GoTo(3);
+  C_SparayGroup& group = Group(g);
+  const auto picture = [&](int i) -> SpriteRenderer& {
+    return *group.c_spray[static_cast<size_t>(i)]->transform().Find("Picture")->gameObject().GetComponent<SpriteRenderer>();
+  };
+  for (int kind = 0; kind < 2; ++kind) {
+    SCOPED_TRACE(kind == 0 ? "plain raised" : "gradient raised");
+    if (kind == 1) g.Tap(Game::Button(3, 0));
+    for (int f = 0; f < 180; ++f) {
+      g.h.Step();
+      ASSERT_FALSE(picture(0).bounds().Overlaps(picture(1).bounds())) << "frame " << f;
+    }
+  }
+}
