@@ -1,10 +1,12 @@
 #include "game/characters/hairs_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/physics/physics2d.h"
 #include "game/characters/character_controller.h"
 
 using engine::Color;
@@ -216,6 +218,45 @@ void C_HairsController::f_DoneWorkInstrument() {
 void C_HairsController::f_SetStartTail(const S_TailInfoUsed& _info) {
   if (_info.m_idTail <= 0 || !a_tails) return;
   a_tails->f_SetStartTail(_info, m_idClient);
+}
+
+std::optional<std::array<engine::Vec2, 2>> C_HairsController::f_SweepAcross() const {
+  std::vector<engine::Bounds2D> shown;
+  for (size_t i = 0; i < m_strandCount && i < c_hair.size(); ++i) {
+    const C_Hair* s = c_hair[i];
+    if (s && s->mc_collider && s->gameObject().activeInHierarchy()) shown.push_back(s->mc_collider->bounds());
+  }
+  if (shown.empty()) return std::nullopt;
+  float top = shown[0].max.y;
+  for (const engine::Bounds2D& b : shown) top = std::max(top, b.max.y);
+  float left = shown[0].min.x, right = shown[0].max.x;
+  for (const engine::Bounds2D& b : shown) left = std::min(left, b.min.x), right = std::max(right, b.max.x);
+  // Going down from just under the top, the first level where the strands meet into a run this wide (a
+  // parting leaves gaps higher up), else the widest run seen; never so low that short hair would put it
+  // over her eyes. Probed on the strands' own shapes.
+  constexpr float kWanted = 0.2f, kFrom = 0.04f, kTo = 0.16f, kStep = 0.02f;
+  const auto onHair = [](engine::Vec2 p) {
+    for (engine::Collider2D* c : engine::Physics2D::OverlapPointAll(p))
+      if (c && c->CompareTag("Hair")) return true;
+    return false;
+  };
+  float bestY = top - kFrom, bestLeft = 0, bestRight = -1;
+  for (float below = kFrom; below <= kTo + 1e-4f; below += kStep) {
+    const float y = top - below;
+    float runStart = 0;
+    bool inRun = false;
+    for (float x = left; x <= right + kStep; x += kStep) {
+      const bool hit = x <= right && onHair({x, y});
+      if (hit && !inRun) runStart = x;
+      if (!hit && inRun && x - kStep - runStart > bestRight - bestLeft)
+        bestY = y, bestLeft = runStart, bestRight = x - kStep;
+      inRun = hit;
+    }
+    if (bestRight - bestLeft >= kWanted) break;
+  }
+  if (bestRight < bestLeft) return std::nullopt;
+  const float inset = (bestRight - bestLeft) / 5;
+  return std::array<engine::Vec2, 2>{engine::Vec2{bestLeft + inset, bestY}, engine::Vec2{bestRight - inset, bestY}};
 }
 
 void C_HairsController::f_ChoiseTail(int _idTail) {

@@ -13,6 +13,7 @@
 // others in front of the face (m_orderFront).
 #pragma once
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,6 +86,9 @@ class C_HairsController : public engine::Component, public A_HairLooks {
   // The client laid out (-1 before the first layout) and how many strands she uses.
   int f_Client() const { return m_idClient; }
   size_t f_StrandCount() const { return m_strandCount; }
+  // A level sweep across her hair (start, end in the world) for the drag hint: a little below her highest
+  // strands' tops, over the middle half of the strands hanging there. None without shown strands.
+  std::optional<std::array<engine::Vec2, 2>> f_SweepAcross() const;
   // Whether `_saved` can be laid out for client `_idClient`; `_why` says what is wrong when not.
   bool f_FitsLayout(const std::vector<S_HairStartPosInfo>& _saved, int _idClient, std::string* _why) const;
 

@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
+#include "game/characters/hairs_controller.h"
 #include "game/instruments/button_instrument.h"
 #include "game/instruments/choice_button_group.h"
 #include "game/instruments/instrument_client.h"
@@ -526,6 +527,9 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   help.mt_finger = &finger.transform();
   help.mg_particle = &sparkle;
   help.mt_startPos = firstSlot;
+  help.mDL_dragPath = []() -> std::optional<std::array<Vec2, 2>> {
+    return C_HairsController::mc_this ? C_HairsController::mc_this->f_SweepAcross() : std::nullopt;
+  };
 
   return &ctrl;
 }

@@ -63,7 +63,10 @@ void C_Help::f_StopHelp() {
   Store();
   StopHints();
   f_InitHelp();
-  f_ActivHelp({-0.2f, 0.4f}, {0.2f, 0.4f});
+  std::array<engine::Vec2, 2> path{engine::Vec2{-0.2f, 0.4f}, engine::Vec2{0.2f, 0.4f}};
+  if (mDL_dragPath)
+    if (const auto hair = mDL_dragPath()) path = *hair;
+  f_ActivHelp(path[0], path[1]);
 }
 
 void C_Help::f_BreakHelp() {

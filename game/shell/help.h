@@ -11,6 +11,8 @@
 //   help.f_BreakHelp();   // the background moved
 #pragma once
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "engine/anim/curve.h"
 #include "engine/core/component.h"
@@ -34,6 +36,9 @@ class C_Help : public engine::Component {
   engine::Transform* mt_startPos = nullptr;          // where the tap hint shows
   engine::AnimationCurve ac_muveX, ac_muveY;         // the drag hint's path over 0..1
   int m_idHelp = 0;
+  // Where the drag hint sweeps (start, end), asked each time it becomes due: across the client's hair.
+  // Without an answer it sweeps the built-in band.
+  std::function<std::optional<std::array<engine::Vec2, 2>>()> mDL_dragPath;
 
   void f_Init();
   void f_InitHelp();

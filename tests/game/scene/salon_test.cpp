@@ -312,7 +312,7 @@ TEST_F(Salon, HintsShowOnFirstPlayUntilGoneThroughAndAreRemembered) {
     const float x0 = help.mt_finger->position().x;
     g.Seconds(0.5);
     EXPECT_GT(help.mt_finger->position().x, x0 + 0.05f);
-    EXPECT_NEAR(help.mt_finger->position().y, 0.4f, 1e-3f);
+    EXPECT_NEAR(help.mt_finger->position().y, help.ac_muveY.Evaluate(0.5f), 1e-3f);
     EXPECT_TRUE(help.gameObject().activeInHierarchy());
 
     // Any press ends the hints for good.
@@ -325,6 +325,32 @@ TEST_F(Salon, HintsShowOnFirstPlayUntilGoneThroughAndAreRemembered) {
   g.EnterSalon(kClient);
   g.Seconds(3);
   EXPECT_FALSE(C_Help::_get->gameObject().activeInHierarchy());
+}
+
+// The drag hint shows working on the hair: its whole sweep lies on her strands, above her eyes, on
+// short, tall and long hair alike.
+TEST_F(Salon, TheDragHintSweepsAcrossHerHairAboveHerEyes) {
+  for (int client : {0, 1, 5}) {
+    SCOPED_TRACE(client);
+    auto game = Run();
+    Game& g = *game;
+    g.storage->prefs().SetInt("Help", 0);
+    g.EnterSalon(client);
+    g.Tap(Game::Button(0, 0));
+    const C_Help& help = *C_Help::_get;
+    const C_Character& her = *g.roster().c_usedCharacter;
+    float eyes = -1e9f;
+    for (const auto& pupil : her.c_headAndPupil->c_pupil)
+      if (pupil && pupil->mt_trans) eyes = std::max(eyes, pupil->mt_trans->transform().position().y);
+    for (float t : {0.0f, 0.5f, 1.0f}) {
+      const Vec2 at{help.ac_muveX.Evaluate(t), help.ac_muveY.Evaluate(t)};
+      SCOPED_TRACE(t);
+      EXPECT_GT(at.y, eyes + 0.05f);
+      bool onHair = false;
+      for (Collider2D* c : Physics2D::OverlapPointAll(at)) onHair = onHair || c->CompareTag("Hair");
+      EXPECT_TRUE(onHair) << at.x << ", " << at.y;
+    }
+  }
 }
 
 TEST_F(Salon, ADragHintLeftOpenIsSkippedAndMovingTheStripEndsTheTapHint) {
