@@ -16,6 +16,7 @@
 #include "game/gifts/gifts_scene.h"
 #include "game/items/items_scene.h"
 #include "game/photo/photo_scene.h"
+#include "game/pickers/react_click_scroll.h"
 #include "game/scene/salon_scene.h"
 #include "game/shell/back_key.h"
 #include "game/shell/button_menu.h"
@@ -233,10 +234,12 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
       }
     }
   }
+  C_ButtonMenu* menuButton = nullptr;
   if (data.contains("menu_button") && data["menu_button"].is_object()) {
     const json& m = data["menu_button"];
     auto& menu = MakeButton<C_ButtonMenu>(scene, m, anchorOf(m), size);
     menu.e_enum = E_Buttons::menu;
+    menuButton = &menu;
   }
   manager.c_ui = &ui;
 
@@ -294,6 +297,10 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
   manager.c_intro = &c_intro;
 
   BuildRosterScene(scene, manager);
+  // A finger that goes down on the client strip, to swipe or to pick, folds the menu in.
+  auto* start = manager.a_levels.empty() ? nullptr : dynamic_cast<C_MG_Start*>(manager.a_levels[0]);
+  if (start && start->mg_chcracterScroll && menuButton)
+    start->mg_chcracterScroll->AddComponent<C_ReactClikScroll>().c_button = menuButton;
   BuildGiftsScene(scene, manager);
   BuildSalonScene(scene, manager);
   BuildItemsScene(scene, manager);

@@ -193,6 +193,29 @@ TEST_F(ShellFlow, MenuFoldsOutZelkAndSoundAndEachButtonDispatches) {
   EXPECT_EQ(zelk.Count("AppQuit"), 1);
 }
 
+// A finger that swipes along the client strip of the start stage folds the open menu in.
+TEST_F(ShellFlow, SwipingTheClientStripFoldsTheMenuIn) {
+  PastIntro();
+  Tap(Menu());
+  Seconds(0.8);
+  ASSERT_TRUE(Shown(1));
+  const GameObject* strip = h.scene().Find("Stage_Start/CharacterScroll");
+  ASSERT_NE(strip, nullptr);
+  const Vec3 at = Camera::main()->WorldToScreen(strip->transform().position());
+  const float ppu = Camera::main()->pixelsPerUnit();
+  Input::InjectTouch(0, TouchAction::Down, {at.x, at.y});
+  h.Step(2);
+  for (int i = 1; i <= 6; ++i) {
+    Input::InjectTouch(0, TouchAction::Move, {at.x - 0.1f * ppu * static_cast<float>(i), at.y});
+    h.Step();
+  }
+  Input::InjectTouch(0, TouchAction::Up, {at.x - 0.6f * ppu, at.y});
+  Seconds(0.5);
+  EXPECT_FALSE(Menu().m_activ);
+  EXPECT_FALSE(Shown(1));
+  EXPECT_FALSE(Shown(3));
+}
+
 TEST_F(ShellFlow, AFingerThatSlidesOffAButtonDoesNotPressIt) {
   PastIntro();
   Vec2 at = ScreenOf(ButtonAt(13));
