@@ -165,8 +165,10 @@ void C_InstrumentController::f_SparayInstrument(A_ButtonInstrument* _button, E_I
 }
 
 void C_InstrumentController::f_ChangeGroupInstrument() {
-  // The photo button belongs to the photo station alone.
+  // The photo button and the background board belong to the photo station alone: the board, hung on the
+  // wall, which slides less than the table, would otherwise show at the other stations.
   C_UI::mc_this.Call(&C_UI::f_ActivButton, false, static_cast<int>(E_Buttons::photo));
+  if (SalonLinks().f_rollUpPhotoBG) SalonLinks().f_rollUpPhotoBG();
   if (C_Character* c = f_UsedCharacter()) c->f_RandomKissing();
   f_ChoiseInstrument(nullptr, E_Instrument::empty);
 }

@@ -16,6 +16,8 @@ struct S_SalonLinks {
   std::function<void()> f_initPhotoPanel;
   std::function<void(int _idBG)> f_setPhotoBG;
   std::function<int()> f_photoBG;
+  // The board rolls up as the strip leaves the photo station (f_SetBG unrolls it again on arrival).
+  std::function<void()> f_rollUpPhotoBG;
   std::function<void()> f_closePhoto;
   // C_HairsController::f_ChoiseTail(id): the hair extension.
   std::function<void(int _id)> f_ChoiseTail;

@@ -1,12 +1,16 @@
 #include "game/photo/photo_panel.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "game/shell/curve.h"
 #include "game/shell/sound.h"
 
 void C_PhotoPanel::f_Init() {
   StopRoutine("IEActiv");
+  StopRoutine("IERollUp");
   m_idBG = -1;
+  m_rolledUp = true;
   f_SetHeight(0);
 }
 
@@ -16,9 +20,11 @@ void C_PhotoPanel::f_SetHeight(float _height) {
 }
 
 void C_PhotoPanel::f_SetBG(int _id) {
-  if (_id != -1 && _id == m_idBG) return;
+  if (_id != -1 && _id == m_idBG && !m_rolledUp) return;
   m_idBG = _id < 0 ? 0 : _id;
+  m_rolledUp = false;
   StopRoutine("IEActiv");
+  StopRoutine("IERollUp");
   f_SetHeight(0);
   if (mt_trans) mt_trans->SetLocalScale({kScale, kScale, 1});
   if (c_items) c_items->f_AddItems(m_idBG);
@@ -28,6 +34,29 @@ void C_PhotoPanel::f_SetBG(int _id) {
     return;
   }
   StartRoutine("IEActiv", IEActiv());
+}
+
+void C_PhotoPanel::f_RollUp() {
+  if (m_rolledUp) return;
+  m_rolledUp = true;
+  StopRoutine("IEActiv");
+  if (mt_trans) mt_trans->SetLocalScale({kScale, kScale, 1});
+  if (!gameObject().activeInHierarchy()) {
+    f_SetHeight(0);
+    return;
+  }
+  StartRoutine("IERollUp", IERollUp());
+}
+
+engine::Routine C_PhotoPanel::IERollUp() {
+  // Quicker than the half-second slide, so it is gone before the next station is in view.
+  const float from = ms_spriteRenderer ? ms_spriteRenderer->size().y : 0;
+  for (float t = 0; t < 1;) {
+    t += 4 * engine::Time::deltaTime();
+    f_SetHeight(from * std::max(0.0f, 1 - t));
+    co_await engine::NextFrame();
+  }
+  f_SetHeight(0);
 }
 
 engine::Routine C_PhotoPanel::IEActiv() {

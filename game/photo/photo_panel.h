@@ -4,6 +4,7 @@
 //   panel.f_Init();      // at every set-up of the salon: no background, board rolled up
 //   panel.f_SetBG(-1);   // arriving at the station: background 0 the first time, nothing later
 //   panel.f_SetBG(3);    // picked in the scroll
+//   panel.f_RollUp();    // leaving the station: rolled up; the next f_SetBG unrolls it again
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
@@ -22,8 +23,12 @@ class C_PhotoPanel : public engine::Component {
 
   void f_Init();
   void f_SetBG(int _id);
+  void f_RollUp();
+  bool f_RolledUp() const { return m_rolledUp; }
   engine::Routine IEActiv();
 
  private:
   void f_SetHeight(float _height);
+  engine::Routine IERollUp();
+  bool m_rolledUp = true;
 };

@@ -138,6 +138,9 @@ engine::SpriteRenderer& BuildBoard(engine::Scene& scene, C_MG_Game& salon, const
     p->f_SetBG(id);
   };
   links.f_photoBG = [ref] { return ref.get() ? ref.get()->m_idBG : -1; };
+  links.f_rollUpPhotoBG = [ref] {
+    if (C_PhotoPanel* p = ref.get()) p->f_RollUp();
+  };
   return sr;
 }
 

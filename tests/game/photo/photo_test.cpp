@@ -179,4 +179,33 @@ TEST_F(Photo, TheBoardUnrollsForANewBackgroundOnly) {
   EXPECT_EQ(board.m_idBG, 2);
 }
 
+// The board hangs on the wall, which slides less than the table: it must not stay in view at the other
+// stations once a background is up, and it is there again on coming back.
+TEST_F(Photo, TheBoardShowsAtThePhotoStationOnly) {
+  auto game = Run();
+  Game& g = *game;
+  g.EnterSalon();
+  C_PhotoPanel& board = *g.h.scene().Find("Stage_Salon/Salon/Backdrop/PhotoBoard")->GetComponent<C_PhotoPanel>();
+  const auto inView = [&] {
+    const SpriteRenderer& sr = *board.ms_spriteRenderer;
+    return sr.size().y > 0.01f && sr.sprite() && sr.bounds().Overlaps(Camera::main()->VisibleWorldRect());
+  };
+  g.GoToPhotoStation();
+  SalonLinks().f_setPhotoBG(3);
+  g.Seconds(0.8);
+  ASSERT_TRUE(inView());
+  for (int station : {6, 0, 5}) {
+    SCOPED_TRACE(station);
+    g.Tap("Stage_Salon/Salon/Tabs/Tab_" + std::to_string(station));
+    g.Seconds(0.8);
+    ASSERT_EQ(C_BGMuver::mc_this->m_idPos, station);
+    EXPECT_FALSE(inView());
+  }
+  g.GoToPhotoStation();
+  g.Seconds(0.4);
+  EXPECT_EQ(board.m_idBG, 3);
+  EXPECT_TRUE(inView());
+  EXPECT_NEAR(board.ms_spriteRenderer->size().y, C_PhotoPanel::kHeight, 1e-4f);
+}
+
 }  // namespace
