@@ -53,6 +53,7 @@ std::vector<DemoSystem::Step> DemoSystem::ParseScript(const nlohmann::json& scri
     if (j.contains("by") && j["by"].is_array() && j["by"].size() == 2 && j["by"][0].is_number() &&
         j["by"][1].is_number())
       s.dragBy = {j["by"][0].get<float>(), j["by"][1].get<float>()};
+    s.dragTo = j.value("to", "");
     s.wait = j.contains("wait") && j["wait"].is_number() ? j["wait"].get<double>() : 0.5;
     if (j.contains("shot") && j["shot"].is_string()) {
       s.shotInStroke = j["shot"].get<std::string>() == "stroke";
@@ -88,8 +89,30 @@ std::vector<DemoSystem::Step> DemoSystem::ParseScript(const nlohmann::json& scri
   return out;
 }
 
-bool DemoSystem::ScreenPointOf(const std::string& name, Vec2& out) const {
-  engine::GameObject* go = engine_ ? engine_->scene().Find(name) : nullptr;
+namespace {
+// The object at a '/' path from a root (or of that name anywhere), hidden ones included.
+engine::GameObject* FindAny(const engine::Scene& scene, const std::string& nameOrPath) {
+  const auto search = [&](auto& self, engine::Transform& t, std::string_view rest) -> engine::GameObject* {
+    const size_t slash = rest.find('/');
+    const std::string_view head = rest.substr(0, slash);
+    if (t.gameObject().name() == head) {
+      if (slash == std::string_view::npos) return &t.gameObject();
+      for (engine::Transform* child : t.children())
+        if (engine::GameObject* hit = self(self, *child, rest.substr(slash + 1))) return hit;
+    }
+    if (nameOrPath.find('/') == std::string::npos)
+      for (engine::Transform* child : t.children())
+        if (engine::GameObject* hit = self(self, *child, rest)) return hit;
+    return nullptr;
+  };
+  for (engine::GameObject* root : scene.roots())
+    if (engine::GameObject* hit = search(search, root->transform(), nameOrPath)) return hit;
+  return nullptr;
+}
+}  // namespace
+
+bool DemoSystem::ScreenPointOf(const std::string& name, Vec2& out, bool hiddenToo) const {
+  engine::GameObject* go = !engine_ ? nullptr : hiddenToo ? FindAny(engine_->scene(), name) : engine_->scene().Find(name);
   engine::Camera* cam = engine::Camera::main();
   if (!go || !cam) return false;
   engine::Vec3 s = cam->WorldToScreen(go->transform().position());
@@ -144,15 +167,20 @@ void DemoSystem::Begin(const Step& s) {
   }
   if (s.backKey) engine::Input::InjectKey(SDLK_AC_BACK);
   if (!s.dragFrom.empty()) {
-    if (ScreenPointOf(s.dragFrom, at)) {
+    Vec2 to;
+    if (!s.dragTo.empty() && !ScreenPointOf(s.dragTo, to, true)) {
+      engine::LogWarning("demo: step '", s.name, "': '", s.dragTo, "' is not on the screen; skipped");
+      ++skipped_;
+    } else if (ScreenPointOf(s.dragFrom, at)) {
       float ppu = engine::Camera::main()->pixelsPerUnit();
-      Vec2 by{s.dragBy.x * ppu, -s.dragBy.y * ppu};
+      Vec2 by = s.dragTo.empty() ? Vec2{s.dragBy.x * ppu, -s.dragBy.y * ppu} : to - at;
       pending_.push_back({frame_, static_cast<int>(TouchAction::Down), at});
       const int frames = 30;
       for (int i = 1; i <= frames; ++i)
         pending_.push_back(
             {frame_ + i, static_cast<int>(TouchAction::Move), at + by * (static_cast<float>(i) / frames)});
-      pending_.push_back({frame_ + frames + 1, static_cast<int>(TouchAction::Up), at + by});
+      if (s.shotInStroke) pending_.push_back({frame_ + frames + 1, kShotAction, {}});
+      pending_.push_back({frame_ + frames + 3, static_cast<int>(TouchAction::Up), at + by});
     } else {
       engine::LogWarning("demo: step '", s.name, "': '", s.dragFrom, "' is not on the screen; skipped");
       ++skipped_;

@@ -36,6 +36,7 @@ class DemoSystem : public engine::System {
     std::string tap;                 // object to tap (by name or '/' path), empty for none
     std::string dragFrom;            // object to drag from...
     engine::Vec2 dragBy{0, 0};       // ...by this many scene units
+    std::string dragTo;              // ...or to this object, shown or not when the drag begins
     std::vector<engine::Vec2> path;  // a finger along these world points (down at the first, up at the last)
     int framesPerPoint = 6;          // frames from one point of the path to the next
     bool shotInStroke = false;       // the screenshot is taken just before the finger lifts
@@ -81,7 +82,8 @@ class DemoSystem : public engine::System {
     engine::Vec2 position;
   };
   static constexpr int kShotAction = -1;  // a pending entry that takes the screenshot instead of a touch
-  bool ScreenPointOf(const std::string& name, engine::Vec2& out) const;
+  // `hiddenToo`: an object that is not shown counts too (a target that appears once the step begins).
+  bool ScreenPointOf(const std::string& name, engine::Vec2& out, bool hiddenToo = false) const;
   // The child of `s.among` to tap for the sum of `s.sumOf`'s labels; empty when not on the screen.
   std::string AnswerOf(const Step& s) const;
   void Begin(const Step& s);

@@ -4,6 +4,9 @@
 // works with whichever parts are in the scene.
 #pragma once
 #include <functional>
+#include <optional>
+
+#include "engine/render/rect.h"
 
 struct S_SalonLinks {
   // C_ItemsController::f_ActivItemsCollider(activ, true): worn items can be touched or not.
@@ -21,6 +24,9 @@ struct S_SalonLinks {
   std::function<void()> f_closePhoto;
   // C_HairsController::f_ChoiseTail(id): the hair extension.
   std::function<void(int _id)> f_ChoiseTail;
+  // Where a dropped worn piece is seen whole: the screen above the current station's table and left of
+  // the station tabs, in the world. A piece let go outside comes back into it.
+  std::function<std::optional<engine::RectF>()> f_pieceRoom;
   // C_DeleteZone::f_Init and C_ClickItemsBuyController::f_Init.
   std::function<void()> f_initDeleteZone;
   std::function<void()> f_initClickInfo;

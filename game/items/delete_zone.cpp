@@ -1,5 +1,8 @@
 #include "game/items/delete_zone.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "game/shell/screen_shape.h"
 
@@ -22,8 +25,26 @@ void C_DeleteZone::PlaceForScreen() {
 void C_DeleteZone::f_SetWork(int _state) {
   if (m_alpha == 0 && _state != 0) PlaceForScreen();
   m_alpha = AlphaFor(_state);
-  gameObject().SetActive(m_alpha >= 0.5f);
-  const engine::Color colour{1, 1, 1, m_alpha};
-  if (ms_bg) ms_bg->SetColor(colour);
-  if (ms_icon) ms_icon->SetColor(colour);
+  const bool shown = m_alpha >= 0.5f;
+  gameObject().SetActive(shown);
+  if (mg_hideWhileShown) mg_hideWhileShown->SetActive(!shown);
+  if (ms_bg) ms_bg->SetColor({1, 1, 1, m_alpha});
+  // The bin itself is drawn whole: a half-seen bin over the tabs is not a bin a child sees.
+  const engine::Color whole = engine::Color::White();
+  if (ms_icon) ms_icon->SetColor(whole);
+  if (ms_lid) ms_lid->SetColor(whole);
+  if (!shown) SetOpen(0);
+}
+
+void C_DeleteZone::f_Near(engine::Vec2 _held) {
+  const engine::Vec3 bin = ms_icon ? ms_icon->transform().position() : transform().position();
+  const float distance = std::hypot(_held.x - bin.x, _held.y - bin.y);
+  SetOpen(std::clamp((kNear - distance) / (kNear - kOver), 0.0f, 1.0f));
+}
+
+void C_DeleteZone::SetOpen(float _open) {
+  m_open = _open;
+  // The lid hangs from its hinge, which turns.
+  engine::Transform* hinge = ms_lid ? ms_lid->transform().parent() : nullptr;
+  if (hinge) hinge->SetLocalEulerAngles({0, 0, kLidOpen * _open});
 }

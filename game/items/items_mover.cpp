@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/physics/raycast.h"
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
 #include "game/instruments/instrument_controller.h"
 #include "game/items/clothing_and_decor.h"
 #include "game/items/delete_zone.h"
+#include "game/instruments/salon_links.h"
 #include "game/items/items_controller.h"
 #include "game/scene/bg_mover.h"
 
@@ -78,6 +80,7 @@ void ClientCollider(bool on) {
 }  // namespace
 
 void C_ItemsMuve::f_Down(engine::Vec2 _pos) {
+  StopRoutine("IEBackInView");
   const engine::Vec3 p = transform().position();
   m_offsetDrag = {p.x - _pos.x, p.y - _pos.y};
   m_zClik = transform().localPosition().z;
@@ -100,6 +103,7 @@ void C_ItemsMuve::f_Drag(engine::Vec2 _pos) {
   const bool over = f_Ray(C_DeleteZone::kTag);
   f_SetColor(!over);
   ZoneState(over ? 2 : 1);
+  if (C_DeleteZone* zone = C_DeleteZone::_get) zone->f_Near({_pos.x + m_offsetDrag.x, _pos.y + m_offsetDrag.y});
 }
 
 void C_ItemsMuve::f_Up(engine::Vec2 /*_pos*/) {
@@ -112,7 +116,10 @@ void C_ItemsMuve::f_Up(engine::Vec2 /*_pos*/) {
     // The owner destroys this piece; it stays readable until the frame ends.
     if (owner) owner->f_RemuveItems(*this);
   } else {
+    const auto glide = KeepInView();
     if (owner) owner->f_ChangeItems(*this);
+    // The record holds the kept place; the picture glides there from where the finger let go.
+    if (glide && gameObject().activeInHierarchy()) StartRoutine("IEBackInView", IEBackInView((*glide)[0], (*glide)[1]));
     if (items) items->f_ActivItemsCollider(true, false);
     ZoneState(0);
     engine::Vec3 p = transform().localPosition();
@@ -130,6 +137,33 @@ void C_ItemsMuve::f_Up(engine::Vec2 /*_pos*/) {
     items->f_ActivItemsCollider(true, false);
   }
   ClientCollider(false);
+}
+
+std::optional<std::array<engine::Vec2, 2>> C_ItemsMuve::KeepInView() {
+  const std::optional<engine::RectF> room = SalonLinks().f_pieceRoom ? SalonLinks().f_pieceRoom() : std::nullopt;
+  if (!room || room->width < 2 * kInView || room->height < 2 * kInView) return std::nullopt;
+  const engine::Vec3 p = transform().position();
+  const engine::Vec2 to{std::clamp(p.x, room->x + kInView, room->xMax() - kInView),
+                        std::clamp(p.y, room->y + kInView, room->yMax() - kInView)};
+  if (to.x == p.x && to.y == p.y) return std::nullopt;
+  const engine::Vec3 from = transform().localPosition();
+  transform().SetPosition({to.x, to.y, p.z});
+  const engine::Vec3 kept = transform().localPosition();
+  return std::array<engine::Vec2, 2>{engine::Vec2{from.x, from.y}, engine::Vec2{kept.x, kept.y}};
+}
+
+engine::Routine C_ItemsMuve::IEBackInView(engine::Vec2 _from, engine::Vec2 _to) {
+  // Drawn from where the finger let go to its kept place, on her (she sways meanwhile); its record
+  // already holds the kept place.
+  for (float t = 0; t < 1;) {
+    const float k = 1 - (1 - t) * (1 - t);
+    const engine::Vec3 p = transform().localPosition();
+    transform().SetLocalPosition({_from.x + (_to.x - _from.x) * k, _from.y + (_to.y - _from.y) * k, p.z});
+    co_await engine::NextFrame();
+    t += 5 * engine::Time::deltaTime();
+  }
+  const engine::Vec3 p = transform().localPosition();
+  transform().SetLocalPosition({_to.x, _to.y, p.z});
 }
 
 bool C_ItemsMuve::f_Ray(const char* _tag) const {

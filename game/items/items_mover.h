@@ -7,11 +7,14 @@
 //
 // A press picks the piece up (every other piece goes untouchable, the bin shows, the panel targets it),
 // a drag carries it in front of everything, and the release either drops it in the bin, which takes it
-// and its record away, or leaves it there and rewrites its record.
+// and its record away, or leaves it there and rewrites its record. A piece let go where it would be
+// hidden (under the table or the banner, off the screen) glides back into view and is kept there.
 #pragma once
 #include <array>
+#include <optional>
 
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/shell/touch.h"
 
@@ -46,6 +49,7 @@ class C_ItemsMuve : public C_Touch {
   static constexpr float kTouchBehind = 7.5f;
   static constexpr float kRayReach = 40;
   static constexpr int kHeldOrder = 300;  // on the UI layer while held: over the panel and the bin
+  static constexpr float kInView = 0.1f;  // a dropped piece's centre stays this far inside the room
 
  private:
   engine::Ref<engine::SpriteRenderer> ms_sr;
@@ -57,4 +61,9 @@ class C_ItemsMuve : public C_Touch {
   engine::Vec2 m_offsetDrag{0, 0};  // piece minus finger at the press
   int m_baseOrder = 0;                   // the holder's sorting order; the front layer draws one above
   int m_heldLayer = 0, m_heldOrder = 0;  // where the sprite drew before it was picked up
+
+  // Puts the piece's centre inside the room where pieces are seen; the glide's ends (dropped, kept) in
+  // her own units (she sways as it glides), none when it was in view.
+  std::optional<std::array<engine::Vec2, 2>> KeepInView();
+  engine::Routine IEBackInView(engine::Vec2 _from, engine::Vec2 _to);
 };

@@ -106,9 +106,15 @@ C_DeleteZone& BuildZone(engine::Scene& scene, Transform& parent, const json& dat
   GameObject& bg = Child(scene, "Bg", go.transform(), {-size.x / 2, 0, 0});
   zone.ms_bg = &Draw(bg, kIn.Text(data, "bg", "Sprite/ItemsPanel/bin_bg"), size.y, look, 0);
   const Vec2 iconAt = kIn.Pair(data, "icon_at", {-0.15f, 0});
+  const float iconSize = kIn.Number(data, "icon_size", 0.3f);
   GameObject& icon = Child(scene, "Icon", go.transform(), {iconAt.x, iconAt.y, 0});
-  zone.ms_icon = &Draw(icon, kIn.Text(data, "icon", "Sprite/ItemsPanel/bin"), kIn.Number(data, "icon_size", 0.3f),
-                       look, 1);
+  zone.ms_icon = &Draw(icon, kIn.Text(data, "icon", "Sprite/ItemsPanel/bin_body"), iconSize, look, 1);
+  // The lid turns about its hinge at the left end of the rim (on the 32-unit canvas: 6.6 across, 12
+  // down), so its picture hangs from that point.
+  const Vec2 hinge = kIn.Pair(data, "lid_hinge", {-0.2f, 0.125f}) * iconSize;
+  GameObject& lidHinge = Child(scene, "LidHinge", icon.transform(), {hinge.x, hinge.y, -0.001f});
+  GameObject& lid = Child(scene, "Lid", lidHinge.transform(), {-hinge.x, -hinge.y, 0});
+  zone.ms_lid = &Draw(lid, kIn.Text(data, "lid", "Sprite/ItemsPanel/bin_lid"), iconSize, look, 2);
   auto& box = go.AddComponent<engine::BoxCollider3D>();
   box.SetCenter({-size.x / 2, 0, 0});
   box.SetSize({size.x, size.y, 0.1f});
@@ -206,6 +212,7 @@ C_ItemsScaler* BuildItemsPanelScene(engine::Scene& scene, C_GameMananger& manage
 
   panel.c_button = {&scale, &rotate, &layer};
   C_DeleteZone& zone = BuildZone(scene, salon->transform(), kIn.Section(data, "delete_zone"));
+  if (GameObject* tabs = scene.Find(salon->gameObject().name() + "/Salon/Tabs")) zone.mg_hideWhileShown = tabs;
   zone.m_yLandscape = kIn.Number(kIn.Section(layouts, "landscape"), "zone_y", zone.m_yLandscape);
   zone.m_yPortrait = kIn.Number(kIn.Section(layouts, "portrait"), "zone_y", zone.m_yPortrait);
   Wire(panel, zone, manager.c_itemsController);

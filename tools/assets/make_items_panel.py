@@ -4,7 +4,8 @@
                      its top end to the right): a middle mark and a curved arrow at each end
   knob_scale.svg, knob_rotate.svg, knob_layer.svg   the round knobs, 0.24 (make_buttons' disc)
   bin_bg.svg         the bin's tab on the right screen edge, 0.36 x 0.42, flat on its right side
-  bin.svg            a friendly smiling bin, 0.32 x 0.32
+  bin_body.svg       a friendly smiling bin without its lid, 0.32 x 0.32
+  bin_lid.svg        its lid on the same canvas, hinged at its left end
 
 Deterministic: no randomness, so a second run rewrites identical files.
 
@@ -96,17 +97,23 @@ def bin_bg():
     return svg_doc(w, h, "\n".join(body), "the bin's tab on the right screen edge, 0.36 x 0.42 scene units")
 
 
-def bin_icon():
+def bin_body():
+    # the bin without its lid, on the same 32 x 32 canvas as the lid, so the two stack
     body = [rect(8.6, 11.4, 14.8, 16.4, 3.4, **filled(LAVENDER, 1.0)),
             path("M12.6 14.4V24.6M16 14.4V24.6M19.4 14.4V24.6", **line_style(0.7, shade(LAVENDER, 0.25))),
-            rect(6.6, 7.6, 18.8, 4.4, 2.2, **filled(tint(LAVENDER, 0.25), 1.0)),
-            rect(13.2, 4.8, 5.6, 3.4, 1.5, **filled(tint(LAVENDER, 0.25), 0.9)),
             circle(13.2, 18.2, 1.2, fill=OUTLINE), circle(18.8, 18.2, 1.2, fill=OUTLINE),
             circle(13.6, 17.8, 0.4, fill=WARM_WHITE), circle(19.2, 17.8, 0.4, fill=WARM_WHITE),
             path("M13.6 21.4Q16 23.6 18.4 21.4", **line_style(0.8)),
-            circle(11.4, 21.2, 1.1, fill=PINK, opacity=0.6), circle(20.6, 21.2, 1.1, fill=PINK, opacity=0.6),
+            circle(11.4, 21.2, 1.1, fill=PINK, opacity=0.6), circle(20.6, 21.2, 1.1, fill=PINK, opacity=0.6)]
+    return svg_doc(32, 32, "\n".join(body), "a friendly bin without its lid, 0.32 x 0.32 scene units")
+
+
+def bin_lid():
+    # hinged at its left end (6.6, 12): the game turns it open about that point
+    body = [rect(6.6, 7.6, 18.8, 4.4, 2.2, **filled(tint(LAVENDER, 0.25), 1.0)),
+            rect(13.2, 4.8, 5.6, 3.4, 1.5, **filled(tint(LAVENDER, 0.25), 0.9)),
             ellipse(10.8, 9.0, 2.2, 0.9, fill=WARM_WHITE, opacity=0.6)]
-    return svg_doc(32, 32, "\n".join(body), "a friendly bin, 0.32 x 0.32 scene units")
+    return svg_doc(32, 32, "\n".join(body), "the bin's lid, on the bin's 0.32 x 0.32 canvas")
 
 
 def write(root, name, text):
@@ -124,8 +131,9 @@ def main():
     write(root, "knob_rotate", knob(YELLOW, icon_rotate(), "the turn knob, 0.24 scene units"))
     write(root, "knob_layer", knob(PINK, icon_layer(), "the front/back knob, 0.24 scene units"))
     write(root, "bin_bg", bin_bg())
-    write(root, "bin", bin_icon())
-    print("items panel: 2 tracks, 3 knobs, the bin")
+    write(root, "bin_body", bin_body())
+    write(root, "bin_lid", bin_lid())
+    print("items panel: 2 tracks, 3 knobs, the bin and its lid")
 
 
 if __name__ == "__main__":

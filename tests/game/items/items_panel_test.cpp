@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
+#include "game/instruments/salon_links.h"
 #include "game/items/delete_zone.h"
 #include "game/items/items_controller.h"
 #include "game/items/items_mover.h"
@@ -141,6 +142,88 @@ TEST_F(ItemsPanel, AStickerDroppedInTheBinIsGoneFromHerLook) {
   EXPECT_EQ(saved.size(), worn - 1);
   g.Seconds(0.5);
   EXPECT_FALSE(Game::Panel().gameObject().activeSelf());
+}
+
+// While a piece is held the bin is drawn whole where the station tabs were (they come back on the
+// drop), and its lid lifts as the piece comes near: shut far off, wide open over the bin.
+TEST_F(ItemsPanel, TheBinIsDrawnWhileAPieceIsHeldAndOpensAsThePieceNearsIt) {
+  Game g(dir.Path());
+  g.ToAccessories();
+  C_ItemsMuve* sticker = g.Wear(kStickers, 0);
+  ASSERT_NE(sticker, nullptr);
+  C_DeleteZone& zone = *C_DeleteZone::_get;
+  engine::GameObject& tabs = *g.h.scene().Find("Stage_Salon/Salon/Tabs");
+  const engine::Vec3 bin = zone.transform().TransformPoint(zone.GetComponent<engine::BoxCollider3D>()->center());
+  const engine::Vec2 from = Game::At(*sticker);
+  std::vector<engine::Vec2> path;
+  for (int i = 1; i <= 8; ++i) {
+    const float t = static_cast<float>(i) / 8;
+    path.push_back({from.x + (bin.x - from.x) * t, from.y + (bin.y - from.y) * t});
+  }
+  path.push_back(from);  // and back out, so the sticker is kept
+  std::vector<float> open;
+  g.Hold(from, path, [&] {
+    open.push_back(zone.open());
+    EXPECT_TRUE(zone.gameObject().activeInHierarchy());
+    EXPECT_FALSE(tabs.activeSelf());
+    EXPECT_FLOAT_EQ(zone.ms_icon->color().a, 1);
+    EXPECT_FLOAT_EQ(zone.ms_lid->color().a, 1);
+    EXPECT_TRUE(zone.ms_icon->bounds().Overlaps(engine::Camera::main()->VisibleWorldRect()));
+  });
+  ASSERT_EQ(open.size(), path.size());
+  EXPECT_FLOAT_EQ(open.front(), 0) << "shut while the piece is far";
+  for (size_t i = 1; i + 1 < open.size(); ++i) EXPECT_GE(open[i], open[i - 1]) << i;
+  EXPECT_FLOAT_EQ(open[open.size() - 2], 1) << "wide open over the bin";
+  EXPECT_FALSE(zone.gameObject().activeSelf());
+  EXPECT_TRUE(tabs.activeSelf());
+  EXPECT_FLOAT_EQ(zone.open(), 0);
+  EXPECT_EQ(Game::Owner(kStickers).l_muve.size(), 1u);
+}
+
+// A piece let go where it would be hidden (on the table, on the banner at the bottom edge, at the side
+// edges or under the tabs) glides back to where she can see it, and that is the place her look keeps.
+TEST_F(ItemsPanel, APieceDroppedOutOfSightComesBackIntoView) {
+  Game g(dir.Path());
+  g.ToAccessories();
+  C_ItemsMuve* sticker = g.Wear(kStickers, 0);
+  ASSERT_NE(sticker, nullptr);
+  const engine::RectF screen = engine::Camera::main()->VisibleWorldRect();
+  struct Case {
+    const char* name;
+    engine::Vec2 to;
+  };
+  const Case cases[] = {
+      {"onto the table", {0.2f, -0.6f}},
+      {"onto the banner at the bottom edge", {-0.3f, screen.y + 0.02f}},
+      {"at the left edge", {screen.x + 0.02f, 0.2f}},
+      {"under the tabs", {screen.xMax() - 0.05f, 0.35f}},
+      {"at the top edge", {0.3f, screen.yMax() - 0.02f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const engine::Vec2 from = Game::At(*sticker);
+    g.Hold(from, {{(from.x + c.to.x) / 2, (from.y + c.to.y) / 2}, c.to});
+    g.Seconds(0.5);
+    const std::optional<engine::RectF> room = SalonLinks().f_pieceRoom();
+    ASSERT_TRUE(room.has_value());
+    // Kept inside, give or take her sway since the drop.
+    const engine::Vec2 at = Game::At(*sticker);
+    constexpr float kSway = 0.03f;
+    EXPECT_GE(at.x, room->x + C_ItemsMuve::kInView - kSway);
+    EXPECT_LE(at.x, room->xMax() - C_ItemsMuve::kInView + kSway);
+    EXPECT_GE(at.y, room->y + C_ItemsMuve::kInView - kSway);
+    EXPECT_LE(at.y, room->yMax() - C_ItemsMuve::kInView + kSway);
+    const engine::Vec3 local = sticker->transform().localPosition();
+    const S_ClothingAndDress& record = Game::Owner(kStickers).l_itemsInfo.back();
+    EXPECT_NEAR(record.l_usedPos.at(0).x, local.x, 1e-4);
+    EXPECT_NEAR(record.l_usedPos.at(0).y, local.y, 1e-4);
+  }
+  // The room itself: above the table and left of the tabs.
+  const std::optional<engine::RectF> room = SalonLinks().f_pieceRoom();
+  const engine::GameObject* tray = g.h.scene().Find("Stage_Salon/Salon/Table/Station_6/Tray");
+  ASSERT_NE(tray, nullptr);
+  EXPECT_NEAR(room->y, tray->GetComponent<engine::SpriteRenderer>()->bounds().yMax(), 1e-4);
+  EXPECT_LT(room->xMax(), g.h.scene().Find("Stage_Salon/Salon/Tabs/Tab_0")->transform().position().x);
 }
 
 TEST_F(ItemsPanel, TheSlidersStayOnTheirTracksAndTheirValuesAreKept) {
