@@ -257,7 +257,8 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
   // The view runs from the screen's left edge to the tab column, laid out again after every turn.
   // Landscape: on the choice panel at "y" (+ the lift). Portrait: the client sits in the middle of the
   // screen, so the strip is pinned above her face at "screen_y" and drawn at "scale" (more buttons fit
-  // across the narrow screen).
+  // across the narrow screen). A scroll may give places of its own for either shape ("portrait",
+  // "landscape"); one that sits over her face in landscape is pinned at a "screen_y" of its own.
   auto& pin = strip.AddComponent<C_ScreenPin>();
   struct Parts {
     engine::Ref<C_ScreenPin> pin;
@@ -270,21 +271,23 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
   const Parts parts{&pin, &stripBox, &backSprite, &mask, &filter, &scroll};
   const json ownStyle = style.is_object() ? style : json::object();
   // A scroll may say where it goes on an upright screen (its client sits higher or lower there).
-  const json ownPortrait = scrollData.is_object() && scrollData.contains("portrait") && scrollData["portrait"].is_object()
-                               ? scrollData["portrait"]
-                               : json::object();
+  const auto ownPlace = [&](const char* key) {
+    return scrollData.is_object() && scrollData.contains(key) && scrollData[key].is_object() ? scrollData[key]
+                                                                                             : json::object();
+  };
+  const json ownPortrait = ownPlace("portrait"), ownLandscape = ownPlace("landscape");
   bool laidOut = false;
-  C_ScreenFollower::f_Follow(pin, [parts, ownStyle, ownPortrait, size, viewHeight, lift, halfWidth,
+  C_ScreenFollower::f_Follow(pin, [parts, ownStyle, ownPortrait, ownLandscape, size, viewHeight, lift, halfWidth,
                                    laidOut](S_ScreenShape shape) mutable {
     if (!parts.pin || !parts.box || !parts.back || !parts.mask || !parts.filter || !parts.scroll) return;
     // The first layout is for the width the caller gives; later ones for the screen as it has become.
     if (!laidOut && halfWidth > 0) shape.halfWidth = halfWidth;
     const Reader sr{"items_scroll.json"};
     json look = f_ForShape(ownStyle, shape.portrait);
-    if (shape.portrait) look.merge_patch(ownPortrait);
+    look.merge_patch(shape.portrait ? ownPortrait : ownLandscape);
     const float margin = sr.Number(look, "margin", 0.06f), padding = sr.Number(look, "padding", 0.04f);
     const float left = -shape.halfWidth + margin, right = shape.halfWidth - sr.Number(look, "right_room", 0.34f);
-    const bool pinned = shape.portrait && look.contains("screen_y");
+    const bool pinned = look.contains("screen_y");
     const float scale = pinned ? std::clamp(sr.Number(look, "scale", 1), 0.3f, 1.0f) : 1.0f;
     // The strip's own units are world units over `scale`.
     const float viewWidth = std::max(size.x, (right - left) / scale);

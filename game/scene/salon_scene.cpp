@@ -18,6 +18,7 @@
 #include "game/instruments/instrument_client.h"
 #include "game/instruments/instrument_controller.h"
 #include "game/instruments/jewelry_button.h"
+#include "game/instruments/salon_links.h"
 #include "game/instruments/spray_group.h"
 #include "game/instruments/spray_scene.h"
 #include "game/instruments/styling_scene.h"
@@ -394,16 +395,13 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
         if (!ok)
           engine::LogWarning(kFile, ": station ", s, " button ", i, " names no instrument or category");
         if (ok && IsItemScrollCategory(category)) {
-          // The strip rises over a panel of several rows. It may sit lower on a wide screen
-          // ("scroll_drop"), where it would cover her face.
-          const float drop = Number(bt, "scroll_drop", 0);
+          // The strip rises over a panel of several rows.
           const size_t count = buttons.size();
           button.c_scroll = BuildItemScroll(scene, choicePanel.transform(), category, halfWidth,
-                                            [tableLook, count, drop](float half) {
+                                            [tableLook, count](float half) {
                                               const TableFit fit = tableLook.f_Fit(half);
                                               const float rows = static_cast<float>(fit.Rows(count));
-                                              return tableLook.buttonGap * (rows - 1) * fit.scale -
-                                                     (fit.narrow ? 0.0f : drop);
+                                              return tableLook.buttonGap * (rows - 1) * fit.scale;
                                             });
           if (button.c_scroll) ctrl.c_scroll.push_back(button.c_scroll);
         }
@@ -444,6 +442,18 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
     tab.m_id = static_cast<int>(s);
     stationMover.c_button.push_back(&tab);
   }
+  // A worn piece is seen whole above the table of the station shown and left of the tab column.
+  SalonLinks().f_pieceRoom = [laidTable, strip = engine::Ref<C_BGMuver>(&stationMover),
+                              column = engine::Ref<GameObject>(&tabs), tabSize]() -> std::optional<engine::RectF> {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam || !strip) return std::nullopt;
+    const engine::RectF view = cam->VisibleWorldRect();
+    float bottom = view.y, right = view.xMax();
+    const size_t at = static_cast<size_t>(std::max(strip->m_idPos, 0));
+    if (at < laidTable->size() && (*laidTable)[at].tray) bottom = std::max(bottom, (*laidTable)[at].tray->bounds().yMax());
+    if (column) right = std::min(right, column->transform().position().x - tabSize / 2 * column->transform().lossyScale().x);
+    return engine::RectF{view.x, bottom, right - view.x, view.yMax() - bottom};
+  };
   // After a turn, once the table, the backdrop and the tabs have their new places, the strip measures its
   // stations again. At building it is left where it was built: the salon's opening lays it out.
   C_ScreenFollower::f_Follow(stationMover, [strip = engine::Ref<C_BGMuver>(&stationMover),

@@ -1,6 +1,6 @@
 // What a child must see of her client on a wide screen: at the dress station the dress she picks shows
-// above the table and she sits whole on the screen; the open eyelash strip leaves her mouth and chin in
-// view.
+// above the table and she is whole on the screen; the open eyelash strip leaves her face and the makeup
+// buttons free.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -53,27 +53,41 @@ TEST_F(InView, HerDressShowsAboveTheTableAndSheSitsWholeOnTheScreenAtTheDressSta
   EXPECT_LE(Figure().position().x + kClientHalfWidth, screen.xMax() + 1e-3f);
 }
 
-TEST_F(InView, TheOpenEyelashStripLeavesHerMouthAndChinInView) {
-  g.GoToStation(4);
-  g.Tap(testing_support::ShellGame::SalonButton(4, 2));
-  g.Seconds(0.8);
-  const engine::GameObject* strip = g.h.scene().Find("Stage_Salon/Salon/ChoisePanel/Scroll_yelashes");
-  ASSERT_NE(strip, nullptr);
-  ASSERT_TRUE(strip->activeInHierarchy());
-  const auto* box = strip->GetComponent<engine::BoxCollider3D>();
-  const float stripTop =
-      strip->transform().position().y + (box->center().y + box->size().y / 2) * strip->transform().lossyScale().y;
-  // Her chin: the lowest opaque pixel down the middle of the drawing of her face.
-  const engine::Transform* face = Figure().Find("Pose/Head/head");
-  ASSERT_NE(face, nullptr);
-  const auto* sr = face->gameObject().GetComponent<engine::SpriteRenderer>();
-  const engine::Image* px = sr->sprite()->ReadPixels(200);
-  ASSERT_TRUE(px && !px->empty());
-  int row = px->height - 1;
-  while (row > 0 && px->At(px->width / 2, row).a < 128) --row;
-  const float below = (static_cast<float>(row) + 0.5f) / static_cast<float>(px->height) - (1 - sr->sprite()->pivot().y);
-  const float chin = face->position().y - below * sr->drawnSize().y * face->lossyScale().y;
-  EXPECT_LT(stripTop, chin);
+// On a wide screen the open eyelash strip hangs above her face: it covers neither her face nor any
+// makeup button, so its own raised button is still there to close it.
+TEST(InViewWide, TheOpenEyelashStripLeavesHerFaceAndTheMakeupButtonsFree) {
+  for (const engine::Vec2 size : {engine::Vec2{640, 360}, engine::Vec2{480, 360}, engine::Vec2{780, 360}}) {
+    SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    testing_support::TempDir dir;
+    testing_support::FakeZelk zelk;
+    testing_support::ShellGame g{dir.Path(), static_cast<int>(size.x), static_cast<int>(size.y)};
+    g.EnterSalon(kClient);
+    g.GoToStation(4);
+    const std::string lashes = testing_support::ShellGame::SalonButton(4, 2);
+    g.Tap(lashes);
+    g.Seconds(0.8);
+    const engine::GameObject* strip = g.h.scene().Find("Stage_Salon/Salon/ChoisePanel/Scroll_yelashes");
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->activeInHierarchy());
+    const auto* box = strip->GetComponent<engine::BoxCollider3D>();
+    const engine::Transform& st = strip->transform();
+    const engine::Vec3 c = st.TransformPoint(box->center());
+    const engine::Vec2 half = engine::Vec2{box->size().x, box->size().y} * std::abs(st.lossyScale().x) / 2.0f;
+    const engine::RectF stripRect{c.x - half.x, c.y - half.y, 2 * half.x, 2 * half.y};
+    const engine::Transform* face =
+        C_CharcaterController::mc_this->c_character.at(kClient)->transform().Find("Pose/Head/head");
+    ASSERT_NE(face, nullptr);
+    EXPECT_FALSE(stripRect.Overlaps(face->gameObject().GetComponent<engine::SpriteRenderer>()->bounds()));
+    for (int i = 0; i < 6; ++i) {
+      const engine::GameObject* button = g.h.scene().Find(testing_support::ShellGame::SalonButton(4, i));
+      ASSERT_NE(button, nullptr);
+      const engine::Vec3 p = button->transform().position();
+      EXPECT_FALSE(stripRect.Contains({p.x, p.y})) << "button " << i;
+    }
+    g.Tap(lashes);  // its own button closes it
+    g.Seconds(0.6);
+    EXPECT_FALSE(strip->activeInHierarchy());
+  }
 }
 
 }  // namespace
