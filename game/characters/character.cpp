@@ -268,7 +268,10 @@ engine::Routine C_Character::IEActiv() {
 
 engine::Routine C_Character::IEMuve(int _activ) {
   float targetY = 0.8f, targetScale = 0.8f;  // position 3, the photo
-  if (_activ == 2) {
+  if (_activ == 4) {
+    targetY = kMirrorY;
+    targetScale = kMirrorScale;
+  } else if (_activ == 2) {
     // The dressing stations: a little lower and smaller, so the tallest hat on the tallest hair stays
     // on screen while her dress still shows above the table.
     targetY = kDressY;

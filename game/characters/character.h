@@ -83,11 +83,15 @@ class C_Character : public A_CharacterAnimation {
   void f_SetWorkInstrument(bool _work, E_Instrument _instrument);
   // While an instrument works: the eyes follow the pointer.
   void f_WorkInstrument();
-  // The chair moved to position `_activ` (0 to 3).
+  // The chair moved to position `_activ` (0 to 4).
   void f_Muve(int _activ);
-  // Her height and size at the dressing stations (chair position 2).
+  // Her height and size at the accessories (chair position 2).
   static constexpr float kDressY = 0.62f;
   static constexpr float kDressScale = 0.64f;
+  // Before the big mirror of the dress station (chair position 4): small and high enough that her whole
+  // outfit, trousers too, shows above the table, with the mirror round her.
+  static constexpr float kMirrorY = 0.8f;
+  static constexpr float kMirrorScale = 0.46f;
   void f_OnOffCollider(bool _activ);
 
   void f_SetLipstick(const engine::Color& _color);

@@ -48,9 +48,10 @@ int C_InstrumentController::f_InstrumentIndex(E_Instrument _instrument, size_t _
 
 int C_InstrumentController::f_ChairPosition(int _idStation) {
   if (_idStation < 4) return 0;
-  // Makeup zooms onto her face; the dress station steps back like the accessories, so the dress and
-  // trousers she picks are seen whole above the table.
+  // Makeup zooms onto her face; at the dress station she sits before the big mirror, small enough that
+  // the dress and trousers she picks are seen whole above the table; the accessories step back.
   if (_idStation == 4) return 1;
+  if (_idStation == 5) return 4;
   if (_idStation == 7) return 3;
   return 2;
 }

@@ -26,6 +26,10 @@ void C_Chair::f_Init() {
   StopRoutine("IEMuve");
   m_activ = 0;
   Trans().SetLocalPosition({0, kRestY, kDepth});
+  if (mt_picture) {
+    mt_picture->SetLocalPosition(m_pictureAt);
+    mt_picture->SetLocalScale({1, 1, 1});
+  }
 }
 
 void C_Chair::f_Muve(int _activ) {
@@ -37,17 +41,40 @@ void C_Chair::f_Muve(int _activ) {
     StartRoutine("IEMuve", IEMuve(_activ));
   } else {
     Trans().SetLocalPosition({TargetX(_activ), kRestY, kDepth});
+    if (mt_picture) {
+      const auto [at, scale] = PictureFor(_activ);
+      mt_picture->SetLocalPosition(at);
+      mt_picture->SetLocalScale({scale, scale, 1});
+    }
   }
+}
+
+std::pair<engine::Vec3, float> C_Chair::PictureFor(int _activ) const {
+  if (_activ != kMirror) return {m_pictureAt, 1.0f};
+  // Scaled with her about the point she sits on (her place at the first stations).
+  constexpr float kSeatedY = 0.5f, kSeatedScale = 0.8f;
+  const float k = C_Character::kMirrorScale / kSeatedScale;
+  return {{m_pictureAt.x, C_Character::kMirrorY - (kSeatedY - m_pictureAt.y) * k, m_pictureAt.z}, k};
 }
 
 engine::Routine C_Chair::IEMuve(int _activ) {
   engine::Transform& t = Trans();
   const engine::AnimationCurve x = C_Curve::f_GetCurve(t.localPosition().x, TargetX(_activ));
   const engine::AnimationCurve y = C_Curve::f_GetCurve(t.localPosition().y, kRestY);
+  const auto [pictureTo, scaleTo] = PictureFor(_activ);
+  const engine::Vec3 pictureFrom = mt_picture ? mt_picture->localPosition() : pictureTo;
+  const engine::AnimationCurve py = C_Curve::f_GetCurve(pictureFrom.y, pictureTo.y);
+  const engine::AnimationCurve ps = C_Curve::f_GetCurve(mt_picture ? mt_picture->localScale().x : scaleTo, scaleTo);
+  const auto place = [&](float step) {
+    t.SetLocalPosition({x.Evaluate(step), y.Evaluate(step), kDepth});
+    if (!mt_picture) return;
+    mt_picture->SetLocalPosition({pictureTo.x, py.Evaluate(step), pictureTo.z});
+    mt_picture->SetLocalScale({ps.Evaluate(step), ps.Evaluate(step), 1});
+  };
   for (float step = 0; step < 1;) {
     step += 3 * engine::Time::deltaTime();
-    t.SetLocalPosition({x.Evaluate(step), y.Evaluate(step), kDepth});
+    place(step);
     co_await engine::NextFrame();
   }
-  t.SetLocalPosition({x.Evaluate(1), y.Evaluate(1), kDepth});
+  place(1);
 }

@@ -471,9 +471,19 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
     auto& chair = seat->AddComponent<C_Chair>();
     chair.mt_trans = &seat->transform();
     chair.m_leftXPortrait = Number(Section(chairData, "portrait"), "left_x", 0);
+    // The mirror hangs on the wall: where it comes to stand at its station, kept off the screen's edges.
+    const json& mirrorData = Section(Section(data, "backdrop"), "mirror");
+    chair.mDL_mirrorX = [strip = engine::Ref<C_BGMuver>(&stationMover), x = Number(mirrorData, "x", 4.05f),
+                         station = static_cast<size_t>(std::max(0.0f, Number(mirrorData, "station", 5)))] {
+      if (!strip || station >= strip->f_StepsBG().size()) return 0.0f;
+      const float half = f_ScreenShape().halfWidth, room = std::max(0.0f, half - 0.45f);
+      return f_ScreenShape().portrait ? 0.0f : std::clamp(strip->f_StepsBG()[station] + x, -room, room);
+    };
     const Vec2 at = Pair(chairData, "at", {0, 0.28f});
-    b.Draw(b.Child("Chair", &seat->transform(), {at.x, at.y, 0}), Text(chairData, "sprite", "chair"), "Stage",
-           static_cast<int>(Number(chairData, "order", -5)));
+    GameObject& picture = b.Child("Chair", &seat->transform(), {at.x, at.y, 0});
+    b.Draw(picture, Text(chairData, "sprite", "chair"), "Stage", static_cast<int>(Number(chairData, "order", -5)));
+    chair.mt_picture = &picture.transform();
+    chair.m_pictureAt = {at.x, at.y, 0};
     ctrl.c_chair = &chair;
   } else {
     engine::LogWarning("salon scene: no client seat under the salon stage; the chair is left out");

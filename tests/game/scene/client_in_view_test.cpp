@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
+#include "game/scene/bg_mover.h"
 #include "support/fake_zelk.h"
 #include "support/shell_game.h"
 #include "support/temp_dir.h"
@@ -42,15 +43,33 @@ struct InView : ::testing::Test {
   testing_support::ShellGame g{dir.Path(), 640, 360};
 };
 
-TEST_F(InView, HerDressShowsAboveTheTableAndSheSitsWholeOnTheScreenAtTheDressStation) {
+// At the dress station her whole outfit is seen: every picture of the dress and the trousers she picks
+// lies above the table, she is whole on the screen, and she sits before the big mirror.
+TEST_F(InView, HerWholeOutfitShowsAboveTheTableBeforeTheMirrorAtTheDressStation) {
   g.GoToStation(5);
-  g.Seconds(0.6);  // the chair has moved
-  const engine::Transform* dress = Figure().Find("Pose/Items_dress");
-  ASSERT_NE(dress, nullptr);
-  EXPECT_GT(dress->position().y, TableTop(5));
+  g.Tap(testing_support::ShellGame::SalonButton(5, 0));
+  g.Seconds(0.8);
+  g.Tap("Stage_Salon/Salon/ChoisePanel/Scroll_dress/Content/Item_2");
+  g.Seconds(0.8);
+  g.Tap(testing_support::ShellGame::SalonButton(5, 1));
+  g.Seconds(0.8);
+  g.Tap("Stage_Salon/Salon/ChoisePanel/Scroll_pants/Content/Item_3");
+  g.Seconds(0.8);
+  const float table = TableTop(5);
+  for (const char* part : {"Pose/Items_dress", "Pose/Items_pants"}) {
+    SCOPED_TRACE(part);
+    const engine::Transform* items = Figure().Find(part);
+    ASSERT_NE(items, nullptr);
+    const auto pictures = items->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(false);
+    ASSERT_FALSE(pictures.empty());
+    for (const engine::SpriteRenderer* sr : pictures) EXPECT_GE(sr->bounds().y, table) << sr->gameObject().name();
+  }
   const engine::RectF screen = engine::Camera::main()->VisibleWorldRect();
   EXPECT_GE(Figure().position().x - kClientHalfWidth, screen.x - 1e-3f);
   EXPECT_LE(Figure().position().x + kClientHalfWidth, screen.xMax() + 1e-3f);
+  // The mirror's glass: 0.68 wide around x 4.05 of the wall.
+  const float mirror = C_BGMuver::mc_this->mt_bg->position().x + 4.05f;
+  EXPECT_NEAR(Figure().position().x, mirror, 0.34f);
 }
 
 // On a wide screen the open eyelash strip hangs above her face: it covers neither her face nor any

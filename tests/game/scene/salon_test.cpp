@@ -410,7 +410,7 @@ TEST(InstrumentTable, EveryKindFindsItsEntry) {
   for (const Case& c : cases)
     EXPECT_EQ(C_InstrumentController::f_InstrumentIndex(c.kind, c.count), c.entry)
         << static_cast<int>(c.kind) << " in " << c.count;
-  const int chair[8] = {0, 0, 0, 0, 1, 2, 2, 3};  // the dress station shows her whole
+  const int chair[8] = {0, 0, 0, 0, 1, 4, 2, 3};  // the dress station shows her whole, before its mirror
   for (int s = 0; s < 8; ++s) EXPECT_EQ(C_InstrumentController::f_ChairPosition(s), chair[s]) << s;
 }
 
