@@ -170,17 +170,20 @@ TEST_F(Salon, TheStripLaysOutAboveTheBannerAndSwipesOneStationAtATime) {
   EXPECT_TRUE(m.c_button[2]->f_Used());
   EXPECT_FALSE(m.c_button[5]->f_Used());
 
-  // The chair follows the station; from 6 to 5 it stays where it is (both show her whole).
+  // The chair follows the station; from 1 to 2 it stays where it is (both wash and style her up close);
+  // at 5 it stands before the mirror.
   C_Chair& chair = *g.ctrl().c_chair;
   g.GoTo(4);
   EXPECT_EQ(chair.m_activ, 1);
   g.GoTo(7);
   EXPECT_EQ(chair.m_activ, 3);
   EXPECT_NEAR(chair.transform().localPosition().x, C_Chair::kLeftX, 1e-4f);
-  g.GoTo(6);
-  g.Tap(Game::Tab(5));
+  g.GoTo(5);
+  EXPECT_EQ(chair.m_activ, C_Chair::kMirror);
+  g.GoTo(1);
+  g.Tap(Game::Tab(2));
   EXPECT_FALSE(chair.IsRoutineRunning("IEMuve"));
-  EXPECT_EQ(chair.m_activ, 2);
+  EXPECT_EQ(chair.m_activ, 0);
 }
 
 TEST_F(Salon, TheRadioMovesTheMusicOnAndItsNotesFollowTheTrack) {
