@@ -17,7 +17,7 @@
 
 class C_ChoiseCharacter : public C_ScrollButton {
  public:
-  engine::Transform* mt_trans = nullptr;  // the card; its own transform when unset
+  engine::Ref<engine::Transform> mt_trans;  // the card; its own transform when unset
   engine::Ref<A_CharacterAnimation> a_character;
   int m_idCharacter = 0;
 

@@ -42,8 +42,8 @@ class C_Hair : public engine::Component {
   float m_yScaleHair = 1;  // the natural length
   float m_zPosTarget = 0;  // the pivot's world depth at layout; depth changes are offsets from it
   float m_time = 0;        // the flip timer
-  engine::Transform* mt_trans = nullptr;        // the strand (vertical scale = displayed length)
-  engine::Transform* mt_transParent = nullptr;  // the pivot (rotation, flip, depth)
+  engine::Ref<engine::Transform> mt_trans;        // the strand (vertical scale = displayed length)
+  engine::Ref<engine::Transform> mt_transParent;  // the pivot (rotation, flip, depth)
   engine::SpriteRenderer* ms_hair = nullptr;
   engine::BoxCollider2D* mc_collider = nullptr;
   engine::Color mc_usedColor = engine::Color::White();   // the plain colour

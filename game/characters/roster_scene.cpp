@@ -291,7 +291,7 @@ void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager, const json&
     // The hair hangs from a point below the head pivot by the hair's own offset, so it lands on the pivot.
     GameObject* anchor = nullptr;
     if (b.strands) {
-      anchor = &Child(scene, "HeadAnchor", b.strands, -hair.m_anchorOffset);
+      anchor = &Child(scene, "HeadAnchor", b.strands.get(), -hair.m_anchorOffset);
       hair.m_orderFront = b.m_strandOrder[0];
       hair.m_orderBack = b.m_strandOrder[1];
     }

@@ -22,7 +22,7 @@ void C_GiftBox::f_Init() {
   for (engine::GameObject* p : mg_particle)
     if (p) p->SetActive(false);
   // The lid may still be out of the box after an opening: back in, so it hides with the box.
-  if (mt_transTop) mt_transTop->SetParent(mt_trans, false);
+  if (mt_transTop) mt_transTop->SetParent(mt_trans.get(), false);
   opened_ = false;
   C_Touch::f_Init();
 }
@@ -34,7 +34,7 @@ void C_GiftBox::f_SetUsed(engine::SpritePtr _top, engine::SpritePtr _bottom, f_A
   mt_trans->SetLocalPosition({0, -0.3f, 0});
   mt_trans->SetLocalScale({0, 0, 1});
   if (mt_transTop) {
-    mt_transTop->SetParent(mt_trans, false);
+    mt_transTop->SetParent(mt_trans.get(), false);
     mt_transTop->SetLocalPosition({0, 0.43f, -0.2f});
     mt_transTop->SetLocalEulerAngles({0, 0, 0});
     mt_transTop->SetLocalScale({1, 1, 1});

@@ -1,6 +1,7 @@
 // The gift box of the box scene: it pops in, pulses until it is tapped, then its lid flies off, the
 // sparkles burst and the gift's pictures are sent out (through the callback it was given).
 #pragma once
+#include "engine/core/ref.h"
 #include <array>
 #include <functional>
 
@@ -14,7 +15,7 @@ class C_GiftBox : public C_Touch {
  public:
   using f_ActivImage = std::function<void()>;
 
-  engine::Transform* mt_transTop = nullptr;  // the lid
+  engine::Ref<engine::Transform> mt_transTop;  // the lid
   engine::SpriteRenderer* ms_top = nullptr;
   engine::SpriteRenderer* ms_bottom = nullptr;
   std::array<engine::GameObject*, 2> mg_particle{};

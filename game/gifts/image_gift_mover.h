@@ -8,7 +8,7 @@
 
 class C_ImageGiftMuve : public engine::Component {
  public:
-  engine::Transform* mt_trans = nullptr;  // its own transform when unset
+  engine::Ref<engine::Transform> mt_trans;  // its own transform when unset
   engine::Vec2 m_posDone{0, 0};           // where it flies to
   float m_rotate = 0;                     // its final angle, degrees
   engine::SpriteRenderer* ms_sr = nullptr;

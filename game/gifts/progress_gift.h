@@ -13,7 +13,7 @@ class C_ProgressGift : public engine::Component {
  public:
   engine::GameObject* mg_done = nullptr;      // shown once the day is open
   engine::GameObject* mg_progress = nullptr;  // the countdown bar group
-  engine::Transform* mt_progress = nullptr;   // the bar, scaled along x
+  engine::Ref<engine::Transform> mt_progress;   // the bar, scaled along x
   engine::TextMesh* mt_text = nullptr;
   engine::Ref<engine::SpriteMask> ms_mask;    // clips the filling bar to its track, on while it shows
   float m_labelSize = 0.1f;                   // text sizes: the day's label, the longer countdown

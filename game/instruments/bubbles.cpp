@@ -20,7 +20,7 @@ void C_Buble::f_Show(bool _show) {
 }
 
 void C_Buble::f_Home() {
-  if (mt_home) transform().SetParent(mt_home, true);
+  if (mt_home) transform().SetParent(mt_home.get(), true);
 }
 
 void C_Buble::f_Init(engine::Transform& _parent) {

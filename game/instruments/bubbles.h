@@ -50,7 +50,7 @@ class C_Buble : public engine::Component {
  private:
   void f_Show(bool _show);
   void f_Home();  // back under the controller, world placement kept
-  engine::Transform* mt_home = nullptr;
+  engine::Ref<engine::Transform> mt_home;
 };
 
 class C_BubleController : public engine::Component {

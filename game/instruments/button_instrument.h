@@ -27,7 +27,7 @@ class A_ButtonInstrument : public C_Touch {
   E_Instrument e_instrument = E_Instrument::empty;
   A_ChoicePanel* c_scroll = nullptr;      // opened with the button; may be empty
   A_ChoicePanel* c_frameColor = nullptr;  // opened with the button; may be empty
-  engine::Transform* mt_shadow = nullptr;
+  engine::Ref<engine::Transform> mt_shadow;
   bool m_used = false;  // raised
   bool m_gradient = false;
   engine::Vec2 m_clikButton{0, 0};

@@ -13,7 +13,7 @@
 
 class C_Hairbray : public A_Instrument {
  public:
-  engine::Transform* mt_trans = nullptr;                    // the dryer (moves with the finger)
+  engine::Ref<engine::Transform> mt_trans;                    // the dryer (moves with the finger)
   engine::Ref<engine::ParticleSystem> mp_particleHairbray;  // the hot air, emitted toward the head
   engine::Ref<engine::SpriteRenderer> ms_air;               // the air stream, shown while blowing
   engine::Vec2 m_headPoint{0, 0.1f};                        // the dryer turns away from this world point

@@ -9,6 +9,7 @@
 //
 // The object is the nozzle: its circle collider (a trigger) and its particles move with it.
 #pragma once
+#include "engine/core/ref.h"
 #include "engine/anim/particle_system.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -20,7 +21,7 @@ class C_SprayDetect : public A_Instrument {
  public:
   static constexpr int kSound = 6;
 
-  engine::Transform* mt_trans = nullptr;  // the nozzle (this object's transform when not set)
+  engine::Ref<engine::Transform> mt_trans;  // the nozzle (this object's transform when not set)
   engine::ParticleSystem* mp_particle = nullptr;
   engine::CircleCollider2D* mc_colliderCircle = nullptr;
   C_Spray* c_spray = nullptr;  // the can it belongs to

@@ -18,7 +18,7 @@ class C_HatFit : public engine::Component {
   static constexpr int kColumns = 5;     // and how many columns of them
 
   int m_idClient = -1;
-  engine::Transform* mt_head = nullptr;
+  engine::Ref<engine::Transform> mt_head;
   float m_baseY = 0;  // the anchor's own height over the head
 
   // The highest point of the client's strands over her head within the band, or the base height when

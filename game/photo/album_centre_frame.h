@@ -8,7 +8,7 @@ class C_FrameCentr : public engine::Component {
  public:
   static constexpr float kScale = 0.7f;
 
-  engine::Transform* mt_trans = nullptr;
+  engine::Ref<engine::Transform> mt_trans;
   engine::SpriteRenderer* ms_sr = nullptr;       // the photo
   engine::SpriteRenderer* ms_srFrame = nullptr;  // the frame style
 

@@ -1,6 +1,7 @@
 // C_FrameAlbom: One thumbnail of the album strip: a photo with its frame style, drawn small. A tap shows it large;
 // the selected thumbnail stands a little raised.
 #pragma once
+#include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/pickers/scroll_button.h"
@@ -10,7 +11,7 @@ class C_FrameAlbom : public C_ScrollButton {
   static constexpr float kScale = 0.2f;
   static constexpr float kRaise = 0.05f;
 
-  engine::Transform* mt_trans = nullptr;
+  engine::Ref<engine::Transform> mt_trans;
   engine::SpriteRenderer* ms_iconSprite = nullptr;  // the photo
   engine::SpriteRenderer* ms_farme = nullptr;       // its frame style
   int m_indexImage = 0;                             // its slot

@@ -34,7 +34,7 @@ class C_Photo : public engine::Component {
   // Scene links (set by the scene assembly).
   engine::BoxCollider2D* mc_collider2D = nullptr;  // the photo area
   engine::GameObject* mg_frame = nullptr;          // the paper frame
-  engine::Transform* mt_frame = nullptr;
+  engine::Ref<engine::Transform> mt_frame;
   engine::SpriteRenderer* ms_image = nullptr;      // the picture in the frame
   engine::SpriteRenderer* ms_light = nullptr;      // the white flash
   engine::SpriteRenderer* ms_bgFon = nullptr;      // backdrop shown only while capturing

@@ -17,7 +17,7 @@ class C_PhotoPanel : public engine::Component {
   static constexpr float kScale = 1.15f;
 
   C_ItemsPhoto* c_items = nullptr;
-  engine::Transform* mt_trans = nullptr;
+  engine::Ref<engine::Transform> mt_trans;
   engine::SpriteRenderer* ms_spriteRenderer = nullptr;  // drawn sliced, so its height can grow
   int m_idBG = -1;                                      // the background up, -1 before the first choice
 

@@ -7,6 +7,7 @@
 // natural hair colour at first) and chooses it. A stored slot colour that does not parse reads as
 // transparent black at (0, 0) and still counts as used.
 #pragma once
+#include "engine/core/ref.h"
 #include <array>
 #include <vector>
 
@@ -39,7 +40,7 @@ class C_FrameColorSparay : public C_FrameColor {
 
   std::vector<C_FrameColorButton*> c_button;  // at most kSlots
   C_Spray* c_spray = nullptr;
-  engine::Transform* mt_targetButton = nullptr;  // the ring on the chosen slot
+  engine::Ref<engine::Transform> mt_targetButton;  // the ring on the chosen slot
   std::vector<engine::Color> mc_buttonColor;
   std::vector<bool> m_usedColor;
   std::vector<engine::Vec2> m_colorPos;

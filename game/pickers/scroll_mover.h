@@ -29,7 +29,7 @@ class C_ScrollMuve : public engine::Component {
 
   // The content; its own transform when not set. The content must live as long as the mover (it is
   // normally a child of the strip).
-  engine::Transform* mt_trans = nullptr;
+  engine::Ref<engine::Transform> mt_trans;
   engine::Vec2 m_minMaxPos{0, 0};       // x: lower border, y: upper border
   float m_distanceBorder = 0.5f;        // beyond a border the elastic resistance reaches zero here
   engine::AnimationCurve ac_elastick;   // built by f_Init

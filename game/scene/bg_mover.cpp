@@ -167,7 +167,7 @@ void C_BGMuver::Update() {
 void C_BGMuver::FitTabs(float _bottom) {
   std::vector<engine::Transform*> tabs;
   for (C_ChoiseButtonGroup* tab : c_button) {
-    if (tab && tab->mt_trans) tabs.push_back(tab->mt_trans);
+    if (tab && tab->mt_trans) tabs.push_back(tab->mt_trans.get());
   }
   if (tabs.size() < 2 || !tabs[0]->parent()) return;
   engine::Transform& column = *tabs[0]->parent();

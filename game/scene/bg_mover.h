@@ -36,10 +36,10 @@ class C_BGMuver : public engine::Component {
   ~C_BGMuver() override;
 
   std::vector<C_ChoiseButtonGroup*> c_button;  // by station; entries may be empty
-  engine::Transform* mt_bg = nullptr;
-  engine::Transform* mt_target = nullptr;
-  engine::Transform* mt_table = nullptr;
-  engine::Transform* mt_ChoisePanel = nullptr;    // may be empty
+  engine::Ref<engine::Transform> mt_bg;
+  engine::Ref<engine::Transform> mt_target;
+  engine::Ref<engine::Transform> mt_table;
+  engine::Ref<engine::Transform> mt_ChoisePanel;    // may be empty
   std::vector<engine::Transform*> mt_instrument;  // by station: its instrument group
   int m_idPos = 0;
 

@@ -11,7 +11,7 @@
 
 class C_ClikParticle : public engine::Component {
  public:
-  engine::Transform* mt_trans = nullptr;
+  engine::Ref<engine::Transform> mt_trans;
   std::array<engine::ParticleSystem*, 4> mp_particle{};
 
   void f_ActivParticle(bool activ);

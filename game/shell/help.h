@@ -29,11 +29,11 @@ class C_Help : public engine::Component {
   C_Help();
   ~C_Help() override;
 
-  engine::Transform* mt_finger = nullptr;
+  engine::Ref<engine::Transform> mt_finger;
   engine::Ref<engine::SpriteRenderer> ms_spriteRen;  // the finger's picture
   std::array<engine::SpritePtr, 2> ms_sprite;        // 0 raised, 1 pressing
   engine::Ref<engine::GameObject> mg_particle;       // the sparkle of a press
-  engine::Transform* mt_startPos = nullptr;          // where the tap hint shows
+  engine::Ref<engine::Transform> mt_startPos;          // where the tap hint shows
   engine::AnimationCurve ac_muveX, ac_muveY;         // the drag hint's path over 0..1
   int m_idHelp = 0;
   // Where the drag hint sweeps (start, end), asked each time it becomes due: across the client's hair.

@@ -216,7 +216,7 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
   ui.PlaceAnchors();
   float size = Field(data, "button_size", 0.26f);
   auto anchorOf = [&](const json& b) {
-    return Field<std::string>(b, "anchor", "left") == "right" ? ui.mt_rightAnchor : ui.mt_leftAnchor;
+    return Field<std::string>(b, "anchor", "left") == "right" ? ui.mt_rightAnchor.get() : ui.mt_leftAnchor.get();
   };
   if (data.contains("buttons") && data["buttons"].is_array()) {
     for (const json& b : data["buttons"]) {

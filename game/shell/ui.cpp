@@ -45,8 +45,8 @@ void C_UI::PlaceAnchors() {
     engine::Vec3 w = cam->ScreenToWorld({screenX, 0, 0});
     t->SetPosition({w.x, 0, t->position().z});
   };
-  place(mt_leftAnchor, 0);
-  place(mt_rightAnchor, px.x);
+  place(mt_leftAnchor.get(), 0);
+  place(mt_rightAnchor.get(), px.x);
 }
 
 void C_UI::f_InitButtons() {

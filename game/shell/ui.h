@@ -13,8 +13,8 @@ class C_UI : public engine::Component {
   ~C_UI() override;
 
   std::vector<C_Button*> c_buttons;  // by position; entries may be empty
-  engine::Transform* mt_leftAnchor = nullptr;
-  engine::Transform* mt_rightAnchor = nullptr;
+  engine::Ref<engine::Transform> mt_leftAnchor;
+  engine::Ref<engine::Transform> mt_rightAnchor;
   // The framework's settings overlay is opening or open: the back key is its own, not the game's.
   bool m_settingsOpen = false;
 
