@@ -83,14 +83,17 @@ TEST(KillTest, SavesSurviveHardKillsAcrossTheDemo) {
   // them over the whole demo.
   const int latest = std::getenv("SALON_KILL_LATEST_MS") ? std::atoi(std::getenv("SALON_KILL_LATEST_MS")) : 2500;
   testing_support::TempDir dir;
-  // The demo plays its script from a fresh install, so the photo (about 35 s in) is reached on a folder of
-  // its own, alongside the other kills.
-  std::thread photo([&] {
-    const fs::path fresh = dir / "photo";
+  // The demo plays its script from a fresh install (on a folder that has had its first start, the day's
+  // gift window waits over the start and the script goes nowhere), so the look save (about 13 s in) and
+  // the photo (about 35 s in) are reached on folders of their own, alongside the random kills.
+  const auto killAtSaveOnAFreshFolder = [&](const char* folder, const char* prefix, const char* what) {
+    const fs::path fresh = dir / folder;
     std::string seen;
-    EXPECT_TRUE(KillAtSave(fresh, "Image_", std::chrono::seconds(150), seen)) << "no photo was saved";
-    ExpectRestartAndWholeSaves(fresh, "killed at the photo save (" + seen + ")");
-  });
+    EXPECT_TRUE(KillAtSave(fresh, prefix, std::chrono::seconds(150), seen)) << "no " << what << " was saved";
+    ExpectRestartAndWholeSaves(fresh, std::string("killed at the ") + what + " save (" + seen + ")");
+  };
+  std::thread photo(killAtSaveOnAFreshFolder, "photo", "Image_", "photo");
+  std::thread look(killAtSaveOnAFreshFolder, "look", "Section_", "look");
   const fs::path data = dir / "data";
   std::mt19937 rng(2026);
   std::uniform_int_distribution<int> ms(100, std::max(100, latest));
@@ -103,10 +106,8 @@ TEST(KillTest, SavesSurviveHardKillsAcrossTheDemo) {
     salon_process::Wait(pid);
     ExpectRestartAndWholeSaves(data, "killed " + std::to_string(at) + " ms in");
   }
-  std::string seen;
-  EXPECT_TRUE(KillAtSave(data, "Section_", std::chrono::seconds(150), seen)) << "no look was saved";
-  ExpectRestartAndWholeSaves(data, "killed at the look save (" + seen + ")");
   EXPECT_TRUE(fs::exists(data / "prefs.json"));
+  look.join();
   photo.join();
 }
 
