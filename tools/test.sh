@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every check and test:
-#   1. the rules, each first shown to fail on a planted fault: includes point down the layers, spelling;
+#   1. the rules, each first shown to fail on a planted fault: includes point down the layers, spelling,
+#      formatting;
 #   2. one build with AddressSanitizer and UndefinedBehaviorSanitizer, which serves both what follows;
 #   3. a CI-sized monkey run (the long runs are tools/monkey.sh with its defaults);
 #   4. the CTest suites, under the sanitizers.
@@ -12,6 +13,8 @@ python3 tools/check_layers.py --self-test
 python3 tools/check_layers.py
 bash tools/spelling/check_spelling.sh --self-test
 bash tools/spelling/check_spelling.sh
+bash tools/check_format.sh --self-test
+bash tools/check_format.sh
 
 # -O1 with line tables only: the sanitizers make optimised code costly to compile, and a report still
 # names the file and line.
