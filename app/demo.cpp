@@ -5,8 +5,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/transform.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -112,7 +112,9 @@ engine::GameObject* FindAny(const engine::Scene& scene, const std::string& nameO
 }  // namespace
 
 bool DemoSystem::ScreenPointOf(const std::string& name, Vec2& out, bool hiddenToo) const {
-  engine::GameObject* go = !engine_ ? nullptr : hiddenToo ? FindAny(engine_->scene(), name) : engine_->scene().Find(name);
+  engine::GameObject* go = !engine_    ? nullptr
+                           : hiddenToo ? FindAny(engine_->scene(), name)
+                                       : engine_->scene().Find(name);
   engine::Camera* cam = engine::Camera::main();
   if (!go || !cam) return false;
   engine::Vec3 s = cam->WorldToScreen(go->transform().position());
@@ -225,8 +227,8 @@ std::optional<Vec2> DemoSystem::FullScreenAdClosePoint() const {
   // Otherwise the plugin's test interstitial; a tap during its countdown does nothing.
   engine::Camera* cam = engine::Camera::main();
   if (!cam) return std::nullopt;
-  const Zelk::SDK::Platforms::TestAdLayout l =
-      Zelk::SDK::Platforms::LayoutTestAd(Zelk::SDK::Platforms::AdUnitKind::Interstitial, 1, cam->pixelSize(), 0);
+  const Zelk::SDK::Platforms::TestAdLayout l = Zelk::SDK::Platforms::LayoutTestAd(
+      Zelk::SDK::Platforms::AdUnitKind::Interstitial, 1, cam->pixelSize(), 0);
   if (l.close.width <= 0) return std::nullopt;
   return Vec2{l.close.x + l.close.width / 2, l.close.y + l.close.height / 2};
 }
@@ -258,7 +260,8 @@ void DemoSystem::BeginFrame() {
     nextCloseTap_ = now;
   }
   const bool held = HoldForFullScreenAd(now);
-  if (!held && pending_.empty() && !shotPending_ && !checkPending_ && index_ < steps_.size() && now >= waitUntil_)
+  if (!held && pending_.empty() && !shotPending_ && !checkPending_ && index_ < steps_.size() &&
+      now >= waitUntil_)
     Begin(steps_[index_++]);
   for (auto it = pending_.begin(); it != pending_.end();) {
     if (it->frame <= frame_) {
@@ -308,9 +311,9 @@ void DemoSystem::CheckLayout(const std::string& step) {
     shape = std::to_string(render->width()) + "x" + std::to_string(render->height());
   for (const S_LayoutFault& f : faults) {
     engine::LogError("layout: step '", step, "' at ", shape, ": ", f.f_Text());
-    engine::LogInfo("layout: boxes (x, y, width, height) ", f.firstBox.x, " ", f.firstBox.y, " ", f.firstBox.width, " ",
-                    f.firstBox.height, " / ", f.secondBox.x, " ", f.secondBox.y, " ", f.secondBox.width, " ",
-                    f.secondBox.height);
+    engine::LogInfo("layout: boxes (x, y, width, height) ", f.firstBox.x, " ", f.firstBox.y, " ",
+                    f.firstBox.width, " ", f.firstBox.height, " / ", f.secondBox.x, " ", f.secondBox.y, " ",
+                    f.secondBox.width, " ", f.secondBox.height);
     layoutFaults_.push_back({step, shape, f.f_Text()});
   }
   if (!layoutPictures_.empty()) ShootInto(layoutPictures_, step + "_layout");

@@ -103,10 +103,10 @@ class DemoSystem : public engine::System {
   int64_t frame_ = 0;
   double waitUntil_ = 0;
   double nextCloseTap_ = 0;
-  double stepWait_ = 0.5;  // the running step's wait
-  double adSince_ = -1;    // when the full-screen ad on screen came up; -1: none
+  double stepWait_ = 0.5;         // the running step's wait
+  double adSince_ = -1;           // when the full-screen ad on screen came up; -1: none
   std::set<std::string> adShot_;  // steps whose ad has its picture
-  bool started_ = false;  // the game scene is up
+  bool started_ = false;          // the game scene is up
   bool shotPending_ = false;
   bool shotNow_ = false;  // a stroke's screenshot is due in this frame
   std::string shotName_;

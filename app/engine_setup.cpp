@@ -1,5 +1,7 @@
 #include "app/engine_setup.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -9,11 +11,9 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 #include "app/demo.h"
 #include "app/monkey.h"
-#include "engine/platform/launcher.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -23,6 +23,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device_system.h"
 #include "engine/platform/dispatcher.h"
+#include "engine/platform/launcher.h"
 #include "engine/platform/process_memory.h"
 #include "engine/platform/storage_system.h"
 #include "engine/render/image.h"
@@ -30,8 +31,8 @@
 #include "engine/render/resources.h"
 #include "engine/render/texture.h"
 #include "framework/core/desktop_plugin.h"
-#include "framework/ui/locales.h"
 #include "framework/net/build_config.h"
+#include "framework/ui/locales.h"
 #include "game/shell/game_random.h"
 #include "game/shell/screen_settled.h"
 
@@ -74,7 +75,8 @@ void ReportMonkeyProgress(engine::Engine& e, int64_t events, double seconds, dou
                   " s in all; memory ", memory ? Megabytes(memory->residentBytes) : -1, " MB (peak ",
                   memory ? Megabytes(memory->peakResidentBytes) : -1, " MB); textures ", textures.live,
                   " live (", Megabytes(textures.liveBytes), " MB), ", textures.made, " made; last frame ",
-                  frame.renderers, " sprites, ", frame.drawCalls, " draw calls, ", frame.maskedRuns, " masked runs");
+                  frame.renderers, " sprites, ", frame.drawCalls, " draw calls, ", frame.maskedRuns,
+                  " masked runs");
 }
 
 // The closing figures of a demo or monkey run: frame times and the most memory the process held.
@@ -134,8 +136,10 @@ std::unique_ptr<engine::Engine> MakeEngine(const AppOptions& o) {
     std::filesystem::path shots = o.screenshotsDir;
     if (!shots.empty()) std::filesystem::create_directories(shots);
     // The test panel has a script of its own: it opens the framework's dialogs from the grid.
-    auto script = engine::Resources::ReadJson(o.testPanel ? "data/test_panel_demo.json" : "data/demo_script.json");
-    auto& demo = e->EmplaceSystem<DemoSystem>(DemoSystem::ParseScript(script ? *script : nlohmann::json()), shots);
+    auto script =
+        engine::Resources::ReadJson(o.testPanel ? "data/test_panel_demo.json" : "data/demo_script.json");
+    auto& demo =
+        e->EmplaceSystem<DemoSystem>(DemoSystem::ParseScript(script ? *script : nlohmann::json()), shots);
     if (!o.layoutCheckDir.empty()) {
       std::filesystem::create_directories(o.layoutCheckDir);
       demo.EnableLayoutCheck(o.layoutCheckDir);
@@ -153,7 +157,9 @@ namespace {
 // The monkey keeps going when the game asks to quit (a child would start it again), so a termination
 // signal must stop it apart from that: it ends the run at the next frame, with the monkey's line.
 std::atomic<int> g_stopSignal{0};
-void StopOnSignal(int signal) { g_stopSignal.store(signal); }
+void StopOnSignal(int signal) {
+  g_stopSignal.store(signal);
+}
 
 class MonkeyStopSignals {
  public:

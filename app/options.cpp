@@ -36,12 +36,15 @@ const char* AppUsage() {
          "  --showcase            the engine's showcase scene instead of the game\n"
          "  --overlays            the framework's overlay showcase instead of the game\n"
          "  --test-panel          the framework's developer test panel instead of the game\n"
-         "  --demo                the scripted makeover plays by itself (with --test-panel: the panel's dialogs)\n"
+         "  --demo                the scripted makeover plays by itself (with --test-panel: the panel's "
+         "dialogs)\n"
          "  --screenshots DIR     with --demo: a PNG at every step, named after it\n"
-         "  --layout-check DIR    with --demo: the layout judged at every step; faulty steps' pictures go to DIR\n"
+         "  --layout-check DIR    with --demo: the layout judged at every step; faulty steps' pictures go to "
+         "DIR\n"
          "  --monkey N            N random touches, drags, keys, resizes and focus losses\n"
          "  --seed S              the random seed of --monkey (printed when not given)\n"
-         "  --server URL          the framework's servers (e.g. http://127.0.0.1:47180, see tools/devserver)\n"
+         "  --server URL          the framework's servers (e.g. http://127.0.0.1:47180, see "
+         "tools/devserver)\n"
          "  --help                this text\n";
 }
 
@@ -93,7 +96,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
       if (!value(v) || !ParseSize(v, o.width, o.height)) return fail("--size needs WxH, e.g. 1280x720");
     } else if (a == "--server") {
       // A plain base address: a query or fragment would end up inside every request URL.
-      if (!value(o.server) || !engine::ParseHttpUrl(o.server) || o.server.find_first_of("?#") != std::string::npos)
+      if (!value(o.server) || !engine::ParseHttpUrl(o.server) ||
+          o.server.find_first_of("?#") != std::string::npos)
         return fail("--server needs an http:// or https:// address, e.g. http://127.0.0.1:47180");
     } else if (a == "--language") {
       if (!value(o.language)) return fail("--language needs a code, e.g. en");

@@ -22,9 +22,9 @@ struct AppOptions {
   int64_t monkeyEvents = 0;    // --monkey N: N random events, then exit
   uint64_t seed = 0;
   bool seedGiven = false;
-  bool showcase = false;         // the engine showcase scene instead of the game
-  bool overlays = false;         // --overlays: the framework's overlay showcase
-  bool testPanel = false;        // --test-panel: the framework's developer test panel (never the game's)
+  bool showcase = false;   // the engine showcase scene instead of the game
+  bool overlays = false;   // --overlays: the framework's overlay showcase
+  bool testPanel = false;  // --test-panel: the framework's developer test panel (never the game's)
   bool help = false;
 };
 

@@ -3,8 +3,8 @@
 // dryer (every strand and both pieces blown each frame), drawn.
 #include <benchmark/benchmark.h>
 
-#include "hair_bench_scene.h"
 #include "game/characters/hair_tails_scene.h"
+#include "hair_bench_scene.h"
 
 namespace {
 

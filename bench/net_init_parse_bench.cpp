@@ -61,8 +61,8 @@ void BM_GunzipAndReadInitAnswer(benchmark::State& state) {
   for (auto _ : state) {
     engine::DecodeGzip(packed, 2u << 20, decoded);
     Zelk::SDK::Net::TDuvorev_Init init;
-    Zelk::SDK::Net::ReadRecord(std::string_view(reinterpret_cast<const char*>(decoded.data()), decoded.size()),
-                               init);
+    Zelk::SDK::Net::ReadRecord(
+        std::string_view(reinterpret_cast<const char*>(decoded.data()), decoded.size()), init);
     benchmark::DoNotOptimize(init.Q.size());
   }
   state.counters["gzip_bytes"] = static_cast<double>(packed.size());

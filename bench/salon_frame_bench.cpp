@@ -60,7 +60,8 @@ struct Quads {
     for (int i = 0; i < 5; ++i) {
       engine::Image img(64, 64);
       for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) img.Set(x, y, {uint8_t(40 * i + x), uint8_t(255 - 3 * y), uint8_t(50 * i), 230});
+        for (int x = 0; x < 64; ++x)
+          img.Set(x, y, {uint8_t(40 * i + x), uint8_t(255 - 3 * y), uint8_t(50 * i), 230});
       textures.push_back(engine::Texture::FromImage(std::move(img)));
     }
   }
@@ -145,13 +146,13 @@ int main() {
     for (double x : v) s += x;
     return s;
   };
-  std::printf("salon frames %.0f (%.0f sprites, %.0f draw calls a frame); draw per frame, median / mean:\n", n,
-              sprites / n, batches / n);
+  std::printf("salon frames %.0f (%.0f sprites, %.0f draw calls a frame); draw per frame, median / mean:\n",
+              n, sprites / n, batches / n);
   std::printf("  game            %.2f / %.2f ms\n", Median(game) * 1e3, sum(game) / n * 1e3);
-  std::printf("  own geometry    %.2f / %.2f ms (game over it: %.2fx)\n", Median(own) * 1e3, sum(own) / n * 1e3,
-              sum(game) / sum(own));
-  std::printf("  rotated quads   %.2f / %.2f ms (game over them: %.2fx)\n", Median(raw) * 1e3, sum(raw) / n * 1e3,
-              sum(game) / sum(raw));
+  std::printf("  own geometry    %.2f / %.2f ms (game over it: %.2fx)\n", Median(own) * 1e3,
+              sum(own) / n * 1e3, sum(game) / sum(own));
+  std::printf("  rotated quads   %.2f / %.2f ms (game over them: %.2fx)\n", Median(raw) * 1e3,
+              sum(raw) / n * 1e3, sum(game) / sum(raw));
   std::printf("whole demo: %s\n", e->frameTimes().Report().c_str());
   target.reset();
   e.reset();

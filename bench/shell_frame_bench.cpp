@@ -66,7 +66,12 @@ void BM_StartStageThroughput(benchmark::State& state) {
   e->Step(1.0 / 60);
   e.reset();
 }
-BENCHMARK(BM_StartStageThroughput)->Arg(1)->Arg(16)->ArgName("framesPerBatch")->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_StartStageThroughput)
+    ->Arg(1)
+    ->Arg(16)
+    ->ArgName("framesPerBatch")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 }  // namespace
 

@@ -5,10 +5,16 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-Scene& Component::scene() const { return owner_->scene(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+Scene& Component::scene() const {
+  return owner_->scene();
+}
 
-bool Component::isActiveAndEnabled() const { return live_; }
+bool Component::isActiveAndEnabled() const {
+  return live_;
+}
 
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
@@ -32,12 +38,16 @@ RoutineHandle Component::StartRoutine(std::string name, Routine routine) {
   return scene().StartRoutine(*this, std::move(name), std::move(routine));
 }
 
-void Component::StopRoutine(std::string_view name) { scene().StopRoutines(*this, name, false); }
+void Component::StopRoutine(std::string_view name) {
+  scene().StopRoutines(*this, name, false);
+}
 
 void Component::StopAllRoutines() {
   if (owner_) scene().StopRoutines(*this, {}, true);
 }
 
-bool Component::IsRoutineRunning(std::string_view name) const { return scene().IsRoutineRunning(*this, name); }
+bool Component::IsRoutineRunning(std::string_view name) const {
+  return scene().IsRoutineRunning(*this, name);
+}
 
 }  // namespace engine

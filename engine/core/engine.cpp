@@ -59,7 +59,9 @@ Engine::~Engine() {
   if (g_current == this) g_current = nullptr;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+  return g_current;
+}
 
 void Engine::AddSystemImpl(std::unique_ptr<System> system) {
   System* raw = system.get();

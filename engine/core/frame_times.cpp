@@ -41,7 +41,8 @@ double FrameTimes::Percentile(std::vector<float> samples, double percent) {
 
 FrameTimes::Summary FrameTimes::Summarise(const std::vector<float>& samples) {
   if (samples.empty()) return {};
-  return {Percentile(samples, 50), Percentile(samples, 99), *std::max_element(samples.begin(), samples.end())};
+  return {Percentile(samples, 50), Percentile(samples, 99),
+          *std::max_element(samples.begin(), samples.end())};
 }
 
 int64_t FrameTimes::FramesRasterisingOver(double seconds) const {

@@ -15,7 +15,7 @@ namespace engine {
 class FrameTimes {
  public:
   struct Frame {
-    double logic = 0;   // seconds
+    double logic = 0;  // seconds
     double draw = 0;
     double raster = 0;  // rasterising on the main thread, inside logic or draw
   };

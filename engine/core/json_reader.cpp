@@ -52,12 +52,26 @@ std::string JsonReader::RangeText(int min, int max) {
   return Cat("a whole number from ", min, " to ", max);
 }
 
-std::string JsonReader::Shown(float v) { return Cat(v); }
-std::string JsonReader::Shown(int v) { return Cat(v); }
-std::string JsonReader::Shown(std::int64_t v) { return Cat(v); }
-std::string JsonReader::Shown(bool v) { return v ? "true" : "false"; }
-std::string JsonReader::Shown(const std::string& v) { return Cat('"', v, '"'); }
-std::string JsonReader::Shown(Vec2 v) { return Cat('(', v.x, ", ", v.y, ')'); }
-std::string JsonReader::Shown(const Color& c) { return Cat("rgba(", c.r, ", ", c.g, ", ", c.b, ", ", c.a, ')'); }
+std::string JsonReader::Shown(float v) {
+  return Cat(v);
+}
+std::string JsonReader::Shown(int v) {
+  return Cat(v);
+}
+std::string JsonReader::Shown(std::int64_t v) {
+  return Cat(v);
+}
+std::string JsonReader::Shown(bool v) {
+  return v ? "true" : "false";
+}
+std::string JsonReader::Shown(const std::string& v) {
+  return Cat('"', v, '"');
+}
+std::string JsonReader::Shown(Vec2 v) {
+  return Cat('(', v.x, ", ", v.y, ')');
+}
+std::string JsonReader::Shown(const Color& c) {
+  return Cat("rgba(", c.r, ", ", c.g, ", ", c.b, ", ", c.a, ')');
+}
 
 }  // namespace engine

@@ -137,8 +137,10 @@ class JsonReader {
   // The value itself (at the current path).
   template <class J>
   void ReadValue(const J& v, bool& out) {
-    if (v.is_boolean()) out = v.template get<bool>();
-    else Fault("true or false", Shown(out));
+    if (v.is_boolean())
+      out = v.template get<bool>();
+    else
+      Fault("true or false", Shown(out));
   }
   template <class J>
   void ReadValue(const J& v, int& out) {
@@ -148,27 +150,35 @@ class JsonReader {
   void ReadValue(const J& v, std::int64_t& out) {
     if (v.is_number_unsigned() && v.template get<std::uint64_t>() > std::uint64_t(INT64_MAX))
       Fault("a whole number in range", Shown(out));
-    else if (v.is_number_integer()) out = v.template get<std::int64_t>();
-    else Fault("a whole number", Shown(out));
+    else if (v.is_number_integer())
+      out = v.template get<std::int64_t>();
+    else
+      Fault("a whole number", Shown(out));
   }
   template <class J>
   void ReadValue(const J& v, float& out) {
     const double d = v.is_number() ? v.template get<double>() : 0.0;
-    if (!v.is_number()) Fault("a number", Shown(out));
-    else if (!FitsFloat(d)) Fault("a number a float can hold", Shown(out));
-    else out = static_cast<float>(d);
+    if (!v.is_number())
+      Fault("a number", Shown(out));
+    else if (!FitsFloat(d))
+      Fault("a number a float can hold", Shown(out));
+    else
+      out = static_cast<float>(d);
   }
   template <class J>
   void ReadValue(const J& v, std::string& out) {
-    if (v.is_string()) out = v.template get<std::string>();
-    else Fault("text", Shown(out));
+    if (v.is_string())
+      out = v.template get<std::string>();
+    else
+      Fault("text", Shown(out));
   }
   template <class J>
   void ReadValue(const J& v, Vec2& out) {
     if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number() &&
         FitsFloat(v[0].template get<double>()) && FitsFloat(v[1].template get<double>()))
       out = {v[0].template get<float>(), v[1].template get<float>()};
-    else Fault("a pair of numbers", Shown(out));
+    else
+      Fault("a pair of numbers", Shown(out));
   }
   // {"r":..,"g":..,"b":..,"a":..} (text colours: Colour()).
   template <class J>
@@ -211,7 +221,7 @@ class JsonReader {
   }
   // A record type S with `void from_json(const J&, S&, engine::JsonReader&)` beside it.
   template <class J, class T>
-    requires requires(const J& j, T& t, JsonReader& r) { from_json(j, t, r); }
+  requires requires(const J& j, T& t, JsonReader& r) { from_json(j, t, r); }
   void ReadValue(const J& v, T& out) {
     if (!v.is_object()) return Fault("an object", "the default");
     from_json(v, out, *this);
@@ -319,7 +329,9 @@ class JsonPart {
   float Number(const char* key, float fallback) const { return At()->Number(*object_, key, fallback); }
   int Int(const char* key, int fallback) const { return At()->Int(*object_, key, fallback); }
   bool Bool(const char* key, bool fallback) const { return At()->Bool(*object_, key, fallback); }
-  std::string Text(const char* key, std::string fallback) const { return At()->Text(*object_, key, fallback); }
+  std::string Text(const char* key, std::string fallback) const {
+    return At()->Text(*object_, key, fallback);
+  }
   Vec2 Pair(const char* key, Vec2 fallback) const { return At()->Pair(*object_, key, fallback); }
   Color Colour(const char* key, Color fallback) const { return At()->Colour(*object_, key, fallback); }
   std::vector<std::string> Texts(const char* key, std::vector<std::string> fallback) const {

@@ -40,10 +40,14 @@ LogState& State() {
 
 const char* LogLevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "?";
 }
@@ -58,8 +62,12 @@ void LogLine(LogLevel level, std::string_view text) {
   for (const SinkEntry& e : s.sinks) e.sink(level, text);
 }
 
-void SetLogLevel(LogLevel level) { State().level = static_cast<int>(level); }
-LogLevel GetLogLevel() { return static_cast<LogLevel>(State().level.load()); }
+void SetLogLevel(LogLevel level) {
+  State().level = static_cast<int>(level);
+}
+LogLevel GetLogLevel() {
+  return static_cast<LogLevel>(State().level.load());
+}
 
 int AddLogSink(LogSink sink) {
   LogState& s = State();
@@ -75,6 +83,8 @@ void RemoveLogSink(int id) {
   std::erase_if(s.sinks, [id](const SinkEntry& e) { return e.id == id; });
 }
 
-void SetLogToStderr(bool on) { State().toStderr = on; }
+void SetLogToStderr(bool on) {
+  State().toStderr = on;
+}
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 // Vector, quaternion and colour types shared by every layer. Scene units: the camera shows 2 units from
 // the bottom to the top of the screen; +z points into the screen (the forward axis of touch ray casts).
 #pragma once
-#include <string_view>
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string_view>
 
 namespace engine {
 

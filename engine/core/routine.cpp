@@ -8,8 +8,12 @@
 
 namespace engine {
 namespace {
-RoutineState& StateOf(Routine::Handle h) { return *h.promise().state; }
-Scene& SceneOf(RoutineState& s) { return s.host->scene(); }
+RoutineState& StateOf(Routine::Handle h) {
+  return *h.promise().state;
+}
+Scene& SceneOf(RoutineState& s) {
+  return s.host->scene();
+}
 void Suspend(Routine::Handle h, RoutineWait wait) {
   RoutineState& s = StateOf(h);
   s.wait = wait;
@@ -27,7 +31,9 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { Suspend(h, RoutineWait::NextFrame); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+  Suspend(h, RoutineWait::NextFrame);
+}
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
   Suspend(h, RoutineWait::Seconds);

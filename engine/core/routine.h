@@ -60,12 +60,12 @@ struct RoutineState {
   std::string name;
   Component* host = nullptr;
   RoutineWait wait = RoutineWait::None;
-  double resumeAt = 0;       // Seconds / RealSeconds
-  int64_t waitFrame = 0;     // the frame the wait began: a routine never resumes in that same frame
+  double resumeAt = 0;    // Seconds / RealSeconds
+  int64_t waitFrame = 0;  // the frame the wait began: a routine never resumes in that same frame
   std::function<bool()> until;
   std::weak_ptr<RoutineState> awaited;
-  bool running = false;      // inside resume() right now
-  bool finished = false;     // returned, or stopped
+  bool running = false;   // inside resume() right now
+  bool finished = false;  // returned, or stopped
 };
 
 // Names a started routine. Awaiting it waits until that routine has finished or was stopped.

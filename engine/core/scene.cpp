@@ -81,7 +81,9 @@ void Scene::QueueStart(Component& c) {
   if (!c.started_) startQueue_.emplace_back(&c);
 }
 
-int64_t Scene::frame() const { return engine_ ? engine_->time().frameCount : localFrame_; }
+int64_t Scene::frame() const {
+  return engine_ ? engine_->time().frameCount : localFrame_;
+}
 
 int64_t Scene::suspendFrame() const {
   // A wait that begins between frames belongs to the frame before, so it resumes in the next one.
@@ -277,10 +279,14 @@ bool Scene::ReadyToResume(const RoutineState& s) const {
   if (frame() <= s.waitFrame) return false;
   switch (s.wait) {
     case RoutineWait::None:
-    case RoutineWait::NextFrame: return true;
-    case RoutineWait::Seconds: return time(false) >= s.resumeAt;
-    case RoutineWait::RealSeconds: return time(true) >= s.resumeAt;
-    case RoutineWait::Until: return !s.until || s.until();
+    case RoutineWait::NextFrame:
+      return true;
+    case RoutineWait::Seconds:
+      return time(false) >= s.resumeAt;
+    case RoutineWait::RealSeconds:
+      return time(true) >= s.resumeAt;
+    case RoutineWait::Until:
+      return !s.until || s.until();
     case RoutineWait::Routine: {
       auto a = s.awaited.lock();
       return !a || a->finished;

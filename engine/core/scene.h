@@ -88,7 +88,7 @@ class Scene {
   std::vector<Component*> componentDestroyQueue_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<std::shared_ptr<RoutineState>> routines_;  // in start order
-  int64_t localFrame_ = 0;                                // frame count when no engine is attached
+  int64_t localFrame_ = 0;                               // frame count when no engine is attached
 };
 
 }  // namespace engine

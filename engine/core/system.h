@@ -17,13 +17,13 @@ class System {
   virtual int Order() const { return 500; }
 
   virtual void Attach(Engine& /*engine*/) {}
-  virtual void BeginFrame() {}               // read platform input and events
-  virtual void FixedStep(double /*dt*/) {}   // after the components' FixedUpdate of each 0.02 s step
-  virtual void PreUpdate() {}                // before the components' Update (polling, e.g. HTTP)
-  virtual void LateUpdate() {}               // after the components' LateUpdate
-  virtual void Render() {}                   // draw the scene
-  virtual void EndFrame() {}                 // drain queues; deferred destroys follow
-  virtual void OnSceneUnloaded() {}          // the non-persistent objects are gone
+  virtual void BeginFrame() {}              // read platform input and events
+  virtual void FixedStep(double /*dt*/) {}  // after the components' FixedUpdate of each 0.02 s step
+  virtual void PreUpdate() {}               // before the components' Update (polling, e.g. HTTP)
+  virtual void LateUpdate() {}              // after the components' LateUpdate
+  virtual void Render() {}                  // draw the scene
+  virtual void EndFrame() {}                // drain queues; deferred destroys follow
+  virtual void OnSceneUnloaded() {}         // the non-persistent objects are gone
 };
 
 }  // namespace engine

@@ -10,14 +10,14 @@
 namespace engine {
 
 struct TimeState {
-  double time = 0;               // scaled seconds since start
+  double time = 0;  // scaled seconds since start
   double unscaledTime = 0;
-  double deltaTime = 0;          // scaled delta of this frame
+  double deltaTime = 0;  // scaled delta of this frame
   double unscaledDeltaTime = 0;
   double timeScale = 1;
   double fixedDeltaTime = 0.02;
   double fixedTime = 0;
-  int64_t frameCount = 0;        // frames completed before this one
+  int64_t frameCount = 0;  // frames completed before this one
   bool inFixedStep = false;
 };
 

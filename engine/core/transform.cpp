@@ -36,7 +36,9 @@ Vec3 Transform::QuatToEuler(const Quat& qIn) {
   return {wrap(x * kRadToDeg), wrap(y * kRadToDeg), wrap(z * kRadToDeg)};
 }
 
-LifetimeToken& Transform::lifetime() { return owner_.lifetime(); }
+LifetimeToken& Transform::lifetime() {
+  return owner_.lifetime();
+}
 
 Transform* Transform::root() {
   Transform* t = this;
@@ -175,9 +177,13 @@ const Mat4& Transform::localToWorldMatrix() const {
   return world_;
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
 
-Vec3 Transform::position() const { return Vec3(localToWorldMatrix()[3]); }
+Vec3 Transform::position() const {
+  return Vec3(localToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(const Vec3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
@@ -194,9 +200,13 @@ void Transform::SetRotation(const Quat& q) {
   SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
-Vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
+Vec3 Transform::eulerAngles() const {
+  return QuatToEuler(rotation());
+}
 
-void Transform::SetEulerAngles(const Vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
+void Transform::SetEulerAngles(const Vec3& degrees) {
+  SetRotation(EulerToQuat(degrees));
+}
 
 Vec3 Transform::lossyScale() const {
   Vec3 s = localScale_;
@@ -212,7 +222,9 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
   return Vec3(worldToLocalMatrix() * Vec4(world, 1.0f));
 }
 
-Vec3 Transform::TransformDirection(const Vec3& local) const { return rotation() * local; }
+Vec3 Transform::TransformDirection(const Vec3& local) const {
+  return rotation() * local;
+}
 
 Vec3 Transform::InverseTransformDirection(const Vec3& world) const {
   return glm::inverse(rotation()) * world;

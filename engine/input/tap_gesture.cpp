@@ -9,7 +9,8 @@ std::vector<TapGesture::Tap> TapGesture::Update(const std::vector<Touch>& touche
   std::vector<Tap> taps;
   const float limit = maxMove * maxMove;
   for (const Touch& t : touches) {
-    auto it = std::find_if(down_.begin(), down_.end(), [&](const Down& d) { return d.fingerId == t.fingerId; });
+    auto it =
+        std::find_if(down_.begin(), down_.end(), [&](const Down& d) { return d.fingerId == t.fingerId; });
     if (t.phase == TouchPhase::Began) {
       if (it != down_.end()) down_.erase(it);
       down_.push_back({t.fingerId, t.position, now, false});

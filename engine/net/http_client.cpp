@@ -130,7 +130,7 @@ struct HttpClient::Transfer {
   bool body_started = false;
   std::size_t wire_bytes = 0;
   std::size_t header_bytes = 0;
-  bool redirecting = false;  // the response whose headers are being read is a 3xx
+  bool redirecting = false;                 // the response whose headers are being read is a 3xx
   HttpError abort_error = HttpError::None;  // set when a callback stopped the transfer
   std::string abort_reason;
 
@@ -195,7 +195,8 @@ bool HttpClient::Transfer::SameServer(std::string_view location) const {
   if (!absolute) return true;
   const std::optional<HttpUrl> from = ParseHttpUrl(request.url);
   const std::optional<HttpUrl> to =
-      ParseHttpUrl(location.starts_with("//") && from ? from->scheme + ":" + std::string(location) : std::string(location));
+      ParseHttpUrl(location.starts_with("//") && from ? from->scheme + ":" + std::string(location)
+                                                      : std::string(location));
   auto port = [](const HttpUrl& u) { return u.port.empty() ? (u.scheme == "https" ? "443" : "80") : u.port; };
   return from && to && from->scheme == to->scheme && AsciiLower(from->host) == AsciiLower(to->host) &&
          port(*from) == port(*to);

@@ -87,8 +87,8 @@ FileRead ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) 
   if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
     ::close(fd);
     result.status = ReadStatus::TooLarge;
-    LogError("could not read ", path.string(), ": it holds ", info.st_size, " bytes, more than the ", maxBytes,
-             " it can hold");
+    LogError("could not read ", path.string(), ": it holds ", info.st_size, " bytes, more than the ",
+             maxBytes, " it can hold");
     return result;
   }
   result.bytes.reserve(static_cast<std::size_t>(info.st_size));

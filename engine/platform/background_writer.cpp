@@ -18,9 +18,9 @@ struct BackgroundWriter::State {
   std::chrono::milliseconds flushWait;
 
   mutable std::mutex mutex;
-  std::condition_variable wake;     // the worker: work arrived or stop
-  std::condition_variable settled;  // waiters: a write finished
-  std::deque<std::filesystem::path> order;     // queued files, oldest first, each once
+  std::condition_variable wake;                   // the worker: work arrived or stop
+  std::condition_variable settled;                // waiters: a write finished
+  std::deque<std::filesystem::path> order;        // queued files, oldest first, each once
   std::map<std::filesystem::path, Bytes> queued;  // the newest bytes of each queued file
   std::optional<std::filesystem::path> busyPath;  // the file being written
   Bytes busyBytes;
@@ -148,8 +148,8 @@ bool BackgroundWriter::Forget(const std::filesystem::path& path) {
     state_->failed.erase(path);  // a write that failed meanwhile must not be tried again
     return true;
   }
-  LogError("background writer: ", path.string(), " is still being written after ",
-           state_->flushWait.count(), " ms; the disk may be stuck");
+  LogError("background writer: ", path.string(), " is still being written after ", state_->flushWait.count(),
+           " ms; the disk may be stuck");
   return false;
 }
 

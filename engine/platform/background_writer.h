@@ -12,8 +12,8 @@
 // Writes of one file land in the order they were made; a burst of writes of a file that has not started
 // yet keeps only the last bytes. A write that fails is logged and tried again at once; when that fails
 // too, the bytes stay here (still read back by Pending) and are tried again with the next write of any
-// file and by the next Flush, which reports the failure. The destructor flushes with a bounded wait: a disk stuck beyond it is logged and
-// the worker is left to finish alone rather than hanging the quit.
+// file and by the next Flush, which reports the failure. The destructor flushes with a bounded wait: a disk
+// stuck beyond it is logged and the worker is left to finish alone rather than hanging the quit.
 #pragma once
 #include <chrono>
 #include <filesystem>

@@ -34,8 +34,10 @@ DataFolder::DataFolder(std::filesystem::path root, BackgroundWriter* writer)
     : root_(std::move(root)), writer_(writer) {
   std::error_code error;
   std::filesystem::create_directories(root_, error);
-  if (error) LogError("could not create data folder ", root_.string(), ": ", error.message());
-  else RemoveStaleTemporaries(root_);
+  if (error)
+    LogError("could not create data folder ", root_.string(), ": ", error.message());
+  else
+    RemoveStaleTemporaries(root_);
 }
 
 std::optional<std::filesystem::path> DataFolder::PathOf(std::string_view name) const {

@@ -132,6 +132,8 @@ bool Device::OpenUrl(std::string_view url) const {
   return engine::OpenUrl(url);
 }
 
-int Device::LanguageNumber() const { return SystemLanguageNumber(Language(), Region()); }
+int Device::LanguageNumber() const {
+  return SystemLanguageNumber(Language(), Region());
+}
 
 }  // namespace engine

@@ -8,7 +8,9 @@ namespace engine {
 
 StorageSystem::StorageSystem(const std::filesystem::path& root, BackgroundWriter::WriteFn write,
                              std::chrono::milliseconds flushWait)
-    : writer_(std::move(write), flushWait), files_(root, &writer_), prefs_(files_.Root() / kPrefsFile, &writer_) {
+    : writer_(std::move(write), flushWait),
+      files_(root, &writer_),
+      prefs_(files_.Root() / kPrefsFile, &writer_) {
   // A write past the process's file-size limit (ulimit -f) then fails with EFBIG, and the writer keeps
   // the bytes and retries as for a full disk, instead of the signal ending the game.
   ::signal(SIGXFSZ, SIG_IGN);

@@ -39,8 +39,10 @@ void GeometryRecorder::Add(const Texture* texture, bool opaque, std::span<const 
                            std::span<const int> indices) {
   Recording& r = state();
   if (!r.on) return;
-  r.batches.push_back({texture ? texture->shared_from_this() : nullptr, opaque,
-                       {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
+  r.batches.push_back({texture ? texture->shared_from_this() : nullptr,
+                       opaque,
+                       {vertices.begin(), vertices.end()},
+                       {indices.begin(), indices.end()}});
 }
 
 }  // namespace engine

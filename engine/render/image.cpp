@@ -128,8 +128,8 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes, uint32_t maxWidth
   maxWidth = std::min(maxWidth, kMaxDecodeSide);
   maxHeight = std::min(maxHeight, kMaxDecodeSide);
   if (header.width > maxWidth || header.height > maxHeight) {
-    LogWarning("DecodePng: ", header.width, "x", header.height, " is larger than the ", maxWidth, "x", maxHeight,
-               " allowed here; refused");
+    LogWarning("DecodePng: ", header.width, "x", header.height, " is larger than the ", maxWidth, "x",
+               maxHeight, " allowed here; refused");
     return std::nullopt;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -46,7 +46,8 @@ std::vector<uint8_t> EncodePng(const Image& image);
 // Any PNG (palette, grey, 16-bit...) read as RGBA; nullopt (with a log line) when the bytes are not one
 // or it is wider or taller than the caller allows. The size is checked from the header, before any
 // pixel memory is taken: pass the largest picture the caller shows.
-std::optional<Image> DecodePng(std::span<const uint8_t> bytes, uint32_t maxWidth = 8192, uint32_t maxHeight = 8192);
+std::optional<Image> DecodePng(std::span<const uint8_t> bytes, uint32_t maxWidth = 8192,
+                               uint32_t maxHeight = 8192);
 // Writes the PNG atomically (no half-written file survives a crash). False, logged, on failure.
 bool SavePng(const Image& image, const std::filesystem::path& path);
 // Reads a PNG file of at most 64 MB and decodes it within DecodePng's default size.

@@ -10,9 +10,7 @@
 #include <thread>
 
 namespace engine {
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::optional<Image> RasterWorker::RasteriseNow(const std::string& svg, int height, std::string& error) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
@@ -113,8 +111,8 @@ void RasterWorker::Finish(Job& job) {
   job.done_.store(true, std::memory_order_release);
 }
 
-std::shared_ptr<RasterWorker::Job> RasterWorker::Request(std::shared_ptr<const std::string> svg, int pixelHeight,
-                                                         Urgency urgency) {
+std::shared_ptr<RasterWorker::Job> RasterWorker::Request(std::shared_ptr<const std::string> svg,
+                                                         int pixelHeight, Urgency urgency) {
   auto job = std::make_shared<Job>();
   job->svg_ = std::move(svg);
   job->height_ = std::max(1, pixelHeight);

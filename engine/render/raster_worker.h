@@ -38,7 +38,8 @@ class RasterWorker {
   };
 
   // A job rasterising `svg` `pixelHeight` pixels high (the width follows the picture's own aspect).
-  static std::shared_ptr<Job> Request(std::shared_ptr<const std::string> svg, int pixelHeight, Urgency urgency);
+  static std::shared_ptr<Job> Request(std::shared_ptr<const std::string> svg, int pixelHeight,
+                                      Urgency urgency);
   // A prepared job that a draw now waits for moves ahead of the other prepared ones.
   static void Hurry(const std::shared_ptr<Job>& job);
   // Returns once every job asked for so far is done.

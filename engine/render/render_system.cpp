@@ -4,8 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/transform.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/platform/device_system.h"
 #include "engine/platform/process_memory.h"
 #include "engine/render/camera.h"
@@ -68,8 +68,8 @@ bool RenderSystem::Start() {
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
       const WindowSize fitted = FitWindow({w, h}, {usable.w - kWindowFrame, usable.h - kWindowFrame});
       if (fitted.width != w || fitted.height != h)
-        LogInfo("RenderSystem: ", w, "x", h, " does not fit the display (", usable.w, "x", usable.h, "); the window opens at ",
-                fitted.width, "x", fitted.height);
+        LogInfo("RenderSystem: ", w, "x", h, " does not fit the display (", usable.w, "x", usable.h,
+                "); the window opens at ", fitted.width, "x", fitted.height);
       w = fitted.width;
       h = fitted.height;
     }

@@ -39,7 +39,8 @@ std::optional<Image> CaptureRegion(const Camera& camera, PixelRect area) {
   const int dy = std::max(0, -area.y);
   for (int row = 0; row < read->height; ++row) {
     std::memcpy(&out.pixels[(static_cast<size_t>(row + dy) * out.width + dx) * 4],
-                &read->pixels[static_cast<size_t>(row) * read->width * 4], static_cast<size_t>(read->width) * 4);
+                &read->pixels[static_cast<size_t>(row) * read->width * 4],
+                static_cast<size_t>(read->width) * 4);
   }
   return out;
 }

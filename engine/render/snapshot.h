@@ -23,8 +23,8 @@ struct PixelRect {
   constexpr bool operator==(const PixelRect&) const = default;
 };
 
-// The `size` rectangle centred on `centre` (screen pixels, y down): left = x - width / 2, top = y - height / 2,
-// truncated to whole pixels.
+// The `size` rectangle centred on `centre` (screen pixels, y down): left = x - width / 2, top = y - height /
+// 2, truncated to whole pixels.
 PixelRect PixelRectAround(Vec2 centre, Vec2 size);
 
 // Exactly `area.width` × `area.height` pixels; parts of the rectangle outside the screen are transparent.

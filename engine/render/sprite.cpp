@@ -269,7 +269,8 @@ int64_t Sprite::standIns() {
 
 const Image* Sprite::ReadPixels(float pixelHeight) const {
   if (!isVector()) {
-    if (!pixelsFailed_) LogError("Sprite::ReadPixels: ", name_, " is a bitmap sprite; its pixels are not kept");
+    if (!pixelsFailed_)
+      LogError("Sprite::ReadPixels: ", name_, " is a bitmap sprite; its pixels are not kept");
     pixelsFailed_ = true;
     return nullptr;
   }

@@ -93,7 +93,8 @@ struct EAdUnitLoadFailed {
 // Periods in seconds (the request layer keeps them).
 inline constexpr long long _MIN_REQUEST_PERIOD_ADUTIN = Net::BuildConfig::_MIN_REQUEST_PERIOD_ADUTIN;
 inline constexpr long long _TIMER_TO_NEXT_LOAD_SCENARIO = Net::BuildConfig::_TIMER_TO_NEXT_LOAD_SCENARIO;
-inline constexpr long long _TIMER_TO_NEXT_LOAD_SCENARIO_LOCAL = Net::BuildConfig::_TIMER_TO_NEXT_LOAD_SCENARIO_LOCAL;
+inline constexpr long long _TIMER_TO_NEXT_LOAD_SCENARIO_LOCAL =
+    Net::BuildConfig::_TIMER_TO_NEXT_LOAD_SCENARIO_LOCAL;
 
 // Unix seconds and milliseconds from the device's wall clock.
 long long GetUnixTimeStampSeconds();

@@ -38,8 +38,8 @@ void Duvorev::OnInit(int adType, const std::string& json) {
   if (!json.empty()) {
     m_isInitDone = Net::TDuvorev_Init::Parse(json);
     if (!m_isInitDone)
-      engine::LogWarning("Duvorev: the /init answer for ad type ", adType, " is not a JSON object (", json.size(),
-                         " bytes); the default rules apply");
+      engine::LogWarning("Duvorev: the /init answer for ad type ", adType, " is not a JSON object (",
+                         json.size(), " bytes); the default rules apply");
   }
   if (dbLocal::mi_this) {
     if (const std::string image = dbLocal::mi_this->domenUrlImage(); !image.empty())
@@ -48,7 +48,8 @@ void Duvorev::OnInit(int adType, const std::string& json) {
       LoaderAdUnit::m_domenUrlVideo = video;
     UI::LayoutAdUnits::SetUrlDomins(dbLocal::mi_this->domenUrlClick());
   }
-  if (ThreadTimer::mc_this && dbLocal::mi_this) ThreadTimer::mc_this->SetSessionPeriod(dbLocal::mi_this->sessionPeriod());
+  if (ThreadTimer::mc_this && dbLocal::mi_this)
+    ThreadTimer::mc_this->SetSessionPeriod(dbLocal::mi_this->sessionPeriod());
   ParseScenarioNew(adType, json, false);
 }
 
@@ -68,7 +69,8 @@ void Duvorev::ParseScenarioNew(int adType, const std::string& json, bool isDefau
       }
       for (const RulePtr& rule : rules) {
         bool listed = false;
-        for (const AdNetworkInitStatus& s : ml_adNetworkInitStatus) listed |= s.me_adNetworkType == rule->me_adNetworkType;
+        for (const AdNetworkInitStatus& s : ml_adNetworkInitStatus)
+          listed |= s.me_adNetworkType == rule->me_adNetworkType;
         if (!listed) ml_adNetworkInitStatus.push_back({rule->me_adNetworkType, false});
       }
       md_scenarioRulesAdType[type] = std::move(rules);
@@ -94,7 +96,8 @@ void Duvorev::ScenarioUpdate(int adType) {
     if (!EAdNetworkType::IsOutside(s.me_adNetworkType)) continue;  // own ads need no start
     const ZelkAds* ads = dynamic_cast<const ZelkAds*>(ZelkAds::mi_thisGet);
     const AdUnitsEntry* entry = ads ? ads->adUnits().ForNetwork(s.me_adNetworkType) : nullptr;
-    if (Center::mc_this) Center::mc_this->AddNetworkInit(s.me_adNetworkType, entry ? entry->GetAppId() : std::string());
+    if (Center::mc_this)
+      Center::mc_this->AddNetworkInit(s.me_adNetworkType, entry ? entry->GetAppId() : std::string());
   }
   if (mDL_onZelkDone) {
     auto done = std::move(mDL_onZelkDone);

@@ -34,7 +34,9 @@ class Duvorev {
   void OnInit(int adType, const std::string& json);
   // The scenario of `json` (the stored default rules when it is unreadable) for `adType`.
   void ParseScenarioNew(int adType, const std::string& json, bool isDefault);
-  void OnScenarioGet(int adType, const std::string& json, bool isDefault) { ParseScenarioNew(adType, json, isDefault); }
+  void OnScenarioGet(int adType, const std::string& json, bool isDefault) {
+    ParseScenarioNew(adType, json, isDefault);
+  }
   // The "/ETReward" answer: the rewarded-video limits.
   void OnRewardData(const std::string& json);
 

@@ -163,8 +163,9 @@ void ExampleAdUnit::OnFailedToLoad(int code, const std::string& message) {
   m_timeout.Stop();
   me_adUnitStatus = EAdUnitStatus::_FAILED;
   const int adType = AdTypeOf(me_kind);
-  engine::LogDebug("ad unit: ", EAdNetworkType::GetString(me_adNetworkType), " ", Platforms::AdUnitKindName(me_kind),
-                   " failed at level ", m_adUnitPrice, ": ", code, " ", message);
+  engine::LogDebug("ad unit: ", EAdNetworkType::GetString(me_adNetworkType), " ",
+                   Platforms::AdUnitKindName(me_kind), " failed at level ", m_adUnitPrice, ": ", code, " ",
+                   message);
   if (code != EAdUnitLoadFailed::kLocked) {
     if (EAdNetworkType::IsOwn(me_adNetworkType)) {
       if (code != EAdUnitLoadFailed::_ERROR_CODE_NETWORK_ERROR)

@@ -31,7 +31,8 @@ class IExampleAdUnit {
  public:
   virtual ~IExampleAdUnit() = default;
   virtual void SetGravity(EGravity gravity) = 0;
-  virtual void Load(bool isLoadedAndShowing, int adUnitPrice, int ruleId, const RuleCrossData* ruleCrossData) = 0;
+  virtual void Load(bool isLoadedAndShowing, int adUnitPrice, int ruleId,
+                    const RuleCrossData* ruleCrossData) = 0;
   virtual int IsReady() const = 0;
   virtual bool Show(int showTime) = 0;
   virtual void Hide() = 0;
@@ -44,7 +45,8 @@ class ExampleAdUnit : public IExampleAdUnit, public Platforms::IOnClientAdUnit {
   ~ExampleAdUnit() override;
 
   void SetGravity(EGravity) override {}
-  void Load(bool isLoadedAndShowing, int adUnitPrice, int ruleId, const RuleCrossData* ruleCrossData) override = 0;
+  void Load(bool isLoadedAndShowing, int adUnitPrice, int ruleId,
+            const RuleCrossData* ruleCrossData) override = 0;
   bool Show(int showTime) override = 0;
   void Hide() override {}
   int IsReady() const override { return static_cast<int>(me_adUnitStatus); }
@@ -106,7 +108,8 @@ class ExampleBanner final : public ExampleAdUnit {
  public:
   ExampleBanner(int network, AdUnitIds ids, Scenario& scenario);
   void SetGravity(EGravity gravity) override;
-  void Load(bool isLoadedAndShowing, int adUnitPrice, int ruleId, const RuleCrossData* ruleCrossData) override;
+  void Load(bool isLoadedAndShowing, int adUnitPrice, int ruleId,
+            const RuleCrossData* ruleCrossData) override;
   bool Show(int showTime) override;
   void Hide() override;
   void Destroy() override;
@@ -124,7 +127,8 @@ class ExampleBanner final : public ExampleAdUnit {
 class ExampleInterstitial final : public ExampleAdUnit {
  public:
   ExampleInterstitial(int network, AdUnitIds ids, Scenario& scenario);
-  void Load(bool isLoadedAndShowing, int adUnitPrice, int ruleId, const RuleCrossData* ruleCrossData) override;
+  void Load(bool isLoadedAndShowing, int adUnitPrice, int ruleId,
+            const RuleCrossData* ruleCrossData) override;
   bool Show(int showTime) override;
   void Destroy() override;
   void OnClosed() override;
@@ -134,7 +138,8 @@ class ExampleInterstitial final : public ExampleAdUnit {
 class ExampleReward final : public ExampleAdUnit {
  public:
   ExampleReward(int network, AdUnitIds ids, Scenario& scenario);
-  void Load(bool isLoadedAndShowing, int adUnitPrice, int ruleId, const RuleCrossData* ruleCrossData) override;
+  void Load(bool isLoadedAndShowing, int adUnitPrice, int ruleId,
+            const RuleCrossData* ruleCrossData) override;
   bool Show(int showTime) override;
   void Destroy() override;
   void OnRewarded() override;

@@ -37,7 +37,7 @@ void LoaderAdUnit::Fetch(const std::string& path, std::shared_ptr<engine::Textur
   const int number = *m_loadNumber;
   std::shared_ptr<engine::Texture>* slot = &into;
   AdsNet::Get().LoadTexture(f_ImageBase() + path, [this, alive, number, slot, failCode, failText,
-                                                     next](std::shared_ptr<engine::Texture> texture) {
+                                                   next](std::shared_ptr<engine::Texture> texture) {
     auto token = alive.lock();
     if (!token || *token != number) return;  // the loader is gone, or a newer load runs
     if (!texture) {

@@ -46,8 +46,8 @@ class LoaderAdUnit : public IClientAdUnit, public UI::ILoaderAdUnit {
 
  private:
   void Fail(int code, const char* message);
-  void Fetch(const std::string& path, std::shared_ptr<engine::Texture>& into, int failCode, const char* failText,
-             std::function<void()> next);
+  void Fetch(const std::string& path, std::shared_ptr<engine::Texture>& into, int failCode,
+             const char* failText, std::function<void()> next);
   void Done();
 
   Platforms::AdUnitKind me_kind;

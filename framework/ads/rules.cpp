@@ -23,9 +23,11 @@ int IntField(const json& o, const char* key, int fallback) {
       return static_cast<int>(v.get<unsigned long long>());
   } else if (v.is_number_integer()) {
     const auto n = v.get<long long>();
-    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+      return static_cast<int>(n);
   }
-  engine::LogWarning("ad scenario: '", key, "' = ", v.dump(), " is not a whole number in range; using ", fallback);
+  engine::LogWarning("ad scenario: '", key, "' = ", v.dump(), " is not a whole number in range; using ",
+                     fallback);
   return fallback;
 }
 
@@ -70,7 +72,8 @@ std::vector<ScenarioQueue> DefaultQueues(int adType, const IZelkAdsGet& get) {
     const std::string stored = dbLocal::mi_this->GetScenarioRules(t);
     const json q = json::parse(stored, nullptr, false);
     if (q.is_discarded() || !q.is_object()) {
-      engine::LogWarning("ad scenario: the stored default rules of ", EAdUnitType::GetString(t), " are unreadable");
+      engine::LogWarning("ad scenario: the stored default rules of ", EAdUnitType::GetString(t),
+                         " are unreadable");
       continue;
     }
     out.push_back({IntField(q, "A", EAdUnitType::_ERROR), q.contains("R") ? q["R"] : json()});

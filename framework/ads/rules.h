@@ -47,7 +47,8 @@ class ARule {
   // The own-ad creative, or null.
   virtual const RuleCrossData* GetRuleCrossData() const { return nullptr; }
   bool IsHaveSomethingToShow() const {
-    return m_countShowingLimit == -1 || (m_countShowingLimit > 0 && m_countShowingValue < m_countShowingLimit);
+    return m_countShowingLimit == -1 ||
+           (m_countShowingLimit > 0 && m_countShowingValue < m_countShowingLimit);
   }
 };
 

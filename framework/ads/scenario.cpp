@@ -33,7 +33,8 @@ ExampleAdUnit* Scenario::unit(int network) const {
 
 AdUnitIds AdUnitIdsFor(int network, int adType) {
   const ZelkAds* ads = dynamic_cast<const ZelkAds*>(ZelkAds::mi_thisGet);
-  const AdUnitsEntry* entry = ads && EAdNetworkType::IsOutside(network) ? ads->adUnits().ForNetwork(network) : nullptr;
+  const AdUnitsEntry* entry =
+      ads && EAdNetworkType::IsOutside(network) ? ads->adUnits().ForNetwork(network) : nullptr;
   return entry ? entry->GetUnitType(adType) : AdUnitIds{};
 }
 
@@ -56,8 +57,8 @@ void Scenario::RunLoadNextAdUnit() {
     ExampleAdUnit* u = unit(head->me_adNetworkType);
     if (head->IsHaveSomethingToShow() && u) {
       mi_adUnitLoader->SetAdUnit(u);
-      mi_adUnitLoader->RunLoader(LoadedAndShowing(), head->me_adUnitPrice, head->GetRuleId(), head->m_showTime,
-                                 head->GetRuleCrossData());
+      mi_adUnitLoader->RunLoader(LoadedAndShowing(), head->me_adUnitPrice, head->GetRuleId(),
+                                 head->m_showTime, head->GetRuleCrossData());
       return;
     }
     ml_listRules.pop_front();

@@ -30,7 +30,8 @@ class Scenario {
   // Replaces the queue with `rules`, makes a unit for each network not seen before, and returns the
   // action that starts loading.
   virtual std::function<void()> SetScenario(const RuleList& rules);
-  virtual std::unique_ptr<ExampleAdUnit> CreateTemplateAdUnit(int eAdNetworkType, const AdUnitIds& adUnits) = 0;
+  virtual std::unique_ptr<ExampleAdUnit> CreateTemplateAdUnit(int eAdNetworkType,
+                                                              const AdUnitIds& adUnits) = 0;
   // Loads for the first rule that can be served, dropping the ones that cannot; refills when empty.
   virtual void RunLoadNextAdUnit();
 

@@ -22,7 +22,8 @@ class ScenarioInterstitial final : public Scenario {
   std::unique_ptr<ExampleAdUnit> CreateTemplateAdUnit(int eAdNetworkType, const AdUnitIds& adUnits) override;
 
   EAdUnitStatus IsReady() const;
-  void Show(DL_OnInterstitialBeforeShow onInterstitialBeforeShow, DL_OnInterstitialClosed onInterstitialClosed);
+  void Show(DL_OnInterstitialBeforeShow onInterstitialBeforeShow,
+            DL_OnInterstitialClosed onInterstitialClosed);
   // The ad has gone.
   void Destroy();
 

@@ -75,7 +75,8 @@ void ScenarioReward::Show(DL_OnRewardFinished done, bool isShowIgnore, const std
 engine::Routine ScenarioReward::IEShowBound(double seconds) {
   co_await engine::WaitRealSeconds(seconds);
   if (!mDl_onRewardFinished) co_return;
-  engine::LogWarning("ScenarioReward: the rewarded video did not end within ", seconds, " s; ended unrewarded");
+  engine::LogWarning("ScenarioReward: the rewarded video did not end within ", seconds,
+                     " s; ended unrewarded");
   if (ExampleAdUnit* u = mi_adUnitLoader->current()) u->Destroy();
   OnRewardFinished(false);
   AC_RunLoadNextAdUnit();

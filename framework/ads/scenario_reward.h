@@ -26,7 +26,8 @@ class ScenarioReward final : public Scenario {
   EAdUnitStatus IsReady() const;
   // Seconds until a rewarded video may be shown (0 when it may now).
   int RewardGetTimeToShowing() const;
-  void Show(DL_OnRewardFinished onRewardFinished, bool isShowIgnore, const std::string& key, const std::string& value);
+  void Show(DL_OnRewardFinished onRewardFinished, bool isShowIgnore, const std::string& key,
+            const std::string& value);
   void OnRewardFinished(bool isFinish);
   bool isShowIgnore() const { return m_isShowIgnorem; }
 

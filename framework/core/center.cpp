@@ -137,7 +137,8 @@ bool Center::NetworkAllowedInStore(int eAdNetworkType, EStoreType store) {
 bool Center::AddNetworkInit(int eAdNetworkType, const std::string& appId) {
   const EStoreType store = ZelkAds::mi_this ? ZelkAds::mi_this->eStoreType() : EStoreType::_GOOGLE_PLAY;
   if (!NetworkAllowedInStore(eAdNetworkType, store)) {
-    engine::LogInfo("Center: network ", eAdNetworkType, " is not started for store ", static_cast<int>(store));
+    engine::LogInfo("Center: network ", eAdNetworkType, " is not started for store ",
+                    static_cast<int>(store));
     return false;
   }
   mi_clientAds->AddNetworkInit(eAdNetworkType, appId);

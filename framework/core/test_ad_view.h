@@ -7,7 +7,8 @@
 //     its close button is there from the start (closing early gives no reward).
 // Taps: a release on the close button calls `onClose` once (while it counts down, nothing); a
 // deliberate tap on the ad (down and up on it, little movement, quickly: engine::TapGesture) calls
-// `onClick` once per showing. Swipes and drags across the ad never click it. `onReward` is called once when the countdown ends.
+// `onClick` once per showing. Swipes and drags across the ad never click it. `onReward` is called once when
+// the countdown ends.
 //
 // Layout is in screen pixels (origin top-left, y down), the same space touches use; LayoutTestAd gives
 // it for any screen, so tests know where to look and where to tap.

@@ -3,10 +3,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/render/resources.h"
 #include "framework/ads/duvorev.h"
 #include "framework/ads/scenario.h"
@@ -305,7 +305,8 @@ std::string ZelkCenter::SiteAddress() const {
 }
 
 std::string ZelkCenter::MoreGamesAddress() const {
-  return Platform::WebPageOf(Platform::GetUrlMoreGames(m_developerName, StoreOf(ZelkAds::mi_this), PackageOf()));
+  return Platform::WebPageOf(
+      Platform::GetUrlMoreGames(m_developerName, StoreOf(ZelkAds::mi_this), PackageOf()));
 }
 
 void ZelkCenter::RateAppGotoMarket() {

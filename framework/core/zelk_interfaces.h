@@ -24,7 +24,14 @@ enum class EContentRating : int { _CHILDREN = 0, _TEEN = 1, _ADULT = 2 };
 // dialog or a full-screen ad): game input that reads the pointer itself stops at them.
 inline constexpr const char* kTouchBlockerTag = "ZelkBlocker";
 
-enum class EGravity : int { TOP = 0, BOTTOM = 1, TOP_LEFT = 2, TOP_RIGHT = 3, BOTTOM_LEFT = 4, BOTTOM_RIGHT = 5 };
+enum class EGravity : int {
+  TOP = 0,
+  BOTTOM = 1,
+  TOP_LEFT = 2,
+  TOP_RIGHT = 3,
+  BOTTOM_LEFT = 4,
+  BOTTOM_RIGHT = 5
+};
 
 namespace SDK::Ads {
 // State of an ad unit.
@@ -46,13 +53,14 @@ using DL_OnZelkResult = std::function<void(EZelkResult _eZelkResult)>;
 using DL_OnZelkDone = std::function<void()>;
 using DL_OnZelkSettingClosed = std::function<void(bool _isStatus)>;
 using DL_OnButtonResponce = std::function<void(EButtonResponse _eButtonResponse)>;
-using DL_OnGetData = std::function<void(const std::string& _clientId, int _clientType, const std::string& _storeType,
-                                        const std::string& _operatingSystemVersion, const std::string& _packageName,
-                                        const std::string& _bundleCode, const std::string& _deviceLanguage,
-                                        EStoreType _eStoreType)>;
+using DL_OnGetData = std::function<void(
+    const std::string& _clientId, int _clientType, const std::string& _storeType,
+    const std::string& _operatingSystemVersion, const std::string& _packageName,
+    const std::string& _bundleCode, const std::string& _deviceLanguage, EStoreType _eStoreType)>;
 using DL_OnInterstitialBeforeShow = std::function<void(bool _isBeforeShowing)>;
 using DL_OnInterstitialClosed = std::function<void(EAdUnitStatus _status)>;
-using DL_OnRewardFinished = std::function<void(bool _isFinish, const std::string& _key, const std::string& _value)>;
+using DL_OnRewardFinished =
+    std::function<void(bool _isFinish, const std::string& _key, const std::string& _value)>;
 using OnFader = std::function<void()>;
 
 // The ads facade.

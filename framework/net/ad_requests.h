@@ -29,14 +29,16 @@ class IAdsNet {
   virtual void SendEventLoaded(int network, int adType, int price, const std::string& zelkAdId) = 0;
   virtual void SendEventLoadFailed(int network, int adType, int price, const std::string& zelkAdId,
                                    int errorCode) = 0;
-  virtual void SendEventShowing(int network, int adType, int price, int ruleId, const std::string& zelkAdId) = 0;
+  virtual void SendEventShowing(int network, int adType, int price, int ruleId,
+                                const std::string& zelkAdId) = 0;
   virtual void SendEventShowingError(int network, int price, const std::string& zelkAdId, int adType,
                                      const std::string& messageError) = 0;
-  virtual void SendEventClick(int network, int adType, int price, int ruleId, const std::string& zelkAdId) = 0;
+  virtual void SendEventClick(int network, int adType, int price, int ruleId,
+                              const std::string& zelkAdId) = 0;
   virtual void SendEventRewarded(DL_OnReceive onReceive, int network, int price, int ruleId,
                                  const std::string& zelkAdId, bool isIgnore) = 0;
-  virtual void CrashError(const std::string& className, const std::string& methodName, const std::string& code,
-                          const std::string& message) = 0;
+  virtual void CrashError(const std::string& className, const std::string& methodName,
+                          const std::string& code, const std::string& message) = 0;
   virtual void CrashWarn(const std::string& className, const std::string& methodName, const std::string& code,
                          const std::string& message) = 0;
   // A GET of a PNG or JPEG image; the callback gets null on any failure (network, HTTP, not an image).

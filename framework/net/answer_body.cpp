@@ -26,12 +26,15 @@ AnswerBody Fail(std::string why) {
 
 AnswerBody DecodeAnswerBody(const engine::HttpResponse& response, bool acceptsGzip, std::size_t maxBytes) {
   if (!response.ok) {
-    if (response.error == engine::HttpError::HttpStatus) return Fail(engine::Cat("HTTP status ", response.status));
+    if (response.error == engine::HttpError::HttpStatus)
+      return Fail(engine::Cat("HTTP status ", response.status));
     return Fail(engine::Cat(engine::HttpErrorName(response.error), ": ", response.reason));
   }
-  if (ContainsNoCase(response.Header("content-type"), "text/html")) return Fail("an HTML page, not an answer");
+  if (ContainsNoCase(response.Header("content-type"), "text/html"))
+    return Fail("an HTML page, not an answer");
   if (!acceptsGzip) return {true, std::string(response.Text()), {}};
-  if (ContainsNoCase(response.Header("content-encoding"), "gzip")) return {true, std::string(response.Text()), {}};
+  if (ContainsNoCase(response.Header("content-encoding"), "gzip"))
+    return {true, std::string(response.Text()), {}};
   std::vector<std::uint8_t> decoded;
   switch (engine::DecodeGzip(response.body, maxBytes, decoded)) {
     case engine::GzipStatus::Ok:

@@ -40,7 +40,8 @@ ServerAddresses ServerAddresses::FromBase(const std::string& base) {
 
 bool BuildConfig::SetServerOverride(const std::string& url) {
   if (!url.empty() && !IsBaseAddress(url)) {
-    engine::LogWarning("server address '", engine::UrlForLog(url), "' is not an http(s) base address; ignored");
+    engine::LogWarning("server address '", engine::UrlForLog(url),
+                       "' is not an http(s) base address; ignored");
     return false;
   }
   Override() = WithoutTrailingSlash(url);

@@ -18,12 +18,12 @@
 namespace Zelk::SDK::Net {
 
 struct ServerAddresses {
-  std::string _URL_DUVOREV;        // configuration server
-  std::string _URL_RESERVE;        // static configuration mirror
-  std::string _URL_SESSION;        // session reports
-  std::string _URL_EVENT;          // ad events, install and rate reports
-  std::string _URL_CRASH_REPORT;   // crash reports
-  std::string _URL_EVENTS;         // analytics events, "NN" = "01" or "02"
+  std::string _URL_DUVOREV;       // configuration server
+  std::string _URL_RESERVE;       // static configuration mirror
+  std::string _URL_SESSION;       // session reports
+  std::string _URL_EVENT;         // ad events, install and rate reports
+  std::string _URL_CRASH_REPORT;  // crash reports
+  std::string _URL_EVENTS;        // analytics events, "NN" = "01" or "02"
 
   // Every server at `base` (no trailing slash); the analytics servers at base + "/NN".
   static ServerAddresses FromBase(const std::string& base);

@@ -144,7 +144,8 @@ engine::Routine NetBase::IESend(NetInfo info, bool isDelay) {
     } else {
       std::vector<engine::HttpFormField> form;
       form.reserve(info.ml_postParams.size());
-      for (const auto& [name, value] : info.ml_postParams) form.push_back(engine::HttpFormField::Text(name, value));
+      for (const auto& [name, value] : info.ml_postParams)
+        form.push_back(engine::HttpFormField::Text(name, value));
       request = engine::HttpRequest::PostForm(info.m_urlRequest, std::move(form));
     }
     request.headers.push_back({"Accept-Encoding", info.AcceptsGzip() ? "gzip" : ""});
@@ -243,7 +244,8 @@ void NetBase::PushEvent(std::string eventJson) {
   // While a batch is out, its events are at the front: the server's count must skip the dropped one.
   if (m_isSendAndWait) ++m_droppedInFlight;
   if (m_droppedEvents++ % 100 == 0)
-    engine::LogWarning("NetRequest: more than ", kMaxPendingEvents, " analytics events wait; the oldest is dropped");
+    engine::LogWarning("NetRequest: more than ", kMaxPendingEvents,
+                       " analytics events wait; the oldest is dropped");
 }
 
 engine::Routine NetBase::IEEvents() {

@@ -28,9 +28,11 @@ bool NetInfo::AcceptsGzip() const {
          me_netCommand == Commands::E::_DUVOREV_RESERVE;
 }
 
-void NetInfo::SetReserve(const std::string& mirror, const std::string& storeType, const std::string& accountId) {
+void NetInfo::SetReserve(const std::string& mirror, const std::string& storeType,
+                         const std::string& accountId) {
   me_netCommand = Commands::E::_DUVOREV_RESERVE;
-  m_urlRequest = mirror + "/stat/init/" + engine::PercentEncode(storeType) + "/" + engine::PercentEncode(accountId);
+  m_urlRequest =
+      mirror + "/stat/init/" + engine::PercentEncode(storeType) + "/" + engine::PercentEncode(accountId);
   m_isGet = true;
   ml_postParams.clear();
 }

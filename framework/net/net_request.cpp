@@ -98,8 +98,8 @@ long long NetRequest::RunningTimeMicros() {
   return static_cast<long long>(seconds * 1000000.0f);
 }
 
-std::string NetRequest::EventJson(const std::string& name, const std::string& subName, const std::string& extra,
-                                  float value, long long unixMillis) {
+std::string NetRequest::EventJson(const std::string& name, const std::string& subName,
+                                  const std::string& extra, float value, long long unixMillis) {
   // Built with the JSON writer, so a quote or a control character in a name cannot break the batch.
   nlohmann::ordered_json event;
   event["U0"] = name;
@@ -160,7 +160,8 @@ void NetRequest::DuvorevScenarioGet(DL_OnReceive onReceive, int eAdUnitType, boo
 void NetRequest::OnInstallRefferer(const std::string& installRefferer) {
   FormFields f = CommonFields();
   f.Add(Keys::_SDK_VERSION_CODE, SdkConfig::SDK_VERSION_FULL).Add(Keys::_UTM_RAW, installRefferer);
-  Send(NetInfo(Cmd::_EVENT_INSTALL, BuildConfig::Servers()._URL_EVENT, true, AUTH_TOKEN, std::move(f), nullptr));
+  Send(NetInfo(Cmd::_EVENT_INSTALL, BuildConfig::Servers()._URL_EVENT, true, AUTH_TOKEN, std::move(f),
+               nullptr));
 }
 
 void NetRequest::SendSessionTime(int sessionTime) {
@@ -169,7 +170,8 @@ void NetRequest::SendSessionTime(int sessionTime) {
       .Add(Keys::_BUNDLE_CODE, DevText(&Ads::DevInfo::BUNDLE_CODE))
       .Add(Keys::_SESSION_TIME, Text(sessionTime))
       .Add(Keys::_SDK_VERSION_CODE, SdkConfig::SDK_VERSION_FULL);
-  Send(NetInfo(Cmd::_SESSION_TIME, BuildConfig::Servers()._URL_SESSION, true, AUTH_TOKEN, std::move(f), nullptr));
+  Send(NetInfo(Cmd::_SESSION_TIME, BuildConfig::Servers()._URL_SESSION, true, AUTH_TOKEN, std::move(f),
+               nullptr));
 }
 
 void NetRequest::SendAdEvent(Cmd command, int network, int adType, int price, const std::string& zelkAdId,
@@ -185,8 +187,8 @@ void NetRequest::SendAdEvent(Cmd command, int network, int adType, int price, co
       .Add(Keys::_SDK_VERSION_CODE, SdkConfig::SDK_VERSION_FULL);
   if (ownKey) f.Add(ownKey, std::move(ownValue));
   if (ownKey2) f.Add(ownKey2, std::move(ownValue2));
-  Send(NetInfo(command, BuildConfig::Servers()._URL_EVENT, true, AUTH_TOKEN, std::move(f), std::move(onReceive),
-               command == Cmd::_EVENT_REWARD ? 2 : NetInfo::kNoObject));
+  Send(NetInfo(command, BuildConfig::Servers()._URL_EVENT, true, AUTH_TOKEN, std::move(f),
+               std::move(onReceive), command == Cmd::_EVENT_REWARD ? 2 : NetInfo::kNoObject));
 }
 
 void NetRequest::SendEventLoaded(int network, int adType, int price, const std::string& zelkAdId) {
@@ -195,10 +197,12 @@ void NetRequest::SendEventLoaded(int network, int adType, int price, const std::
 
 void NetRequest::SendEventLoadFailed(int network, int adType, int price, const std::string& zelkAdId,
                                      int errorCode) {
-  SendAdEvent(Cmd::_EVENT_LOAD_FAILED, network, adType, price, zelkAdId, Keys::_ERROR_TYPE_INT, Text(errorCode));
+  SendAdEvent(Cmd::_EVENT_LOAD_FAILED, network, adType, price, zelkAdId, Keys::_ERROR_TYPE_INT,
+              Text(errorCode));
 }
 
-void NetRequest::SendEventShowing(int network, int adType, int price, int ruleId, const std::string& zelkAdId) {
+void NetRequest::SendEventShowing(int network, int adType, int price, int ruleId,
+                                  const std::string& zelkAdId) {
   SendAdEvent(Cmd::_EVENT_SHOWING, network, adType, price, zelkAdId, Keys::_ID_RULE, Text(ruleId));
 }
 
@@ -213,8 +217,8 @@ void NetRequest::SendEventClick(int network, int adType, int price, int ruleId, 
 
 void NetRequest::SendEventRewarded(DL_OnReceive onReceive, int network, int price, int ruleId,
                                    const std::string& zelkAdId, bool isIgnore) {
-  SendAdEvent(Cmd::_EVENT_REWARD, network, 2, price, zelkAdId, Keys::_ID_RULE, Text(ruleId), Keys::_IGNORE_REWARD,
-              Flag(isIgnore), std::move(onReceive));
+  SendAdEvent(Cmd::_EVENT_REWARD, network, 2, price, zelkAdId, Keys::_ID_RULE, Text(ruleId),
+              Keys::_IGNORE_REWARD, Flag(isIgnore), std::move(onReceive));
 }
 
 void NetRequest::SendRateAppResult(DL_OnReceive onReceive, int rateResult) {
@@ -234,13 +238,13 @@ void NetRequest::SendCrashText(const std::string& className, const std::string& 
                   code.empty() ? message : code + ": " + message);
 }
 
-void NetRequest::CrashError(const std::string& className, const std::string& methodName, const std::string& code,
-                            const std::string& message) {
+void NetRequest::CrashError(const std::string& className, const std::string& methodName,
+                            const std::string& code, const std::string& message) {
   SendCrashText(className, methodName, "???", code, message);
 }
 
-void NetRequest::CrashWarn(const std::string& className, const std::string& methodName, const std::string& code,
-                           const std::string& message) {
+void NetRequest::CrashWarn(const std::string& className, const std::string& methodName,
+                           const std::string& code, const std::string& message) {
   SendCrashText(className, methodName, "!!!", code, message);
 }
 
@@ -329,8 +333,8 @@ void NetRequest::LoadSprite(const std::string& url, float pixelsPerUnit, DL_OnLo
 
 void NetRequest::LoadSprite(const std::string& url, float pixelsPerUnit, engine::Vec2 pivot,
                             DL_OnLoadSprite onLoadSprite) {
-  LoadTexture(url, [pixelsPerUnit, pivot, onLoadSprite = std::move(onLoadSprite)](
-                       std::shared_ptr<engine::Texture> texture) {
+  LoadTexture(url, [pixelsPerUnit, pivot,
+                    onLoadSprite = std::move(onLoadSprite)](std::shared_ptr<engine::Texture> texture) {
     std::shared_ptr<engine::Sprite> sprite;
     if (texture) sprite = engine::Sprite::Create(std::move(texture), std::nullopt, pivot, pixelsPerUnit);
     if (onLoadSprite) onLoadSprite(std::move(sprite));

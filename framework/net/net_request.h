@@ -79,8 +79,8 @@ class NetRequest final : public NetBase, public INetRequest, public INetRequestL
                              const std::string& messageError) override;
   void SendEventClick(int network, int adType, int price, int ruleId, const std::string& zelkAdId) override;
   // The answer (a TDuvorev_Reward, empty after a failure) goes to `onReceive` with ad type 2.
-  void SendEventRewarded(DL_OnReceive onReceive, int network, int price, int ruleId, const std::string& zelkAdId,
-                         bool isIgnore) override;
+  void SendEventRewarded(DL_OnReceive onReceive, int network, int price, int ruleId,
+                         const std::string& zelkAdId, bool isIgnore) override;
   // `rateResult` is the dialog's EButtonResponse. A non-empty answer is read as TRate (its statics set)
   // before it goes to `onReceive`.
   void SendRateAppResult(DL_OnReceive onReceive, int rateResult) override;
@@ -115,8 +115,8 @@ class NetRequest final : public NetBase, public INetRequest, public INetRequestL
   static std::unique_ptr<NetRequest>& Instance();
   FormFields ConfigurationFields(int eAdUnitType, bool isQueueReset) const;
   void SendAdEvent(Commands::E command, int network, int adType, int price, const std::string& zelkAdId,
-                   const char* ownKey = nullptr, std::string ownValue = {},
-                   const char* ownKey2 = nullptr, std::string ownValue2 = {}, DL_OnReceive onReceive = nullptr);
+                   const char* ownKey = nullptr, std::string ownValue = {}, const char* ownKey2 = nullptr,
+                   std::string ownValue2 = {}, DL_OnReceive onReceive = nullptr);
   void SendCrashText(const std::string& className, const std::string& methodName, const char* mark,
                      const std::string& code, const std::string& message);
   engine::Routine IELoadTexture(std::string url, DL_OnLoadTexture onLoadTexture);

@@ -41,7 +41,8 @@ class ILayoutInterstitial {
  public:
   virtual ~ILayoutInterstitial() = default;
   // `timeShow` seconds before the close button is offered.
-  virtual void Show(ILoaderAdUnit* loader, IOnClientAdUnit* unit, const std::string& urlClick, int timeShow) = 0;
+  virtual void Show(ILoaderAdUnit* loader, IOnClientAdUnit* unit, const std::string& urlClick,
+                    int timeShow) = 0;
   virtual void Hide() = 0;
 };
 

@@ -1,4 +1,3 @@
-#include "framework/ads/zelk_ads.h"
 #include "framework/ui/collider_for_main_camera_games.h"
 
 #include "engine/core/game_object.h"
@@ -7,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/raycast.h"
+#include "framework/ads/zelk_ads.h"
 #include "framework/ui/camera_follow.h"
 
 namespace Zelk::SDK::UI {

@@ -29,13 +29,13 @@ struct DialogParts {
   static constexpr float kBackZ = 0.02f;
   static constexpr float kButtonZ = -0.01f;
   // The palette of the dialogs.
-  static constexpr engine::Color kDim{0.353f, 0.227f, 0.29f, 0.45f};     // the warm outline, see-through
-  static constexpr engine::Color kPanel{1.0f, 0.98f, 0.961f, 1};         // warm white
-  static constexpr engine::Color kHeader{1.0f, 0.494f, 0.714f, 1};       // pink
-  static constexpr engine::Color kInk{0.353f, 0.227f, 0.29f, 1};         // the warm outline colour
-  static constexpr engine::Color kInviting{1.0f, 0.494f, 0.714f, 1};     // the button to take: pink
-  static constexpr engine::Color kQuiet{1.0f, 0.957f, 0.902f, 1};        // the other button: cream
-  static constexpr engine::Color kStarDim{0.62f, 0.58f, 0.6f, 0.55f};    // a star not chosen
+  static constexpr engine::Color kDim{0.353f, 0.227f, 0.29f, 0.45f};   // the warm outline, see-through
+  static constexpr engine::Color kPanel{1.0f, 0.98f, 0.961f, 1};       // warm white
+  static constexpr engine::Color kHeader{1.0f, 0.494f, 0.714f, 1};     // pink
+  static constexpr engine::Color kInk{0.353f, 0.227f, 0.29f, 1};       // the warm outline colour
+  static constexpr engine::Color kInviting{1.0f, 0.494f, 0.714f, 1};   // the button to take: pink
+  static constexpr engine::Color kQuiet{1.0f, 0.957f, 0.902f, 1};      // the other button: cream
+  static constexpr engine::Color kStarDim{0.62f, 0.58f, 0.6f, 0.55f};  // a star not chosen
 
   // The dialog `L` named `name`: made on first use through the layout root (its builder registered
   // then), built by L::Init, registered for language and orientation (which lays it out) and hidden.

@@ -28,7 +28,7 @@ class Fader final : public engine::Component, public IFader {
   static constexpr float kSpeed = 1.34f;
   static constexpr const char* kSortingLayer = "Cover";
   static constexpr int kSortingLayerValue = 1000;
-  static constexpr float kDepth = 1;        // in front of the main camera
+  static constexpr float kDepth = 1;         // in front of the main camera
   static constexpr float kThickness = 0.1f;  // of the 3D box, along the view
 
   // The cover's alpha over the fade's time 0..1 (reached exactly at the ends whatever the curve).

@@ -21,8 +21,8 @@
 #include "framework/ui/layout_banner.h"
 #include "framework/ui/layout_interstitial.h"
 #include "framework/ui/layout_registry.h"
-#include "framework/ui/parental_gate_layout.h"
 #include "framework/ui/layouts.h"
+#include "framework/ui/parental_gate_layout.h"
 
 namespace Zelk::SDK::UI {
 
@@ -56,7 +56,8 @@ std::string LayoutAdUnits::ClickAddress(const std::string& urlClick) {
   if (urlClick.empty()) return {};
   std::string url = m_domenUrlClick + urlClick;
   if (!engine::ParseHttpUrl(url) || !engine::IsOpenableUrl(url)) {
-    engine::LogWarning("ad layout: the click address ", engine::UrlForLog(url), " is not an http(s) address; not opened");
+    engine::LogWarning("ad layout: the click address ", engine::UrlForLog(url),
+                       " is not an http(s) address; not opened");
     return {};
   }
   return url;
@@ -91,7 +92,8 @@ void LayoutAdUnits::Update() {
   const float maxMove = engine::TapGesture::kMaxMoveShare * (cam ? cam->pixelSize().y : 0);
   for (const engine::TapGesture::Tap& tap :
        m_taps.Update(engine::Input::touches(), engine::Time::state().unscaledTime, maxMove)) {
-    if (kind(tap.start) != ButtonAdUnits::EButton::_REDIRECT || kind(tap.end) != ButtonAdUnits::EButton::_REDIRECT)
+    if (kind(tap.start) != ButtonAdUnits::EButton::_REDIRECT ||
+        kind(tap.end) != ButtonAdUnits::EButton::_REDIRECT)
       continue;
     if (AButton* button = OwnButtonAt(tap.end)) button->Click([this](AButton& b) { OnClick(b); });
   }

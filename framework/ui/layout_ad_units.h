@@ -21,10 +21,10 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/log.h"
 #include "engine/input/tap_gesture.h"
 #include "engine/render/sprite.h"
 #include "framework/ui/a_view.h"
-#include "engine/core/log.h"
 #include "framework/ui/ad_layout_interfaces.h"
 #include "framework/ui/layouts.h"
 
@@ -48,7 +48,16 @@ struct AdUnitSize {
 // is pending is ignored.
 class ButtonAdUnits final : public AButton {
  public:
-  enum class EButton { _NONE = 0, _CLOSED = 1, _REDIRECT = 2, _YES = 3, _NO = 4, _LAITER = 5, _ESC = 6, _CANCEL = 7 };
+  enum class EButton {
+    _NONE = 0,
+    _CLOSED = 1,
+    _REDIRECT = 2,
+    _YES = 3,
+    _NO = 4,
+    _LAITER = 5,
+    _ESC = 6,
+    _CANCEL = 7
+  };
   EButton me_button = EButton::_NONE;
   void Click(OnClick _onClick) override;
 };
@@ -63,8 +72,8 @@ class LayoutAdUnits : public ALayout {
   static inline std::function<bool(std::string_view)> mDL_openUrl;
 
   static void SetUrlDomins(const std::string& domenUrlClick);
-  static void Set(float banner_IO_Screen_H, float banner_IO_Screen_W, float banner_Icon_H, float banner_Screen_H,
-                  float banner_Screen_W);
+  static void Set(float banner_IO_Screen_H, float banner_IO_Screen_W, float banner_Icon_H,
+                  float banner_Screen_H, float banner_Screen_W);
   static void Set(float inter_Icon_H, float inter_Screen_H, float inter_Screen_W);
 
   // The click address of `urlClick` (base + path, joined without a separator), or empty when the path

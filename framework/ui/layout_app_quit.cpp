@@ -44,7 +44,9 @@ constexpr float kEdge = 0.05f;       // the least room between a text and the pa
 constexpr float kButtonGap = 0.04f;  // the least room between the two buttons' pills
 constexpr float kLineGap = 0.012f;   // between the title's glyphs, the question's and the buttons
 
-float Units(int points) { return static_cast<float>(points) / LayoutAppQuit::kPointsPerUnit; }
+float Units(int points) {
+  return static_cast<float>(points) / LayoutAppQuit::kPointsPerUnit;
+}
 
 }  // namespace
 
@@ -194,16 +196,16 @@ void LayoutAppQuit::Layout(bool landscape) {
   // Continue ends at its place (its start, right to left); quit stands the gap before it.
   const float continueStart = PlaceButton(*mh_boxButContinue, *mh_textButContinue, m_pillContinue,
                                           continueEnd + pad, o.buttonY - up, pillHeight, pad, side);
-  PlaceButton(*mh_boxButAppQuit, *mh_textButAppQuit, m_pillAppQuit, continueStart - gap, o.buttonY - up, pillHeight,
-              pad, side);
+  PlaceButton(*mh_boxButAppQuit, *mh_textButAppQuit, m_pillAppQuit, continueStart - gap, o.buttonY - up,
+              pillHeight, pad, side);
 }
 
 float LayoutAppQuit::PillHeight(const engine::TextMesh& text, float height) {
   return std::max(height, text.fontSize() * 1.5f);
 }
 
-float LayoutAppQuit::PlaceButton(ButtonAdUnits& button, engine::TextMesh& text, ZImage& pill, float end, float y,
-                                 float height, float pad, float side) {
+float LayoutAppQuit::PlaceButton(ButtonAdUnits& button, engine::TextMesh& text, ZImage& pill, float end,
+                                 float y, float height, float pad, float side) {
   // The pill (and tap area, the same) ends at `end` (from the panel's middle towards the reading
   // direction's end), reaching `pad` past the text on both sides and never narrower than a finger: a
   // one-letter label sits in the middle of a round button.

@@ -72,8 +72,8 @@ class LayoutAppQuit final : public ALayout, public ILayoutAppQuit {
   void Layout(bool landscape);
   static float PillHeight(const engine::TextMesh& text, float height);
   // Returns the pill's start (its other end). `side` is -1 right to left: the place is mirrored.
-  float PlaceButton(ButtonAdUnits& button, engine::TextMesh& text, ZImage& pill, float end, float y, float height,
-                    float pad, float side);
+  float PlaceButton(ButtonAdUnits& button, engine::TextMesh& text, ZImage& pill, float end, float y,
+                    float height, float pad, float side);
   void Answer(EButtonResponse response);
 
   DL_OnButtonResponce mDL_onButtonResponce;

@@ -11,8 +11,8 @@
 #include "engine/render/texture.h"
 #include "engine/text/text_mesh.h"
 #include "framework/ads/zelk_ads.h"
-#include "framework/ui/collider_for_main_camera_games.h"
 #include "framework/core/native_plugin.h"
+#include "framework/ui/collider_for_main_camera_games.h"
 #include "framework/ui/layouts.h"
 
 namespace Zelk::SDK::UI {
@@ -140,7 +140,8 @@ bool LayoutBanner::SetSprites() {
   if (const std::shared_ptr<engine::Texture> only = mi_loaderAdUnit->GetScreenOnly()) {
     mh_objTypeImageOnly->SetActive(true);
     mh_objTypeStandart->SetActive(false);
-    mh_spRenImageOnly->SetSprite(Picture(only, {0.5f, 0}, PixelHeight(m_bannerSizeIO.m_screenHeight, *only) / h));
+    mh_spRenImageOnly->SetSprite(
+        Picture(only, {0.5f, 0}, PixelHeight(m_bannerSizeIO.m_screenHeight, *only) / h));
     const engine::SpritePtr& s = mh_spRenImageOnly->sprite();
     PlaceBadge(s ? -0.5f * s->size().x : -3.2f * h);
     return true;
@@ -163,7 +164,8 @@ void LayoutBanner::PlaceBadge(float left) {
   // In the strip's lower left corner, where it marks the whole strip as an ad.
   const engine::SpritePtr& badge = mh_spRenZelkAds->sprite();
   const float half = badge ? 0.5f * badge->size().x : 0;
-  mh_spRenZelkAds->transform().SetLocalPosition({left + half + 0.06f * m_bannerHeight, 0.06f * m_bannerHeight, 0});
+  mh_spRenZelkAds->transform().SetLocalPosition(
+      {left + half + 0.06f * m_bannerHeight, 0.06f * m_bannerHeight, 0});
 }
 
 bool LayoutBanner::standardForm() const {
@@ -202,13 +204,26 @@ void LayoutBanner::SetGravity(EGravity g) {
   const float xL = LeftEdge();
   const float top = 1 - h;
   switch (g) {
-    case EGravity::TOP: mh_trans->SetLocalPosition({0, top, 0}); break;
-    case EGravity::BOTTOM: mh_trans->SetLocalPosition({0, -1, 0}); break;
-    case EGravity::TOP_LEFT: mh_trans->SetLocalPosition({xL + 3.2f * h, top, 0}); break;
-    case EGravity::TOP_RIGHT: mh_trans->SetLocalPosition({-xL - 3.2f * h, top, 0}); break;
-    case EGravity::BOTTOM_LEFT: mh_trans->SetLocalPosition({xL + 3.2f * h, -1, 0}); break;
-    case EGravity::BOTTOM_RIGHT: mh_trans->SetLocalPosition({-xL - 3.2f * h, -1, 0}); break;
-    default: break;
+    case EGravity::TOP:
+      mh_trans->SetLocalPosition({0, top, 0});
+      break;
+    case EGravity::BOTTOM:
+      mh_trans->SetLocalPosition({0, -1, 0});
+      break;
+    case EGravity::TOP_LEFT:
+      mh_trans->SetLocalPosition({xL + 3.2f * h, top, 0});
+      break;
+    case EGravity::TOP_RIGHT:
+      mh_trans->SetLocalPosition({-xL - 3.2f * h, top, 0});
+      break;
+    case EGravity::BOTTOM_LEFT:
+      mh_trans->SetLocalPosition({xL + 3.2f * h, -1, 0});
+      break;
+    case EGravity::BOTTOM_RIGHT:
+      mh_trans->SetLocalPosition({-xL - 3.2f * h, -1, 0});
+      break;
+    default:
+      break;
   }
   if (LayoutBannerFon::mi_this) LayoutBannerFon::mi_this->SetGravity(g);
   if (ColliderForMainCameraGames::mi_this) ColliderForMainCameraGames::mi_this->SetGravity(g);
@@ -241,7 +256,8 @@ void LayoutBannerFon::Init() {
   mi_this = this;
   AdLayouts::bannerFon = this;
   engine::GameObject& strip = LayoutAdUnits::Child(gameObject(), "Strip");
-  mh_spRenFon = ZImageWithBox(&LayoutAdUnits::Image(strip, kFon), &strip.AddComponent<engine::BoxCollider2D>());
+  mh_spRenFon =
+      ZImageWithBox(&LayoutAdUnits::Image(strip, kFon), &strip.AddComponent<engine::BoxCollider2D>());
   if (Layouts::mi_this) mh_spRenFon.SetSprite(Layouts::mi_this->rect_180_angle_0_pivol_bottonCenter());
   const Ads::IZelkAdsGet* get = Ads::ZelkAds::mi_thisGet;
   mh_spRenFon.SetColor(get ? get->backgroungColor() : kFonDefault);

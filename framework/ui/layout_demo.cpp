@@ -22,9 +22,9 @@
 #include "framework/ui/dialog_parts.h"
 #include "framework/ui/layouts.h"
 #include "framework/ui/legal_documents.h"
-#include "framework/ui/reading_direction.h"
-#include "framework/ui/readable_text.h"
 #include "framework/ui/locales.h"
+#include "framework/ui/readable_text.h"
+#include "framework/ui/reading_direction.h"
 #include "framework/ui/scroll.h"
 
 namespace Zelk::SDK::UI {
@@ -50,9 +50,13 @@ engine::JsonReader& In() {
   return in;
 }
 
-Vec2 Pair(const json& j, const char* key, Vec2 fallback) { return In().Pair(j, key, fallback); }
+Vec2 Pair(const json& j, const char* key, Vec2 fallback) {
+  return In().Pair(j, key, fallback);
+}
 
-float Number(const json& j, const char* key, float fallback) { return In().Number(j, key, fallback); }
+float Number(const json& j, const char* key, float fallback) {
+  return In().Number(j, key, fallback);
+}
 
 // A colour of the file's "colors" table.
 engine::Color Colour(const json& data, const char* key, const char* fallback) {
@@ -259,17 +263,23 @@ void LayoutDemo::Layout(bool landscape) {
 void LayoutDemo::Mirror(bool rightToLeft) {
   // Laid out left to right above; right to left every place is mirrored about the panel's middle and
   // every line starts at its right.
-  const auto alignments = {std::pair{m_music.label, engine::HAlign::Left}, {m_sound.label, engine::HAlign::Left},
-                           {m_language.label, engine::HAlign::Left}, {m_language.name, engine::HAlign::Right},
-                           {m_legalTitle, engine::HAlign::Left}, {m_legalText, engine::HAlign::Left}};
+  const auto alignments = {
+      std::pair{m_music.label, engine::HAlign::Left}, {m_sound.label, engine::HAlign::Left},
+      {m_language.label, engine::HAlign::Left},       {m_language.name, engine::HAlign::Right},
+      {m_legalTitle, engine::HAlign::Left},           {m_legalText, engine::HAlign::Left}};
   for (const auto& [text, start] : alignments) {
-    const engine::HAlign mirrored = start == engine::HAlign::Left ? engine::HAlign::Right : engine::HAlign::Left;
+    const engine::HAlign mirrored =
+        start == engine::HAlign::Left ? engine::HAlign::Right : engine::HAlign::Left;
     text->SetAlignment(rightToLeft ? mirrored : start);
   }
   if (!rightToLeft) return;
-  std::vector<engine::Transform*> places = {&m_exit->transform(), m_legalFrame, &m_legalTitle->transform(),
-                                            &m_legalText->transform(), m_language.label->transform().parent(),
-                                            &m_language.flag.m_spRen->transform(), &m_language.label->transform(),
+  std::vector<engine::Transform*> places = {&m_exit->transform(),
+                                            m_legalFrame,
+                                            &m_legalTitle->transform(),
+                                            &m_legalText->transform(),
+                                            m_language.label->transform().parent(),
+                                            &m_language.flag.m_spRen->transform(),
+                                            &m_language.label->transform(),
                                             &m_language.name->transform()};
   for (Switch* s : {&m_music, &m_sound})
     for (engine::Transform* t : {s->icon.m_spRen->transform().parent(), &s->icon.m_spRen->transform(),

@@ -75,7 +75,8 @@ void LayoutInterstitial::Init() {
   mh_textTitle = &Text(Child(*mh_objCenter, "Title"), kText);
   mh_textTitle->SetColor(kTitle);
   mh_textTitle->SetBold(true);
-  for (std::size_t i = 0; i < mmh_spRenStars.size(); ++i) mmh_spRenStars[i] = &Image(Child(*mh_objCenter, "Star"), kText);
+  for (std::size_t i = 0; i < mmh_spRenStars.size(); ++i)
+    mmh_spRenStars[i] = &Image(Child(*mh_objCenter, "Star"), kText);
   mh_textDesc = &Text(Child(*mh_objCenter, "Description"), kText);
   mh_textDesc->SetColor(kDescription);
 
@@ -87,7 +88,8 @@ void LayoutInterstitial::Init() {
   mh_textButtonInstallPortrait = &Text(Child(mh_spRenButtonInstallPortrait->gameObject(), "Text"), kText);
   mh_textButtonInstallPortrait->SetColor(kInstallText);
   mh_textButtonInstallPortrait->SetBold(true);
-  mh_spRenButtonInstallLandscape = &Image(Child(mh_transBottonBg->gameObject(), "InstallLandscape"), kPicture);
+  mh_spRenButtonInstallLandscape =
+      &Image(Child(mh_transBottonBg->gameObject(), "InstallLandscape"), kPicture);
   Button(mh_spRenButtonInstallLandscape->gameObject(), ButtonAdUnits::EButton::_REDIRECT);
 
   mh_objLeft = &Child(root, "Left");
@@ -125,10 +127,12 @@ void LayoutInterstitial::SetOrientation(bool landscape) {
   }
   FitBox(*mh_spRenButtonClosed);
   mh_textTimer->SetFontSize((landscape ? 45 : 40) * kFontUnit);
-  mh_spRenZelkAds->transform().SetLocalPosition(landscape ? engine::Vec3{0.089f, -1.98f, 0} : engine::Vec3{0.044f, -1.613f, 0});
+  mh_spRenZelkAds->transform().SetLocalPosition(landscape ? engine::Vec3{0.089f, -1.98f, 0}
+                                                          : engine::Vec3{0.044f, -1.613f, 0});
 
   mh_spRenScreen->transform().SetLocalPosition({0, 1, 0});
-  mh_spRenIcon->transform().SetLocalPosition(landscape ? engine::Vec3{-0.8f, -0.7f, 0} : engine::Vec3{0, 0.19f, 0});
+  mh_spRenIcon->transform().SetLocalPosition(landscape ? engine::Vec3{-0.8f, -0.7f, 0}
+                                                       : engine::Vec3{0, 0.19f, 0});
   mh_objCenter->transform().SetLocalPosition({0, landscape ? -0.75f : -0.27f, 0});
   mh_textTitle->SetFontSize(50 * kFontUnit);
   mh_textTitle->transform().SetLocalPosition({0, landscape ? 0.15f : 0.2f, 0});
@@ -159,7 +163,8 @@ void LayoutInterstitial::SetOrientation(bool landscape) {
 }
 
 void LayoutInterstitial::SetLanguage(int languageID) {
-  for (engine::TextMesh* t : {mh_textTitle, mh_textDesc, mh_textButtonInstallPortrait}) t->SetLanguage(languageID);
+  for (engine::TextMesh* t : {mh_textTitle, mh_textDesc, mh_textButtonInstallPortrait})
+    t->SetLanguage(languageID);
   mh_textButtonInstallPortrait->SetText(Locale("install"));
 }
 

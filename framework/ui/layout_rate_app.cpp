@@ -35,14 +35,50 @@ enum Order { kFon = 40, kPanel, kHeader, kStar, kText, kClose };
 constexpr int kLastLanguage = 40;
 
 const char* LanguageName(int code) {
-  static const char* const names[] = {
-      "Afrikaans", "Arabic",    "Basque",     "Belarusian", "Bulgarian",  "Catalan",    "Chinese",
-      "Czech",     "Danish",    "Dutch",      "English",    "Estonian",   "Faroese",    "Finnish",
-      "French",    "German",    "Greek",      "Hebrew",     "Hungarian",  "Icelandic",  "Indonesian",
-      "Italian",   "Japanese",  "Korean",     "Latvian",    "Lithuanian", "Norwegian",  "Polish",
-      "Portuguese", "Romanian", "Russian",    "SerboCroatian", "Slovak",  "Slovenian",  "Spanish",
-      "Swedish",   "Thai",      "Turkish",    "Ukrainian",  "Vietnamese", "ChineseSimplified",
-      "ChineseTraditional", "Hindi", "Unknown"};
+  static const char* const names[] = {"Afrikaans",
+                                      "Arabic",
+                                      "Basque",
+                                      "Belarusian",
+                                      "Bulgarian",
+                                      "Catalan",
+                                      "Chinese",
+                                      "Czech",
+                                      "Danish",
+                                      "Dutch",
+                                      "English",
+                                      "Estonian",
+                                      "Faroese",
+                                      "Finnish",
+                                      "French",
+                                      "German",
+                                      "Greek",
+                                      "Hebrew",
+                                      "Hungarian",
+                                      "Icelandic",
+                                      "Indonesian",
+                                      "Italian",
+                                      "Japanese",
+                                      "Korean",
+                                      "Latvian",
+                                      "Lithuanian",
+                                      "Norwegian",
+                                      "Polish",
+                                      "Portuguese",
+                                      "Romanian",
+                                      "Russian",
+                                      "SerboCroatian",
+                                      "Slovak",
+                                      "Slovenian",
+                                      "Spanish",
+                                      "Swedish",
+                                      "Thai",
+                                      "Turkish",
+                                      "Ukrainian",
+                                      "Vietnamese",
+                                      "ChineseSimplified",
+                                      "ChineseTraditional",
+                                      "Hindi",
+                                      "Unknown"};
   return code >= 0 && code < static_cast<int>(std::size(names)) ? names[code] : "Unknown";
 }
 
@@ -93,7 +129,8 @@ void LayoutRateApp::Init() {
   engine::GameObject& body = LayoutAdUnits::Child(pop, "Body");
   mh_body = &body.transform();
   engine::GameObject& panel = LayoutAdUnits::Child(body, "Panel");
-  mh_spRenBG = ZImageWithBox(&LayoutAdUnits::Image(panel, kPanel), &panel.AddComponent<engine::BoxCollider2D>());
+  mh_spRenBG =
+      ZImageWithBox(&LayoutAdUnits::Image(panel, kPanel), &panel.AddComponent<engine::BoxCollider2D>());
   mh_spRenBG.SetColor(DialogParts::kPanel);
   mh_butPanel = &LayoutAdUnits::Button(panel, EButton::_REDIRECT);
 
@@ -164,13 +201,13 @@ void LayoutRateApp::Layout(bool portrait) {
     mm_stars[n]->transform().SetLocalPosition({x, 0, 0});
     // Tap areas meet between the stars, so a finger between two still picks one.
     const Vec2 starSize = picture ? picture->size() : Vec2(0.15f, 0.14f);
-    mm_stars[n]->GetComponent<engine::BoxCollider2D>()->SetSize(
-        {portrait ? 0.16f : 0.4f, starSize.y * 1.3f});
+    mm_stars[n]->GetComponent<engine::BoxCollider2D>()->SetSize({portrait ? 0.16f : 0.4f, starSize.y * 1.3f});
   }
 
   // The panel wraps the title and the stars evenly, and the body puts that in the screen's middle.
   const float contentTop = titleY + mh_textTitle->preferredHeight() / 2 + band.y / 2;
-  const float contentBottom = -(m_starPictures[0] ? m_starPictures[0]->rect().height / pixelsPerUnit : 0.14f) / 2;
+  const float contentBottom =
+      -(m_starPictures[0] ? m_starPictures[0]->rect().height / pixelsPerUnit : 0.14f) / 2;
   const float middle = (contentTop + contentBottom) / 2;
   mh_spRenBG.m_spRen->transform().SetLocalPosition({0, middle, DialogParts::kButtonZ});
   mh_body->SetLocalPosition({0, -middle, 0});
@@ -180,7 +217,8 @@ void LayoutRateApp::Layout(bool portrait) {
   m_closeImage.SetSize();
   const Vec2 closeSize = m_closeImage.size();
   mh_butClose->transform().SetLocalPosition({side * (panel.x / 2 - closeSize.x * 0.75f),
-                                             middle + panel.y / 2 - closeSize.y * 0.75f, 2 * DialogParts::kButtonZ});
+                                             middle + panel.y / 2 - closeSize.y * 0.75f,
+                                             2 * DialogParts::kButtonZ});
   mh_butClose->GetComponent<engine::BoxCollider2D>()->SetSize(closeSize * 1.4f);
   LightStars(m_chosen);
 }
@@ -220,7 +258,8 @@ void LayoutRateApp::Hide(EButtonResponse response) {
   DL_OnButtonResponce answer = std::move(mDL_onButtonResponce_RateApp);
   mDL_onButtonResponce_RateApp = nullptr;
   if (answer) answer(response);
-  if (Net::NetRequest::mi_this) Net::NetRequest::mi_this->SendRateAppResult(nullptr, static_cast<int>(response));
+  if (Net::NetRequest::mi_this)
+    Net::NetRequest::mi_this->SendRateAppResult(nullptr, static_cast<int>(response));
 }
 
 void LayoutRateApp::Choose(int stars) {

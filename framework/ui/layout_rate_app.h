@@ -107,8 +107,8 @@ class LayoutRateApp final : public ALayout, public ILayoutRateApp {
   std::array<RateStar*, kStars> mm_stars{};
   std::array<engine::SpritePtr, kStars> m_starPictures{};
   int m_titleFontSize = 40;
-  int m_chosen = 0;        // stars chosen and shown lit before closing; 0: none
-  float m_closeIn = 0;     // seconds until then
+  int m_chosen = 0;     // stars chosen and shown lit before closing; 0: none
+  float m_closeIn = 0;  // seconds until then
 };
 
 }  // namespace Zelk::SDK::UI

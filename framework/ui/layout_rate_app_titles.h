@@ -12,7 +12,9 @@ struct RateAppTitle {
   float sizePortrait = 0.08f;
   float sizeLandscape = 0.22f;
 
-  int FontSize(bool landscape) const { return static_cast<int>((landscape ? sizeLandscape : sizePortrait) * 500); }
+  int FontSize(bool landscape) const {
+    return static_cast<int>((landscape ? sizeLandscape : sizePortrait) * 500);
+  }
 };
 
 const RateAppTitle& RateAppTitleFor(int languageCode);

@@ -295,8 +295,10 @@ ALayout* Layouts::CreateLayout(const std::string& name, float positionZ) {
 ALayout* Layouts::GetLayout(const std::string& name) {
   if (ALayout* kept = m_layouts[name].get()) return kept;
   ALayout* made = CreateLayout(name, LayoutDepth(name));
-  if (made) m_layouts[name] = made;
-  else m_layouts.erase(name);
+  if (made)
+    m_layouts[name] = made;
+  else
+    m_layouts.erase(name);
   return made;
 }
 

@@ -1,7 +1,7 @@
 #include "framework/ui/parental_gate.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -49,7 +49,8 @@ ButtonFrameParentControl& ButtonFrameParentControl::Build(engine::GameObject& ob
   engine::GameObject& face = Child(obj, "Face");
   b.mh_bounce = &face.transform();
   b.mc_ysRenBg = ZImageWithBox(Image(face, kGateBox, colour::kDigit).m_spRen, &box);
-  b.mh_text = &Label(Child(face, "Digit", {0, 0, -0.001f}), kGateText, engine::HAlign::Center, colour::kLight);
+  b.mh_text =
+      &Label(Child(face, "Digit", {0, 0, -0.001f}), kGateText, engine::HAlign::Center, colour::kLight);
   b.mh_text->SetBold(true);
   b.mh_text->SetFontSize(0.17f);
   return b;
@@ -66,7 +67,8 @@ FrameParentControl& FrameParentControl::Build(engine::GameObject& obj) {
   auto& f = obj.AddComponent<FrameParentControl>();
   engine::GameObject& dim = Child(obj, "Dim");
   // The dimmed backdrop takes every tap off the gate: nothing behind it can be pressed.
-  f.mc_ysBgFon = ZImageWithBox(Image(dim, kGateDim, colour::kDim).m_spRen, &dim.AddComponent<engine::BoxCollider2D>());
+  f.mc_ysBgFon =
+      ZImageWithBox(Image(dim, kGateDim, colour::kDim).m_spRen, &dim.AddComponent<engine::BoxCollider2D>());
   engine::GameObject& rise = Child(obj, "Rise", {0, -1, -0.02f});
   f.mh_rise = &rise.transform();
   engine::GameObject& content = Child(rise, "Content", {0, -1, 0});
@@ -99,7 +101,8 @@ FrameParentControl& FrameParentControl::Build(engine::GameObject& obj) {
   engine::GameObject& digits = Child(content, "Digits", {0, -0.17f, -0.01f});
   for (size_t i = 0; i < kDigitButtons; ++i) {
     const size_t perRow = (kDigitButtons + 1) / 2;
-    const float x = (static_cast<float>(i % perRow) - (static_cast<float>(perRow) - 1) / 2) * (kDigit + kDigitGap);
+    const float x =
+        (static_cast<float>(i % perRow) - (static_cast<float>(perRow) - 1) / 2) * (kDigit + kDigitGap);
     const float y = i < perRow ? 0.0f : -(kDigit + kDigitGap);
     f.ml_butFrameParentControl.push_back(
         &ButtonFrameParentControl::Build(Child(digits, "Digit_" + std::to_string(i), {x, y, -0.01f})));
@@ -187,12 +190,14 @@ void FrameParentControl::SetRise(float y) {
 }
 
 void FrameParentControl::InitLocal() {
-  const ParentGatePuzzle p = ParentGatePuzzle::Draw(ParentGateRandom::Source(), ml_butFrameParentControl.size());
+  const ParentGatePuzzle p =
+      ParentGatePuzzle::Draw(ParentGateRandom::Source(), ml_butFrameParentControl.size());
   m_rndAnswer = p.m_sum;
   mh_textNumber_1->SetText(std::to_string(p.m_first));
   mh_textNumber_2->SetText(std::to_string(p.m_second));
   mh_textNumber_answer->SetText("?");
-  for (size_t i = 0; i < ml_butFrameParentControl.size(); ++i) ml_butFrameParentControl[i]->SetNumber(p.m_digits[i]);
+  for (size_t i = 0; i < ml_butFrameParentControl.size(); ++i)
+    ml_butFrameParentControl[i]->SetNumber(p.m_digits[i]);
 }
 
 void FrameParentControl::Show() {
@@ -275,7 +280,8 @@ engine::Routine FrameParentControl::IEMiss() {
   const engine::Vec3 start = mh_transNumbers->localPosition();
   for (float t = kMissTime; t < 1; t += engine::Time::unscaledDeltaTime()) {
     m_angle += 2160 * engine::Time::unscaledDeltaTime();
-    mh_transNumbers->SetLocalPosition({start.x + 0.05f * std::sin(m_angle * engine::kDegToRad), start.y, start.z});
+    mh_transNumbers->SetLocalPosition(
+        {start.x + 0.05f * std::sin(m_angle * engine::kDegToRad), start.y, start.z});
     co_await engine::NextFrame();
   }
   mh_transNumbers->SetLocalPosition(start);

@@ -8,9 +8,10 @@
 //
 // Right digit: the answer swells into the result field and a short pause follows; after the first sum
 // the second is posed, after the second the gate lowers, result true. Wrong digit: the sum shakes for
-// half a second, then the gate lowers, result false. Back: "-99", the gate lowers, result false. Presses during any of these are dropped. The system back key is the back
-// button: it is taken while the gate is up (nothing under it sees the press), and a press during the
-// rise or a shake closes the gate once that ends. Main thread only.
+// half a second, then the gate lowers, result false. Back: "-99", the gate lowers, result false. Presses
+// during any of these are dropped. The system back key is the back button: it is taken while the gate is up
+// (nothing under it sees the press), and a press during the rise or a shake closes the gate once that ends.
+// Main thread only.
 #pragma once
 #include <functional>
 #include <vector>
@@ -73,7 +74,7 @@ class FrameParentControl final : public AFrame, public IFrameParentControl {
   engine::TextMesh* mh_textTitle1 = nullptr;
   engine::TextMesh* mh_textTitle2 = nullptr;
   int m_rndAnswer = 0;
-  int m_sumsSolved = 0;  // right answers in this opening
+  int m_sumsSolved = 0;   // right answers in this opening
   bool m_missed = false;  // a wrong digit was pressed in this opening
   float m_angle = 0;
   bool m_backPending = false;  // the back key came while an animation ran

@@ -58,7 +58,8 @@ LayoutParentGate::~LayoutParentGate() {
 void LayoutParentGate::OnResult(bool passed) {
   mc_frameParentControl->Hide();
   gameObject().SetActive(false);
-  if (ColliderForMainCameraGames::mi_this && !m_blockerWasOn) ColliderForMainCameraGames::mi_this->SetFullScreen(false);
+  if (ColliderForMainCameraGames::mi_this && !m_blockerWasOn)
+    ColliderForMainCameraGames::mi_this->SetFullScreen(false);
   std::function<void(bool)> cb = std::move(mDL_onResult);
   mDL_onResult = nullptr;
   if (cb) cb(passed);

@@ -30,24 +30,36 @@ constexpr int kTextOrder = 501;
 
 const char* ResponseName(EButtonResponse r) {
   switch (r) {
-    case EButtonResponse::_YES: return "_YES";
-    case EButtonResponse::_NO: return "_NO";
-    case EButtonResponse::_LAITER: return "_LAITER";
-    case EButtonResponse::_ESC: return "_ESC";
+    case EButtonResponse::_YES:
+      return "_YES";
+    case EButtonResponse::_NO:
+      return "_NO";
+    case EButtonResponse::_LAITER:
+      return "_LAITER";
+    case EButtonResponse::_ESC:
+      return "_ESC";
   }
   return "?";
 }
 
 const char* StatusName(EAdUnitStatus s) {
   switch (s) {
-    case EAdUnitStatus::_NULL: return "_NULL";
-    case EAdUnitStatus::_NOT_USED: return "_NOT_USED";
-    case EAdUnitStatus::_LOADING: return "_LOADING";
-    case EAdUnitStatus::_FAILED: return "_FAILED";
-    case EAdUnitStatus::_WAIT_PERIOD: return "_WAIT_PERIOD";
-    case EAdUnitStatus::_READY: return "_READY";
-    case EAdUnitStatus::_SHOWED: return "_SHOWED";
-    case EAdUnitStatus::_CLOSED: return "_CLOSED";
+    case EAdUnitStatus::_NULL:
+      return "_NULL";
+    case EAdUnitStatus::_NOT_USED:
+      return "_NOT_USED";
+    case EAdUnitStatus::_LOADING:
+      return "_LOADING";
+    case EAdUnitStatus::_FAILED:
+      return "_FAILED";
+    case EAdUnitStatus::_WAIT_PERIOD:
+      return "_WAIT_PERIOD";
+    case EAdUnitStatus::_READY:
+      return "_READY";
+    case EAdUnitStatus::_SHOWED:
+      return "_SHOWED";
+    case EAdUnitStatus::_CLOSED:
+      return "_CLOSED";
   }
   return "?";
 }
@@ -72,27 +84,48 @@ IZelkCenterExtra* Extra() {
 
 const char* UIZelk::Name(EButtonName name) {
   switch (name) {
-    case Name::_: return "_";
-    case Name::_RateApp: return "_RateApp";
-    case Name::_RateAppGoto: return "_RateAppGoto";
-    case Name::_OpenSite: return "_OpenSite";
-    case Name::_MoreGames: return "_MoreGames";
-    case Name::_ShareLink: return "_ShareLink";
-    case Name::_ShareImage: return "_ShareImage";
-    case Name::_Setting: return "_Setting";
-    case Name::_ChangeOrientation: return "_ChangeOrientation";
-    case Name::_BannerShow: return "_BannerShow";
-    case Name::_BannerHide: return "_BannerHide";
-    case Name::_BannerFonSet: return "_BannerFonSet";
-    case Name::_BannerFonColor: return "_BannerFonColor";
-    case Name::_BannerSetGravity: return "_BannerSetGravity";
-    case Name::_InterShow: return "_InterShow";
-    case Name::_RewardIsReady: return "_RewardIsReady";
-    case Name::_RewardGetTime: return "_RewardGetTime";
-    case Name::_RewardShow: return "_RewardShow";
-    case Name::_RewardShowIgnory: return "_RewardShowIgnory";
-    case Name::_AppQuitTry: return "_AppQuitTry";
-    case Name::_AppQuit: return "_AppQuit";
+    case Name::_:
+      return "_";
+    case Name::_RateApp:
+      return "_RateApp";
+    case Name::_RateAppGoto:
+      return "_RateAppGoto";
+    case Name::_OpenSite:
+      return "_OpenSite";
+    case Name::_MoreGames:
+      return "_MoreGames";
+    case Name::_ShareLink:
+      return "_ShareLink";
+    case Name::_ShareImage:
+      return "_ShareImage";
+    case Name::_Setting:
+      return "_Setting";
+    case Name::_ChangeOrientation:
+      return "_ChangeOrientation";
+    case Name::_BannerShow:
+      return "_BannerShow";
+    case Name::_BannerHide:
+      return "_BannerHide";
+    case Name::_BannerFonSet:
+      return "_BannerFonSet";
+    case Name::_BannerFonColor:
+      return "_BannerFonColor";
+    case Name::_BannerSetGravity:
+      return "_BannerSetGravity";
+    case Name::_InterShow:
+      return "_InterShow";
+    case Name::_RewardIsReady:
+      return "_RewardIsReady";
+    case Name::_RewardGetTime:
+      return "_RewardGetTime";
+    case Name::_RewardShow:
+      return "_RewardShow";
+    case Name::_RewardShowIgnory:
+      return "_RewardShowIgnory";
+    case Name::_AppQuitTry:
+      return "_AppQuitTry";
+    case Name::_AppQuit:
+      return "_AppQuit";
   }
   return "_";
 }
@@ -145,7 +178,8 @@ void UIZelk::BuildButtons() {
       const std::size_t cell = static_cast<std::size_t>(m_rowCount * (col + 1) + row);
       if (cell >= ml_eButtonUI.size() || ml_eButtonUI[cell] == Name::_) continue;
       // Named after the operation, so a script (or a developer) finds each button.
-      engine::GameObject& obj = scene().CreateObject("buttonUI" + std::string(Name(ml_eButtonUI[cell])), &transform());
+      engine::GameObject& obj =
+          scene().CreateObject("buttonUI" + std::string(Name(ml_eButtonUI[cell])), &transform());
       obj.transform().SetPosition(at);
       UIButton& button = UIButton::Build(obj);
       button.Init(col, row, ml_eButtonUI[cell]);
@@ -173,7 +207,8 @@ void UIZelk::Layout() {
 }
 
 void UIZelk::SetLanguage(int id) {
-  for (std::size_t i = 0; i < ml_buttonUI.size(); ++i) ml_buttonUI[i]->SetText(i == 7 ? std::to_string(id) : "");
+  for (std::size_t i = 0; i < ml_buttonUI.size(); ++i)
+    ml_buttonUI[i]->SetText(i == 7 ? std::to_string(id) : "");
 }
 
 void UIZelk::Relabel() {
@@ -199,7 +234,8 @@ UIButton* UIZelk::ButtonAtPointer() const {
 void UIZelk::Update() {
   if (m_isShowUI && engine::Input::pointerPressed()) {
     engine::Ref<UIZelk> self = this;
-    if (UIButton* b = ButtonAtPointer()) b->Click([self](EButtonName name) {
+    if (UIButton* b = ButtonAtPointer())
+      b->Click([self](EButtonName name) {
         if (UIZelk* panel = self.get()) panel->OnClickUI(name);
       });
   }
@@ -215,22 +251,32 @@ void UIZelk::Update() {
 
 EGravity UIZelk::NextGravity(EGravity g) {
   switch (g) {
-    case EGravity::TOP: return EGravity::TOP_RIGHT;
-    case EGravity::BOTTOM: return EGravity::BOTTOM_RIGHT;
-    case EGravity::TOP_LEFT: return EGravity::TOP;
-    case EGravity::TOP_RIGHT: return EGravity::BOTTOM_LEFT;
-    case EGravity::BOTTOM_LEFT: return EGravity::BOTTOM;
-    case EGravity::BOTTOM_RIGHT: return EGravity::TOP_LEFT;
+    case EGravity::TOP:
+      return EGravity::TOP_RIGHT;
+    case EGravity::BOTTOM:
+      return EGravity::BOTTOM_RIGHT;
+    case EGravity::TOP_LEFT:
+      return EGravity::TOP;
+    case EGravity::TOP_RIGHT:
+      return EGravity::BOTTOM_LEFT;
+    case EGravity::BOTTOM_LEFT:
+      return EGravity::BOTTOM;
+    case EGravity::BOTTOM_RIGHT:
+      return EGravity::TOP_LEFT;
   }
   return EGravity::TOP;
 }
 
 int UIZelk::NextOrientation(int o) {
   switch (o) {
-    case 1: return 3;
-    case 3: return 1;
-    case 2: return 4;
-    default: return 2;
+    case 1:
+      return 3;
+    case 3:
+      return 1;
+    case 2:
+      return 4;
+    default:
+      return 2;
   }
 }
 
@@ -310,7 +356,8 @@ void UIZelk::OnClickUI(EButtonName name) {
       SetShowUI(false);
       ads->InterstitialShow(
           [](bool status) {
-            engine::LogInfo("ZelkGUI: OnClick: InterstitialShow: Before: status = ", status ? "True" : "False");
+            engine::LogInfo("ZelkGUI: OnClick: InterstitialShow: Before: status = ",
+                            status ? "True" : "False");
           },
           [showAgain](EAdUnitStatus status) {
             engine::LogInfo("ZelkGUI: OnClick: InterstitialShow: OnClosed: status = ", StatusName(status));
@@ -335,7 +382,8 @@ void UIZelk::OnClickUI(EButtonName name) {
       if (ads)
         ads->RewardShowIgnore(
             [](bool finished, const std::string&, const std::string&) {
-              engine::LogInfo("ZelkGUI: OnClick: RewardShowIgnore: _isFinish = ", finished ? "True" : "False");
+              engine::LogInfo("ZelkGUI: OnClick: RewardShowIgnore: _isFinish = ",
+                              finished ? "True" : "False");
             },
             "keyTest", "valueTest");
       return;
@@ -364,7 +412,8 @@ UIButton& UIButton::Build(engine::GameObject& obj) {
   auto& picture = face.AddComponent<engine::SpriteRenderer>();
   picture.SetSortingOrder(kFaceOrder);
   picture.SetDrawMode(engine::SpriteDrawMode::Sliced);
-  if (Layouts::mi_settingsSprites) picture.SetSprite(Layouts::mi_settingsSprites->rect_180_angle_0_pivol_center());
+  if (Layouts::mi_settingsSprites)
+    picture.SetSprite(Layouts::mi_settingsSprites->rect_180_angle_0_pivol_center());
   picture.SetSize({0.96f, 0.9f});
   engine::GameObject& label = LayoutAdUnits::Child(obj, "Text");
   label.transform().SetLocalPosition({0, 0, -0.01f});

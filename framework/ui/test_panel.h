@@ -71,15 +71,28 @@ class UIZelk final : public engine::Component {
   ~UIZelk() override;
 
   std::vector<UIButton*> ml_buttonUI;
-  std::vector<EButtonName> ml_eButtonUI = {
-      EButtonName::_RateApp,       EButtonName::_RateAppGoto,      EButtonName::_OpenSite,
-      EButtonName::_MoreGames,     EButtonName::_ShareLink,        EButtonName::_ShareImage,
-      EButtonName::_ChangeOrientation, EButtonName::_Setting,      EButtonName::_BannerShow,
-      EButtonName::_BannerHide,    EButtonName::_BannerFonSet,     EButtonName::_BannerFonColor,
-      EButtonName::_BannerSetGravity, EButtonName::_InterShow,     EButtonName::_,
-      EButtonName::_RewardIsReady, EButtonName::_RewardGetTime,    EButtonName::_RewardShow,
-      EButtonName::_RewardShowIgnory, EButtonName::_AppQuitTry,    EButtonName::_AppQuit,
-      EButtonName::_};
+  std::vector<EButtonName> ml_eButtonUI = {EButtonName::_RateApp,
+                                           EButtonName::_RateAppGoto,
+                                           EButtonName::_OpenSite,
+                                           EButtonName::_MoreGames,
+                                           EButtonName::_ShareLink,
+                                           EButtonName::_ShareImage,
+                                           EButtonName::_ChangeOrientation,
+                                           EButtonName::_Setting,
+                                           EButtonName::_BannerShow,
+                                           EButtonName::_BannerHide,
+                                           EButtonName::_BannerFonSet,
+                                           EButtonName::_BannerFonColor,
+                                           EButtonName::_BannerSetGravity,
+                                           EButtonName::_InterShow,
+                                           EButtonName::_,
+                                           EButtonName::_RewardIsReady,
+                                           EButtonName::_RewardGetTime,
+                                           EButtonName::_RewardShow,
+                                           EButtonName::_RewardShowIgnory,
+                                           EButtonName::_AppQuitTry,
+                                           EButtonName::_AppQuit,
+                                           EButtonName::_};
   engine::Camera* mc_camera = nullptr;
   int m_rowCount = 9;
   int m_colCount = 3;

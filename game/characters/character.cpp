@@ -235,7 +235,8 @@ engine::SpritePtr C_Character::f_PupilSprite(int _id) const {
 
 void C_Character::Update() {
   if (!ms_links.f_closeItemsScaler || !mc_collider || !mc_collider->isActiveAndEnabled()) return;
-  if (!engine::Input::pointerPressed() || C_TouchController::f_IsBlocked(engine::Input::pointerPosition())) return;
+  if (!engine::Input::pointerPressed() || C_TouchController::f_IsBlocked(engine::Input::pointerPosition()))
+    return;
   const Vec3 world = C_TouchController::ScreenToWorld(engine::Input::pointerPosition());
   const engine::Bounds2D box = mc_collider->bounds();
   if (world.x >= box.min.x && world.x <= box.max.x && world.y >= box.min.y && world.y <= box.max.y)

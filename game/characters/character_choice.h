@@ -1,6 +1,6 @@
-// C_ChoiseCharacter: A pick button of the start stage's client scroll: a card with the small standing figure of its client.
-// A tap squashes the card; a client with a saved look then opens the two choice frames at once, a fresh
-// client first cheers (a random animation and a voice line) and then goes to the salon.
+// C_ChoiseCharacter: A pick button of the start stage's client scroll: a card with the small standing figure
+// of its client. A tap squashes the card; a client with a saved look then opens the two choice frames at
+// once, a fresh client first cheers (a random animation and a voice line) and then goes to the salon.
 //
 //   auto& pick = card.AddComponent<C_ChoiseCharacter>();   // card: tag "ScrollButton", BoxCollider3D
 //   pick.m_idCharacter = 2;

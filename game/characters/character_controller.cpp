@@ -87,13 +87,15 @@ S_UsedCharacterInfo C_CharcaterController::f_GetCharacterInfo(const S_UsedCharac
                        faults[i].field.empty() ? "" : ": ", faults[i].problem, "; it takes its default");
   }
   if (faults.size() > kLoggedFaults)
-    engine::LogWarning("C_CharcaterController: ", name, ": ", faults.size() - kLoggedFaults, " more bad fields");
+    engine::LogWarning("C_CharcaterController: ", name, ": ", faults.size() - kLoggedFaults,
+                       " more bad fields");
   // The repaired look replaces the file only once the original is kept beside it.
   const bool kept = files->SetAside(name);
   const bool written = kept && files->WriteFile(name, LookToLine(info));
-  engine::LogWarning("C_CharcaterController: client ", _id, " keeps the rest of her look",
-                     kept ? engine::Cat("; the original is kept as ", name, ".bad") : "; the original stays as it is",
-                     written || !kept ? "" : ", and the repaired look could not be written yet");
+  engine::LogWarning(
+      "C_CharcaterController: client ", _id, " keeps the rest of her look",
+      kept ? engine::Cat("; the original is kept as ", name, ".bad") : "; the original stays as it is",
+      written || !kept ? "" : ", and the repaired look could not be written yet");
   return info;
 }
 

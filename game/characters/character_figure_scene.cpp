@@ -60,7 +60,9 @@ class ClientReader {
     const Vec2 p = in_.Pair(obj, key, kNone);
     return p == kNone ? std::nullopt : std::optional<Vec2>(p);
   }
-  float Number(const json& obj, const char* key, float fallback) const { return in_.Number(obj, key, fallback); }
+  float Number(const json& obj, const char* key, float fallback) const {
+    return in_.Number(obj, key, fallback);
+  }
   const json& Object(const json& obj, const char* key, const std::string& field) const {
     if (!in_.Has(obj, key)) Missing(field);
     return in_.Section(obj, key);

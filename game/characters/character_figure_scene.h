@@ -18,7 +18,6 @@
 // A client entry with missing or malformed parts or fields draws with what it has; each gap is logged
 // once, naming the client and the field. The build never fails.
 #pragma once
-#include "engine/core/ref.h"
 #include <array>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -26,6 +25,7 @@
 #include <vector>
 
 #include "engine/anim/animator_controller.h"
+#include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "game/characters/character.h"
 
@@ -58,8 +58,8 @@ constexpr int kFigureOrderStep = 10;
 struct S_FigureBuild {
   A_CharacterAnimation* figure = nullptr;  // never null
   C_Character* character = nullptr;        // the salon figure; null for a standing figure
-  engine::Ref<engine::Transform> head;       // the head pivot
-  engine::Ref<engine::Transform> strands;    // the hair's anchor under the head
+  engine::Ref<engine::Transform> head;     // the head pivot
+  engine::Ref<engine::Transform> strands;  // the hair's anchor under the head
   std::array<int, 2> m_strandOrder{0, 0};  // sorting order of strand depth 0 (front) and 1 (back)
 };
 

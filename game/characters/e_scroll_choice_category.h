@@ -1,5 +1,5 @@
-// E_ScrollChoiseCategory: What an item scroll or a colour frame chooses. The makeup colours (lipstick, cheeks, brows, eyelids,
-// lenses) are stored in the client's look by category.
+// E_ScrollChoiseCategory: What an item scroll or a colour frame chooses. The makeup colours (lipstick,
+// cheeks, brows, eyelids, lenses) are stored in the client's look by category.
 #pragma once
 
 enum class E_ScrollChoiseCategory : int {

@@ -19,12 +19,12 @@
 
 class C_HairTail : public C_Hair {
  public:
-  std::vector<C_Buble*> c_bubble;            // bubbles sticking to the piece
-  int m_idTail = 0;                          // the extension it belongs to (0-based)
-  float m_maxRotate = 10;                    // the largest tilt in degrees, either way
-  engine::Vec2 m_minMaxScale{0.6f, 1.4f};    // shortest and longest length (vertical scale)
-  engine::Vec2 m_drawSize{0.3f, 0.6f};       // picture size at length 1, scene units
-  engine::Vec3 m_anchor{0, 0, 0};            // where it hangs from, in the hair's space
+  std::vector<C_Buble*> c_bubble;               // bubbles sticking to the piece
+  int m_idTail = 0;                             // the extension it belongs to (0-based)
+  float m_maxRotate = 10;                       // the largest tilt in degrees, either way
+  engine::Vec2 m_minMaxScale{0.6f, 1.4f};       // shortest and longest length (vertical scale)
+  engine::Vec2 m_drawSize{0.3f, 0.6f};          // picture size at length 1, scene units
+  engine::Vec3 m_anchor{0, 0, 0};               // where it hangs from, in the hair's space
   std::map<int, engine::Vec3> md_anchorClient;  // a client whose head needs another anchor
 
   void f_Init() override;

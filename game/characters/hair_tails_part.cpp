@@ -17,12 +17,14 @@ bool C_HairTails::f_Fits(const S_TailInfoUsed& _info, std::string* _why) const {
     return false;
   };
   const int index = _info.m_idTail - 1;
-  if (!f_Known(index)) return fail(engine::Cat("extension ", _info.m_idTail, " is not in the list of ", f_Count()));
+  if (!f_Known(index))
+    return fail(engine::Cat("extension ", _info.m_idTail, " is not in the list of ", f_Count()));
   const size_t pieces = c_tail[static_cast<size_t>(index)].c_tail.size();
   const size_t sizes[] = {_info.m_idFormTail.size(), _info.m_idGradientTail.size(), _info.m_colorTail.size(),
                           _info.m_scaleTail.size(), _info.m_rotateTail.size()};
   for (size_t size : sizes)
-    if (size != pieces) return fail(engine::Cat("a list has ", size, " entries, the extension ", pieces, " pieces"));
+    if (size != pieces)
+      return fail(engine::Cat("a list has ", size, " entries, the extension ", pieces, " pieces"));
   return true;
 }
 
@@ -33,7 +35,8 @@ S_TailInfoUsed C_HairTails::f_Sane(const S_TailInfoUsed& _info) const {
   for (size_t i = 0; i < tail.c_tail.size(); ++i) {
     const C_HairTail& piece = *tail.c_tail[i];
     int& form = out.m_idFormTail[i];
-    if (form < static_cast<int>(E_Instrument::hair_iron_0) || form > static_cast<int>(E_Instrument::hair_iron_4))
+    if (form < static_cast<int>(E_Instrument::hair_iron_0) ||
+        form > static_cast<int>(E_Instrument::hair_iron_4))
       form = static_cast<int>(E_Instrument::hair_iron_0);
     int& gradient = out.m_idGradientTail[i];
     if (gradient < 0 || gradient > m_gradientCount) gradient = 0;
@@ -56,7 +59,9 @@ void C_HairTails::f_SetStartTail(const S_TailInfoUsed& _info, int _idClient) {
     return;
   }
   S_TailInfoUsed sane = f_Sane(_info);
-  if (sane != _info) engine::LogWarning("C_HairTails: saved extension ", _info.m_idTail, " had values out of range; they are brought in");
+  if (sane != _info)
+    engine::LogWarning("C_HairTails: saved extension ", _info.m_idTail,
+                       " had values out of range; they are brought in");
   c_tail[static_cast<size_t>(_info.m_idTail - 1)].f_SetStart(sane, _idClient);
 }
 

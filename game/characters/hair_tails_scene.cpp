@@ -28,7 +28,8 @@ std::optional<Vec3> Triple(const json& v) {
 }
 
 // The picture files of every form; a missing one is logged and drawn as the placeholder.
-std::array<S_TailPictures, kHairIronCount> TailPictures(const std::string& base, const std::vector<std::string>& forms) {
+std::array<S_TailPictures, kHairIronCount> TailPictures(const std::string& base,
+                                                        const std::vector<std::string>& forms) {
   std::array<S_TailPictures, kHairIronCount> out;
   for (size_t f = 0; f < out.size(); ++f) {
     S_TailPictures& p = out[f];
@@ -48,8 +49,10 @@ S_HairTailPieceData ReadPiece(const json& p, engine::JsonReader& in, const std::
     return piece;
   }
   if (p.contains("at")) {
-    if (auto at = Triple(p["at"])) piece.m_at = *at;
-    else engine::LogWarning(where, ".at: expected [x, y, z]");
+    if (auto at = Triple(p["at"]))
+      piece.m_at = *at;
+    else
+      engine::LogWarning(where, ".at: expected [x, y, z]");
   }
   if (p.contains("at_client") && p["at_client"].is_object()) {
     for (auto it = p["at_client"].begin(); it != p["at_client"].end(); ++it) {
@@ -66,8 +69,10 @@ S_HairTailPieceData ReadPiece(const json& p, engine::JsonReader& in, const std::
   piece.m_size = in.Pair(p, "size", piece.m_size);
   piece.m_maxRotate = std::abs(in.Number(p, "max_rotate", piece.m_maxRotate));
   Vec2 range = in.Pair(p, "min_max_scale", piece.m_minMaxScale);
-  if (range.x > 0 && range.y >= range.x) piece.m_minMaxScale = range;
-  else engine::LogWarning(where, ".min_max_scale: expected 0 < min <= max");
+  if (range.x > 0 && range.y >= range.x)
+    piece.m_minMaxScale = range;
+  else
+    engine::LogWarning(where, ".min_max_scale: expected 0 < min <= max");
   if (p.contains("back") && p["back"].is_boolean()) piece.m_back = p["back"].get<bool>();
   if (p.contains("mirror") && p["mirror"].is_boolean()) piece.m_mirror = p["mirror"].get<bool>();
   return piece;

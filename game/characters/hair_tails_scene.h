@@ -17,8 +17,8 @@
 
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
-#include "game/characters/hairs_controller.h"
 #include "game/characters/hair_tails_part.h"
+#include "game/characters/hairs_controller.h"
 #include "game/characters/record_json.h"
 
 struct S_HairTailPieceData {
@@ -43,7 +43,8 @@ struct S_HairTailsData {
 };
 
 // `tails` is the content of tails.json, `gradients` that of hair_gradients.json; `source` names the file.
-S_HairTailsData HairTailsDataFrom(const RecordJson& tails, std::string_view source, const RecordJson& gradients);
+S_HairTailsData HairTailsDataFrom(const RecordJson& tails, std::string_view source,
+                                  const RecordJson& gradients);
 S_HairTailsData LoadHairTailsData(std::string_view tailsPath = "data/tails.json",
                                   std::string_view gradientsPath = "data/hair_gradients.json");
 // Builds the extensions under the hair controller, hands them to it and links the salon's extension

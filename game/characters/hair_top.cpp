@@ -86,8 +86,8 @@ void C_HairTop::LateUpdate() {
   std::string& applied = md_applied[id];
   if (applied == key) return;
   applied = key;
-  const bool natural =
-      chosen->m_idGardient <= 0 && static_cast<size_t>(id) < hair->mc_colorSparyStart.size() &&
-      Key(hair->mc_colorSparyStart[static_cast<size_t>(id)], 0) == key;
+  const bool natural = chosen->m_idGardient <= 0 &&
+                       static_cast<size_t>(id) < hair->mc_colorSparyStart.size() &&
+                       Key(hair->mc_colorSparyStart[static_cast<size_t>(id)], 0) == key;
   f_Apply(id, chosen->mc_usedColor, chosen->m_idGardient, natural);
 }

@@ -256,7 +256,8 @@ std::optional<std::array<engine::Vec2, 2>> C_HairsController::f_SweepAcross() co
   }
   if (bestRight < bestLeft) return std::nullopt;
   const float inset = (bestRight - bestLeft) / 5;
-  return std::array<engine::Vec2, 2>{engine::Vec2{bestLeft + inset, bestY}, engine::Vec2{bestRight - inset, bestY}};
+  return std::array<engine::Vec2, 2>{engine::Vec2{bestLeft + inset, bestY},
+                                     engine::Vec2{bestRight - inset, bestY}};
 }
 
 void C_HairsController::f_ChoiseTail(int _idTail) {
@@ -265,8 +266,8 @@ void C_HairsController::f_ChoiseTail(int _idTail) {
     return;
   }
   if (_idTail >= a_tails->f_Count()) {
-    engine::LogWarning("C_HairsController.f_ChoiseTail: no extension ", _idTail, " among ", a_tails->f_Count(),
-                       "; nothing changes");
+    engine::LogWarning("C_HairsController.f_ChoiseTail: no extension ", _idTail, " among ",
+                       a_tails->f_Count(), "; nothing changes");
     return;
   }
   if (_idTail >= 0 && a_tails->f_CheckActiv(_idTail)) return;

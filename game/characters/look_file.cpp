@@ -44,7 +44,9 @@ LookRead LookFromText(std::string_view text, const S_UsedCharacterInfo& base) {
   // From the last line back: the newest record that still parses is the look.
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
     RecordJson j = RecordJson::parse(it->text, nullptr, false);
-    const char* problem = j.is_discarded() ? "not valid JSON" : !j.is_object() ? "not a JSON object" : nullptr;
+    const char* problem = j.is_discarded() ? "not valid JSON"
+                          : !j.is_object() ? "not a JSON object"
+                                           : nullptr;
     if (problem) {
       if (result.problem.empty()) {
         result.line = it->number;

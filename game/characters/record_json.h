@@ -59,7 +59,9 @@ class RecordReader;
 
 namespace record_traits {
 template <class T>
-concept Record = requires(const RecordJson& j, T& t, RecordReader& r) { from_json(j, t, r); };
+concept Record = requires(const RecordJson& j, T& t, RecordReader& r) {
+  from_json(j, t, r);
+};
 template <class T>
 struct RecordList : std::false_type {};
 template <class T>
@@ -173,8 +175,8 @@ class RecordReader {
       Pop();
     }
     if (v.size() > maxEntries)
-      Fail(engine::Cat(v.size(), " entries, more than the ", maxEntries, " it can hold; the first ", maxEntries,
-                       " are kept"));
+      Fail(engine::Cat(v.size(), " entries, more than the ", maxEntries, " it can hold; the first ",
+                       maxEntries, " are kept"));
     out = std::move(list);
   }
 

@@ -13,9 +13,9 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/character.h"
+#include "game/characters/character_choice.h"
 #include "game/characters/character_controller.h"
 #include "game/characters/character_figure_scene.h"
-#include "game/characters/character_choice.h"
 #include "game/characters/client_start_looks.h"
 #include "game/characters/frame_reset_character.h"
 #include "game/characters/hair_tails_scene.h"
@@ -143,8 +143,9 @@ C_FrameResetCharacter& MakeFrame(engine::Scene& scene, Transform& stage, const j
   picture.SetSize(frameSize - Vec2{inset, inset});
   frame.c_bg = &picture;
 
-  Draw(Child(scene, "Border", &go.transform()), scene_data.Text(frameData, "border", "Sprite/UI/Pick/frame_") + size,
-       "Default", kFrameOrder, frameSize);
+  Draw(Child(scene, "Border", &go.transform()),
+       scene_data.Text(frameData, "border", "Sprite/UI/Pick/frame_") + size, "Default", kFrameOrder,
+       frameSize);
   std::string badge = "Sprite/UI/Buttons/" + std::string(isNew ? "newCharacter" : "lastCharacter");
   if (frameData.contains("badges") && frameData["badges"].is_array() &&
       frameData["badges"].size() > static_cast<size_t>(index) && frameData["badges"][index].is_string())
@@ -171,7 +172,8 @@ C_FrameResetCharacter& MakeFrame(engine::Scene& scene, Transform& stage, const j
 }  // namespace
 
 void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager) {
-  BuildRosterScene(scene, manager, ReadSceneData("roster_scene.json", "the client choice takes its defaults"));
+  BuildRosterScene(scene, manager,
+                   ReadSceneData("roster_scene.json", "the client choice takes its defaults"));
 }
 
 void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager, const json& data) {
@@ -238,7 +240,8 @@ void BuildRosterScene(engine::Scene& scene, C_GameMananger& manager, const json&
   const float room = screenW - 2 * margin;
   // A row that fits is centred and does not move; a longer one starts at the left and scrolls.
   const float firstX = rowW <= room ? -rowW / 2 + cardSize.x / 2 : -room / 2 + cardSize.x / 2;
-  GameObject& strip = Child(scene, "CharacterScroll", &stage, {firstX, scene_data.Number(layout, "scroll_y", -0.4f), 0});
+  GameObject& strip =
+      Child(scene, "CharacterScroll", &stage, {firstX, scene_data.Number(layout, "scroll_y", -0.4f), 0});
   strip.SetTag("Input");
   auto& stripBox = strip.AddComponent<engine::BoxCollider3D>();
   stripBox.SetSize({screenW, cardSize.y, 0.1f});

@@ -1,5 +1,5 @@
-// S_ClotherAndDressUsed: The worn items of one category in a client's look (glasses, hats, earrings, jewellery, dress, trousers
-// or stickers).
+// S_ClotherAndDressUsed: The worn items of one category in a client's look (glasses, hats, earrings,
+// jewellery, dress, trousers or stickers).
 #pragma once
 #include <vector>
 

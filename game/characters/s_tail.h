@@ -36,7 +36,8 @@ struct S_Tail : A_HairLooks {
   std::vector<S_HairGradient> ml_gradients;
 
   // Takes the pictures and gradients and makes room for every look.
-  void f_SetPictures(std::array<S_TailPictures, kHairIronCount> _pictures, std::vector<S_HairGradient> _gradients);
+  void f_SetPictures(std::array<S_TailPictures, kHairIronCount> _pictures,
+                     std::vector<S_HairGradient> _gradients);
 
   // Hides and resets every piece.
   void f_Init();

@@ -18,13 +18,14 @@ class C_GiftsWait;
 class C_BonusWindow : public C_ButtonGift {
  public:
   C_ProgressGift* c_progress = nullptr;
-  std::vector<C_GiftsWait*> c_gifts;      // the small gift pictures on the tile
+  std::vector<C_GiftsWait*> c_gifts;       // the small gift pictures on the tile
   engine::GameObject* mt_check = nullptr;  // the check mark of a collected day
   engine::GameObject* mg_light = nullptr;  // the glow of the ready day
   engine::SpriteRenderer* ms_sr = nullptr;
   std::array<engine::SpritePtr, 2> ms_sprite;  // 0 locked, 1 open
-  engine::Ref<engine::SpriteMask> ms_mask;     // the tile's outline: the shine shows inside it, on the ready tile
-  std::string ms_name;                         // the day's label
+  engine::Ref<engine::SpriteMask>
+      ms_mask;          // the tile's outline: the shine shows inside it, on the ready tile
+  std::string ms_name;  // the day's label
 
   void f_Init() override;
   // The small pictures pop in 0.1 s apart.

@@ -96,7 +96,8 @@ engine::Routine C_GiftBox::IEWork() {
     const float k = t < 1 ? t : 1;
     mt_trans->SetLocalPosition({0, boxFrom.y + (-0.5f - boxFrom.y) * k, 0});
     if (mt_transTop) {
-      mt_transTop->SetLocalPosition({lidFrom.x + (2 - lidFrom.x) * k, lidFrom.y + (-0.1f - lidFrom.y) * k, lidFrom.z});
+      mt_transTop->SetLocalPosition(
+          {lidFrom.x + (2 - lidFrom.x) * k, lidFrom.y + (-0.1f - lidFrom.y) * k, lidFrom.z});
       mt_transTop->SetLocalEulerAngles({0, 0, -135 * k});
     }
     co_await engine::NextFrame();

@@ -1,11 +1,11 @@
 // The gift box of the box scene: it pops in, pulses until it is tapped, then its lid flies off, the
 // sparkles burst and the gift's pictures are sent out (through the callback it was given).
 #pragma once
-#include "engine/core/ref.h"
 #include <array>
 #include <functional>
 
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"

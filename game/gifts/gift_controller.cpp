@@ -87,7 +87,8 @@ bool C_GiftController::RestoreCollected(std::vector<S_GiftsInfoBlock>& _blocks) 
   return changed;
 }
 
-std::vector<S_GiftsInfoBlock> C_GiftController::f_GetUsedInfo(const std::vector<S_GiftsInfoBlock>& _defaults) {
+std::vector<S_GiftsInfoBlock> C_GiftController::f_GetUsedInfo(
+    const std::vector<S_GiftsInfoBlock>& _defaults) {
   engine::DataFolder* files = Files();
   if (!files) return _defaults;
   std::vector<S_GiftsInfoBlock> blocks = _defaults;
@@ -113,7 +114,8 @@ std::vector<S_GiftsInfoBlock> C_GiftController::f_GetUsedInfo(const std::vector<
     }
   } else {
     const bool kept = files->SetAside(ms_path);
-    engine::LogWarning("C_GiftController: ", ms_path, " is damaged (", read.problem, "); the gifts start over",
+    engine::LogWarning("C_GiftController: ", ms_path, " is damaged (", read.problem,
+                       "); the gifts start over",
                        kept ? engine::Cat(" from the collected count, the file is kept as ", ms_path, ".bad")
                             : " from the collected count");
     rewrite = true;

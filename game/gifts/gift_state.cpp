@@ -55,7 +55,8 @@ GiftsRead LineFromText(std::string_view line) {
     return read;
   }
   const json& list = root["c_gift"];
-  if (list.size() > kMaxGiftDays) Note(read.damage, engine::Cat(list.size(), " days, the first ", kMaxGiftDays, " kept"));
+  if (list.size() > kMaxGiftDays)
+    Note(read.damage, engine::Cat(list.size(), " days, the first ", kMaxGiftDays, " kept"));
   for (size_t i = 0; i < list.size() && i < kMaxGiftDays; ++i) {
     const json& b = list[i];
     const std::string at = "c_gift[" + std::to_string(i) + "]";
@@ -66,7 +67,8 @@ GiftsRead LineFromText(std::string_view line) {
       read.blocks.push_back(block);
       continue;
     }
-    for (auto [key, field] : {std::pair{"m_activ", &block.m_activ}, std::pair{"m_giftsDone", &block.m_giftsDone}}) {
+    for (auto [key, field] :
+         {std::pair{"m_activ", &block.m_activ}, std::pair{"m_giftsDone", &block.m_giftsDone}}) {
       if (!b.contains(key)) continue;  // a missing field keeps its default
       if (b[key].is_boolean()) {
         *field = b[key].get<bool>();
@@ -76,7 +78,8 @@ GiftsRead LineFromText(std::string_view line) {
     }
     if (b.contains("m_id")) {
       const json& id = b["m_id"];
-      if (id.is_number_integer() && id.get<std::int64_t>() >= INT32_MIN && id.get<std::int64_t>() <= INT32_MAX &&
+      if (id.is_number_integer() && id.get<std::int64_t>() >= INT32_MIN &&
+          id.get<std::int64_t>() <= INT32_MAX &&
           !(id.is_number_unsigned() && id.get<std::uint64_t>() > INT32_MAX)) {
         block.m_id = static_cast<std::int32_t>(id.get<std::int64_t>());
       } else {
@@ -107,7 +110,8 @@ GiftsRead GiftsFromText(std::string_view text) {
   return last;
 }
 
-std::string NormaliseGifts(std::vector<S_GiftsInfoBlock>& blocks, const std::vector<S_GiftsInfoBlock>& defaults) {
+std::string NormaliseGifts(std::vector<S_GiftsInfoBlock>& blocks,
+                           const std::vector<S_GiftsInfoBlock>& defaults) {
   std::string changed;
   if (blocks.size() != defaults.size()) {
     changed = engine::Cat(blocks.size(), " days where the game has ", defaults.size());

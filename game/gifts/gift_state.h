@@ -54,4 +54,5 @@ GiftsRead GiftsFromText(std::string_view text);
 
 // Puts a read state into the shape of `defaults`: missing days are added as waiting, extra ones are
 // dropped, and ids are set to the block's day. Returns a description of what was changed (empty: none).
-std::string NormaliseGifts(std::vector<S_GiftsInfoBlock>& blocks, const std::vector<S_GiftsInfoBlock>& defaults);
+std::string NormaliseGifts(std::vector<S_GiftsInfoBlock>& blocks,
+                           const std::vector<S_GiftsInfoBlock>& defaults);

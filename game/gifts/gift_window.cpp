@@ -37,7 +37,8 @@ void C_GiftWindow::f_Activ(bool _open, bool _getGift) {
 
 void C_GiftWindow::f_SetCharacter(bool _show) {
   for (const auto& c : c_character)
-    if (C_ChoiseCharacter* pick = c.get(); pick && pick->gameObject().activeInHierarchy()) pick->f_ActivGift(_show);
+    if (C_ChoiseCharacter* pick = c.get(); pick && pick->gameObject().activeInHierarchy())
+      pick->f_ActivGift(_show);
 }
 
 C_ButtonGift* C_GiftWindow::Tile(int _day) const {

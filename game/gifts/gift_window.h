@@ -20,7 +20,7 @@ struct S_WindowActiv {
 class C_GiftWindow : public engine::Component {
  public:
   engine::SpriteRenderer* ms_back = nullptr;  // the full-screen dimming
-  engine::Ref<engine::Transform> mt_window;     // the panel
+  engine::Ref<engine::Transform> mt_window;   // the panel
   std::vector<engine::Ref<C_ChoiseCharacter>> c_character;
   std::vector<C_ButtonGift*> c_bonus;  // seven day tiles in day order, then the close button
 

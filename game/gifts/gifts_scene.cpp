@@ -82,8 +82,9 @@ struct Builder {
   }
   // A full-screen dimming that also takes the taps meant for what lies behind it.
   engine::SpriteRenderer& Dim(GameObject& go, float alpha) {
-    auto& sr = go.AddComponent<engine::SpriteRenderer>(engine::Sprite::Create(
-        engine::Texture::FromImage(engine::Image(4, 4, {255, 255, 255, 255})), std::nullopt, {0.5f, 0.5f}, 4));
+    auto& sr = go.AddComponent<engine::SpriteRenderer>(
+        engine::Sprite::Create(engine::Texture::FromImage(engine::Image(4, 4, {255, 255, 255, 255})),
+                               std::nullopt, {0.5f, 0.5f}, 4));
     sr.SetDrawMode(engine::SpriteDrawMode::Sliced);
     sr.SetSize({100, 100});
     sr.SetColor({0, 0, 0, alpha});
@@ -129,14 +130,16 @@ engine::SpriteMask& TileMask(Builder& b, GameObject& tile, const std::string& pa
 
 C_BonusWindow& BuildTile(Builder& b, Transform& panel, const json& tileStyle, const json& tile, int day) {
   const Vec2 size = scene_data.Pair(tileStyle, "size", {0.5f, 0.6f});
-  GameObject& go = b.Object("Day_" + std::to_string(day + 1), &panel, scene_data.Pair(tile, "pos", {0, 0}), -0.1f);
+  GameObject& go =
+      b.Object("Day_" + std::to_string(day + 1), &panel, scene_data.Pair(tile, "pos", {0, 0}), -0.1f);
   auto& sr = b.Sized(go, scene_data.Text(tileStyle, "locked", "Sprite/Gifts/tile_locked"), 2, size.y);
   b.Tappable(go, size);
   auto& t = go.AddComponent<C_BonusWindow>();
   t.e_enum = static_cast<E_Gift>(day);
   t.ms_sr = &sr;
-  t.ms_sprite = {engine::Resources::LoadSprite(scene_data.Text(tileStyle, "locked", "Sprite/Gifts/tile_locked")),
-                 engine::Resources::LoadSprite(scene_data.Text(tileStyle, "open", "Sprite/Gifts/tile_open"))};
+  t.ms_sprite = {
+      engine::Resources::LoadSprite(scene_data.Text(tileStyle, "locked", "Sprite/Gifts/tile_locked")),
+      engine::Resources::LoadSprite(scene_data.Text(tileStyle, "open", "Sprite/Gifts/tile_open"))};
   t.ms_name = scene_data.Text(tile, "label", std::to_string(day + 1));
 
   GameObject& glow = b.Object("Glow", &go.transform());
@@ -145,26 +148,32 @@ C_BonusWindow& BuildTile(Builder& b, Transform& panel, const json& tileStyle, co
   GameObject& shine = b.Object("Shine", &go.transform(), scene_data.Pair(tileStyle, "picture_pos", {0, 0}));
   b.Sized(shine, scene_data.Text(tileStyle, "shine", "Sprite/Gifts/tile_shine"), 3, size.x * 0.9f);
   shine.AddComponent<С_ShineGift>().m_speed = scene_data.Number(tileStyle, "shine_speed", 40);
-  shine.GetComponent<engine::SpriteRenderer>()->SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
+  shine.GetComponent<engine::SpriteRenderer>()->SetMaskInteraction(
+      engine::MaskInteraction::VisibleInsideMask);
   // The turning shine is cut to the tile's own outline; the mask clips only this tile's sprites.
   t.ms_mask = &TileMask(b, go, scene_data.Text(tileStyle, "open", "Sprite/Gifts/tile_open"), size.y);
 
-  GameObject& picture = b.Object("Picture", &go.transform(), scene_data.Pair(tileStyle, "picture_pos", {0, 0}));
-  b.Sized(picture, scene_data.Text(tile, "picture", "Sprite/Gifts/mini_" + std::to_string(day)), 4, size.x * 0.62f);
+  GameObject& picture =
+      b.Object("Picture", &go.transform(), scene_data.Pair(tileStyle, "picture_pos", {0, 0}));
+  b.Sized(picture, scene_data.Text(tile, "picture", "Sprite/Gifts/mini_" + std::to_string(day)), 4,
+          size.x * 0.62f);
   t.c_gifts.push_back(&picture.AddComponent<C_GiftsWait>());
 
-  GameObject& check = b.Object("Check", &go.transform(), scene_data.Pair(tileStyle, "check_pos", {0.17f, -0.2f}));
+  GameObject& check =
+      b.Object("Check", &go.transform(), scene_data.Pair(tileStyle, "check_pos", {0.17f, -0.2f}));
   b.Sized(check, scene_data.Text(tileStyle, "check", "Sprite/Gifts/check"), 7, size.x * 0.42f);
   t.mt_check = &check;
 
   GameObject& progress = b.Object("Progress", &go.transform());
   auto& p = progress.AddComponent<C_ProgressGift>();
   t.c_progress = &p;
-  GameObject& label = b.Object("Text", &progress.transform(), scene_data.Pair(tileStyle, "label_pos", {0, 0.2f}));
+  GameObject& label =
+      b.Object("Text", &progress.transform(), scene_data.Pair(tileStyle, "label_pos", {0, 0.2f}));
   p.m_labelSize = scene_data.Number(tileStyle, "label_size", 0.1f);
   p.m_countdownSize = scene_data.Number(tileStyle, "countdown_size", 0.07f);
   p.mt_text = &b.Label(label, p.m_labelSize, scene_data.Text(tileStyle, "text_colour", "#5a3a4a"), 6);
-  GameObject& done = b.Object("Done", &progress.transform(), scene_data.Pair(tileStyle, "label_pos", {0, 0.2f}));
+  GameObject& done =
+      b.Object("Done", &progress.transform(), scene_data.Pair(tileStyle, "label_pos", {0, 0.2f}));
   for (float side : {-1.0f, 1.0f}) {
     GameObject& star = b.Object("Sparkle", &done.transform(), {side * size.x * 0.3f, 0});
     b.Sized(star, scene_data.Text(tileStyle, "sparkle", "Sprite/Gifts/sparkle"), 5, 0.07f);
@@ -196,16 +205,19 @@ C_GiftWindow& BuildWindow(Builder& b, const json& data, float depth) {
   auto& window = root.AddComponent<C_GiftWindow>();
   GameObject& back = b.Object("Back", &root.transform());
   window.ms_back = &b.Dim(back, 0);
-  GameObject& panel = b.Object("Panel", &root.transform(), scene_data.Pair(data, "panel_pos", {0, 0}), -0.05f);
+  GameObject& panel =
+      b.Object("Panel", &root.transform(), scene_data.Pair(data, "panel_pos", {0, 0}), -0.05f);
   b.Sprite(panel, scene_data.Text(data, "panel", "Sprite/Gifts/panel"), 0);
   window.mt_window = &panel.transform();
   const json& tiles = scene_data.List(data, "tiles");
   for (int day = 0; day < S_GiftController::kDays; ++day) {
-    const json& tile = day < static_cast<int>(tiles.size()) ? tiles[static_cast<size_t>(day)] : json::object();
+    const json& tile =
+        day < static_cast<int>(tiles.size()) ? tiles[static_cast<size_t>(day)] : json::object();
     window.c_bonus.push_back(&BuildTile(b, panel.transform(), scene_data.Section(data, "tile"), tile, day));
   }
   const json& close = scene_data.Section(data, "close");
-  GameObject& closeObj = b.Object("Close", &panel.transform(), scene_data.Pair(close, "pos", {1.2f, 0.74f}), -0.1f);
+  GameObject& closeObj =
+      b.Object("Close", &panel.transform(), scene_data.Pair(close, "pos", {1.2f, 0.74f}), -0.1f);
   auto& closeButton = b.Button<C_ButtonGift>(closeObj, close, 0.24f);
   closeButton.e_enum = E_Gift::close;
   window.c_bonus.push_back(&closeButton);
@@ -216,12 +228,15 @@ C_GiftWindow& BuildWindow(Builder& b, const json& data, float depth) {
 S_GiftSpriteInfo GiftPictures(const json& gift, int day) {
   S_GiftSpriteInfo info;
   info.ms_nameGroup = scene_data.Text(gift, "name", "day " + std::to_string(day + 1));
-  info.ms_boxTop = engine::Resources::LoadSprite(scene_data.Text(gift, "lid", "Sprite/Gifts/lid_" + std::to_string(day)));
-  info.ms_boxBottom = engine::Resources::LoadSprite(scene_data.Text(gift, "box", "Sprite/Gifts/box_" + std::to_string(day)));
+  info.ms_boxTop =
+      engine::Resources::LoadSprite(scene_data.Text(gift, "lid", "Sprite/Gifts/lid_" + std::to_string(day)));
+  info.ms_boxBottom =
+      engine::Resources::LoadSprite(scene_data.Text(gift, "box", "Sprite/Gifts/box_" + std::to_string(day)));
   // An item's own icon when the item scrolls have one, else the gift's own picture.
   for (const json& p : scene_data.List(gift, "pictures")) {
     engine::SpritePtr icon = engine::Resources::FindSprite(scene_data.Text(p, "icon", ""));
-    info.ms_imageSprite.push_back(icon ? icon : engine::Resources::LoadSprite(scene_data.Text(p, "fallback", "Sprite/Gifts/gift_0")));
+    info.ms_imageSprite.push_back(
+        icon ? icon : engine::Resources::LoadSprite(scene_data.Text(p, "fallback", "Sprite/Gifts/gift_0")));
   }
   return info;
 }
@@ -232,7 +247,8 @@ C_GetGift& BuildBoxScene(Builder& b, const json& data, float depth) {
   GameObject& back = b.Object("Back", &root.transform());
   b.Dim(back, scene_data.Number(data, "dim", 0.6f));
 
-  GameObject& shine = b.Object("Shine", &root.transform(), scene_data.Pair(data, "shine_pos", {0, 0.25f}), -0.02f);
+  GameObject& shine =
+      b.Object("Shine", &root.transform(), scene_data.Pair(data, "shine_pos", {0, 0.25f}), -0.02f);
   b.Sprite(shine, scene_data.Text(data, "shine", "Sprite/Gifts/shine"), 0);
   shine.AddComponent<С_ShineGift>().m_speed = scene_data.Number(data, "shine_speed", 25);
 
@@ -268,10 +284,12 @@ C_GetGift& BuildBoxScene(Builder& b, const json& data, float depth) {
     scene.c_info.push_back(GiftPictures(json::object(), static_cast<int>(scene.c_info.size())));
   // A gift without pictures in the data still brings one.
   for (S_GiftSpriteInfo& info : scene.c_info)
-    if (info.ms_imageSprite.empty()) info.ms_imageSprite.push_back(engine::Resources::LoadSprite("Sprite/Gifts/gift_0"));
+    if (info.ms_imageSprite.empty())
+      info.ms_imageSprite.push_back(engine::Resources::LoadSprite("Sprite/Gifts/gift_0"));
 
   const json& button = scene_data.Section(data, "button");
-  GameObject& done = b.Object("Done", &root.transform(), scene_data.Pair(button, "pos", {1.15f, -0.72f}), -0.3f);
+  GameObject& done =
+      b.Object("Done", &root.transform(), scene_data.Pair(button, "pos", {1.15f, -0.72f}), -0.3f);
   auto& end = b.Button<C_ButtonGift>(done, button, 0.3f);
   end.e_enum = E_Gift::close;
   scene.c_button = &end;
@@ -290,12 +308,15 @@ void BuildCountdown(Builder& b, C_GameMananger& manager, const json& data) {
                        "; the countdown is not shown");
     return;
   }
-  GameObject& group = b.Object("Countdown", &button->transform(), scene_data.Pair(data, "countdown_pos", {0, -0.19f}));
-  auto& pill = b.Sized(group, scene_data.Text(data, "pill", "Sprite/Gifts/countdown_pill"), 0, scene_data.Number(data, "pill_height", 0.085f));
+  GameObject& group =
+      b.Object("Countdown", &button->transform(), scene_data.Pair(data, "countdown_pos", {0, -0.19f}));
+  auto& pill = b.Sized(group, scene_data.Text(data, "pill", "Sprite/Gifts/countdown_pill"), 0,
+                       scene_data.Number(data, "pill_height", 0.085f));
   pill.SetSortingLayer("UI");
   pill.SetSortingOrder(5);
   GameObject& text = b.Object("Text", &group.transform());
-  auto& label = b.Label(text, scene_data.Number(data, "text_size", 0.065f), scene_data.Text(data, "text_colour", "#5a3a4a"), 6);
+  auto& label = b.Label(text, scene_data.Number(data, "text_size", 0.065f),
+                        scene_data.Text(data, "text_colour", "#5a3a4a"), 6);
   label.SetSortingLayer("UI");
   button->mg_progress = &group;
   button->mt_text = &label;

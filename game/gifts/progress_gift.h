@@ -11,12 +11,12 @@
 
 class C_ProgressGift : public engine::Component {
  public:
-  engine::GameObject* mg_done = nullptr;      // shown once the day is open
-  engine::GameObject* mg_progress = nullptr;  // the countdown bar group
-  engine::Ref<engine::Transform> mt_progress;   // the bar, scaled along x
+  engine::GameObject* mg_done = nullptr;       // shown once the day is open
+  engine::GameObject* mg_progress = nullptr;   // the countdown bar group
+  engine::Ref<engine::Transform> mt_progress;  // the bar, scaled along x
   engine::TextMesh* mt_text = nullptr;
-  engine::Ref<engine::SpriteMask> ms_mask;    // clips the filling bar to its track, on while it shows
-  float m_labelSize = 0.1f;                   // text sizes: the day's label, the longer countdown
+  engine::Ref<engine::SpriteMask> ms_mask;  // clips the filling bar to its track, on while it shows
+  float m_labelSize = 0.1f;                 // text sizes: the day's label, the longer countdown
   float m_countdownSize = 0.07f;
 
   // Remembers and shows the label; bar and done group hidden, the bar empty.

@@ -1,5 +1,5 @@
-// A_ChoicePanel: What an instrument button opens instead of an instrument: an item choice scroll or a makeup colour
-// frame. The scroll and frame classes derive from it; the button and the instrument controller only
+// A_ChoicePanel: What an instrument button opens instead of an instrument: an item choice scroll or a makeup
+// colour frame. The scroll and frame classes derive from it; the button and the instrument controller only
 // open, close and reset them through it.
 #pragma once
 

@@ -171,5 +171,6 @@ void C_BubleController::f_Hairbray(Vec3 _pos) {
 }
 
 int C_BubleController::f_PlacedCount() const {
-  return static_cast<int>(std::count_if(c_buble.begin(), c_buble.end(), [](C_Buble* b) { return b && b->m_used; }));
+  return static_cast<int>(
+      std::count_if(c_buble.begin(), c_buble.end(), [](C_Buble* b) { return b && b->m_used; }));
 }

@@ -1,5 +1,5 @@
-// C_Buble and C_BubleController: The shampoo's foam bubbles: a fixed pool, placed on the strands by the shampoo, washed off by the
-// shower and the towel, blown away by the hair dryer.
+// C_Buble and C_BubleController: The shampoo's foam bubbles: a fixed pool, placed on the strands by the
+// shampoo, washed off by the shower and the towel, blown away by the hair dryer.
 //
 //   C_BubleController& pool = BuildBubbles(scene, data);   // washing_scene.h; calls f_Init
 //   pool.f_ActivBuble(hair.f_Shampoo(), {x, y});          // the next pool entry onto a strand
@@ -24,11 +24,11 @@
 
 class C_Buble : public engine::Component {
  public:
-  static constexpr float kPulseLow = 0.95f;    // the pulse swings between this scale and 1
-  static constexpr float kPulseSpeed = 0.2f;   // scale per second
-  static constexpr float kClearSpeed = 1.5f;   // scale per second while washed off
-  static constexpr float kBlowSpeed = 2.0f;    // scene units per second while blown away
-  static constexpr float kBlowStep = 0.2f;     // a blown bubble is free again after 1 / this seconds
+  static constexpr float kPulseLow = 0.95f;   // the pulse swings between this scale and 1
+  static constexpr float kPulseSpeed = 0.2f;  // scale per second
+  static constexpr float kClearSpeed = 1.5f;  // scale per second while washed off
+  static constexpr float kBlowSpeed = 2.0f;   // scene units per second while blown away
+  static constexpr float kBlowStep = 0.2f;    // a blown bubble is free again after 1 / this seconds
 
   engine::CircleCollider2D* mc_collider = nullptr;
   bool m_used = false;  // placed on the hair
@@ -57,8 +57,8 @@ class C_BubleController : public engine::Component {
  public:
   static inline engine::Service<C_BubleController> mc_this{"C_BubleController"};
 
-  engine::ParticleSystem* mp_particle = nullptr;  // the foam
-  std::vector<C_Buble*> c_buble;                  // the pool
+  engine::ParticleSystem* mp_particle = nullptr;                // the foam
+  std::vector<C_Buble*> c_buble;                                // the pool
   std::vector<engine::SpriteRenderer*> ms_bubleSpriteRenderer;  // by pool entry
   std::vector<engine::SpritePtr> ms_bubleSprite;                // the pictures to choose from
   int m_countBuble = 0;                                         // the entry the next bubble takes

@@ -1,5 +1,6 @@
-// C_ChoiseButtonGroup: A station tab: a tap moves the salon to its station (C_BGMuver::f_MuveBG); the tab of the current
-// station shows its chosen picture and pops (its animator's "Pressed", or a short bounce without one).
+// C_ChoiseButtonGroup: A station tab: a tap moves the salon to its station (C_BGMuver::f_MuveBG); the tab of
+// the current station shows its chosen picture and pops (its animator's "Pressed", or a short bounce without
+// one).
 #pragma once
 #include <array>
 

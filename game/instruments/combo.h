@@ -25,7 +25,7 @@ class C_Combo : public A_Instrument {
   std::vector<engine::Ref<C_Hair>> l_hairList;       // strands the edge touches now
   std::vector<engine::Ref<C_Hair>> l_hairListCombo;  // strands caught in this pass
   engine::Vec3 m_pos{0, 0, 0};                       // the followed finger's last point in the world
-  engine::Ref<engine::Transform> mt_picture;           // the comb's picture, moved to the pointer
+  engine::Ref<engine::Transform> mt_picture;         // the comb's picture, moved to the pointer
 
   // Takes the edge (a new one on this object when there is none) and switches it off.
   void f_Init();

@@ -1,7 +1,7 @@
-// C_Hairbray: The hair dryer (E_Instrument::hairdryer): follows the finger, turned so its nozzle faces the head, and
-// blows on every strand while the finger is down (C_HairsController::f_UsedHairdryer: strands point at
-// the dryer, flip about and dry) and blows every placed bubble off, away from the dryer. The air
-// particles double as the stroke flag: a new down while they are on is ignored.
+// C_Hairbray: The hair dryer (E_Instrument::hairdryer): follows the finger, turned so its nozzle faces the
+// head, and blows on every strand while the finger is down (C_HairsController::f_UsedHairdryer: strands point
+// at the dryer, flip about and dry) and blows every placed bubble off, away from the dryer. The air particles
+// double as the stroke flag: a new down while they are on is ignored.
 //
 //   C_Hairbray& dryer = BuildHairDryer(scene, data).dryer;   // styling_scene.h
 //   dryer.f_Activ(true);                                     // the instrument controller selects it
@@ -13,7 +13,7 @@
 
 class C_Hairbray : public A_Instrument {
  public:
-  engine::Ref<engine::Transform> mt_trans;                    // the dryer (moves with the finger)
+  engine::Ref<engine::Transform> mt_trans;                  // the dryer (moves with the finger)
   engine::Ref<engine::ParticleSystem> mp_particleHairbray;  // the hot air, emitted toward the head
   engine::Ref<engine::SpriteRenderer> ms_air;               // the air stream, shown while blowing
   engine::Vec2 m_headPoint{0, 0.1f};                        // the dryer turns away from this world point

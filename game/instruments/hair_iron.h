@@ -14,7 +14,7 @@
 
 class C_HairIron : public A_Instrument {
  public:
-  engine::Ref<engine::Transform> mt_trans;            // the iron's picture and steam
+  engine::Ref<engine::Transform> mt_trans;          // the iron's picture and steam
   engine::Ref<engine::ParticleSystem> mp_particle;  // steam
   engine::Ref<engine::EdgeCollider2D> e_dge;        // on the iron's own object
   E_Instrument e_enum = E_Instrument::hair_iron_0;  // the form it gives

@@ -284,7 +284,8 @@ void C_InstrumentController::f_WorkColorFrame(E_ScrollChoiseCategory _enum, cons
   }
   if (!_up) return;
   f_ReactCharacter(true);
-  C_CharcaterController::mc_this.Call([&](C_CharcaterController& roster) { roster.f_SettItem(_enum, _color); });
+  C_CharcaterController::mc_this.Call(
+      [&](C_CharcaterController& roster) { roster.f_SettItem(_enum, _color); });
 }
 
 void C_InstrumentController::f_ReactCharacter(bool _react) {

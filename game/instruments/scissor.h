@@ -16,7 +16,7 @@ class C_Scissor : public A_Instrument {
  public:
   engine::Ref<engine::TrailRenderer> mt_trail;      // the cut line
   engine::Ref<engine::ParticleSystem> mp_particle;  // the snipped locks
-  engine::Ref<engine::Transform> mt_transParticle;    // follows the finger: the blades' point
+  engine::Ref<engine::Transform> mt_transParticle;  // follows the finger: the blades' point
   engine::Ref<engine::EdgeCollider2D> e_dge;        // on the scissors' own object
 
   // Takes the edge (a new one on this object when there is none) and switches it off.

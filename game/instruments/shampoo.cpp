@@ -23,7 +23,9 @@ engine::Transform& C_Shampoo::f_Bottle() {
   return *mt_trans;
 }
 
-void C_Shampoo::f_Muve(Vec3 _pos) { f_Bottle().SetPosition({_pos.x, _pos.y, f_Bottle().position().z}); }
+void C_Shampoo::f_Muve(Vec3 _pos) {
+  f_Bottle().SetPosition({_pos.x, _pos.y, f_Bottle().position().z});
+}
 
 void C_Shampoo::f_DownInstrument(Vec3 _pos) {
   C_Sound::mc_this.Call(&C_Sound::f_Instrument, kSound);

@@ -15,7 +15,7 @@ class C_Shampoo : public A_Instrument {
  public:
   static constexpr int kSound = 1;
 
-  engine::Ref<engine::Transform> mt_trans;  // the bottle (this object's transform when not set)
+  engine::Ref<engine::Transform> mt_trans;           // the bottle (this object's transform when not set)
   engine::Ref<C_BubleController> c_bubleController;  // the pool; C_BubleController::mc_this when not set
 
   void f_DownInstrument(engine::Vec3 _pos) override;

@@ -15,7 +15,7 @@ class C_ShampooGrow : public A_Instrument {
   static constexpr size_t kMemory = 5;
 
   engine::Ref<engine::ParticleSystem> mp_particle;  // the growing sparkles
-  engine::Ref<engine::Transform> mt_transParticle;    // follows the finger
+  engine::Ref<engine::Transform> mt_transParticle;  // follows the finger
   engine::Ref<engine::EdgeCollider2D> e_dge;        // on the shampoo's own object
   float m_emitterDepth = -1;                        // the emitter's world depth while working
 

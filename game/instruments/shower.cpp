@@ -15,7 +15,9 @@
 using engine::Vec2;
 using engine::Vec3;
 
-void C_Shower::Awake() { C_Touch::Awake(); }
+void C_Shower::Awake() {
+  C_Touch::Awake();
+}
 
 engine::Transform& C_Shower::f_Head() {
   if (!mt_trans) mt_trans = &transform();
@@ -117,7 +119,9 @@ void C_Shower::f_Down(Vec2 /*_pos*/) {
   m_used = true;
 }
 
-void C_Shower::f_Drag(Vec2 _pos) { f_SetMuve(_pos.x, _pos.y + 0.1f, 0.2f); }
+void C_Shower::f_Drag(Vec2 _pos) {
+  f_SetMuve(_pos.x, _pos.y + 0.1f, 0.2f);
+}
 
 void C_Shower::f_Up(Vec2 /*_pos*/) {
   C_Sound::mc_this.Call(&C_Sound::f_StopInstrument);

@@ -10,8 +10,8 @@
 // with its stretched sprite, the water outlet 0.2 below the head carrying the water's trigger box (with
 // C_ShowerDetect), the water and steam particles, and the two targets. m_used means the shower is out.
 #pragma once
-#include "engine/core/ref.h"
 #include "engine/anim/particle_system.h"
+#include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -21,21 +21,21 @@
 class C_Shower : public C_Touch {
  public:
   static constexpr int kSound = 0;
-  static constexpr float kHoseTop = 1.0f;        // world height of the hose's upper end
-  static constexpr float kOutletDrop = 0.2f;     // the outlet below the head
+  static constexpr float kHoseTop = 1.0f;          // world height of the hose's upper end
+  static constexpr float kOutletDrop = 0.2f;       // the outlet below the head
   static constexpr float kHoseHideHeight = 1.65f;  // above this local height the hose is not drawn
   static constexpr float kHoseWidth = 0.05f;
 
-  engine::Ref<engine::Transform> mt_shower;       // the water outlet
-  engine::Ref<engine::Transform> mt_showerHose;   // the hose's upper end
-  engine::Ref<engine::Transform> mt_targetStart;  // where the head waits while out
-  engine::Ref<engine::Transform> mt_targetOff;    // where it rests while away (off screen)
-  engine::Ref<engine::Transform> mt_showerScale;  // the part of the head that bounces
-  engine::BoxCollider2D* mc_collider2D = nullptr;     // the water's trigger
+  engine::Ref<engine::Transform> mt_shower;             // the water outlet
+  engine::Ref<engine::Transform> mt_showerHose;         // the hose's upper end
+  engine::Ref<engine::Transform> mt_targetStart;        // where the head waits while out
+  engine::Ref<engine::Transform> mt_targetOff;          // where it rests while away (off screen)
+  engine::Ref<engine::Transform> mt_showerScale;        // the part of the head that bounces
+  engine::BoxCollider2D* mc_collider2D = nullptr;       // the water's trigger
   engine::SpriteRenderer* ms_spriteRenderer = nullptr;  // the hose, stretched in height, pivot on top
-  engine::ParticleSystem* mp_particle = nullptr;       // water
-  engine::ParticleSystem* mp_particleSteam = nullptr;  // steam
-  bool m_used = false;                                 // the shower is out
+  engine::ParticleSystem* mp_particle = nullptr;        // water
+  engine::ParticleSystem* mp_particleSteam = nullptr;   // steam
+  bool m_used = false;                                  // the shower is out
 
   // Away: at the off target, water off, no bounce.
   void f_Init() override;

@@ -58,7 +58,9 @@ engine::Routine C_Spray::IEAnimationWork() {
   co_await engine::WaitSeconds(0.3);
 }
 
-void C_SprayGradient::f_SetNewColor() { C_Spray::f_SetNewColor(); }
+void C_SprayGradient::f_SetNewColor() {
+  C_Spray::f_SetNewColor();
+}
 
 void C_SprayGradient::f_SetColor() {
   const int index = SprayGradient() - 1;

@@ -2,15 +2,15 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/physics/raycast.h"
 #include "game/characters/hair.h"
 #include "game/characters/hairs_controller.h"
 #include "game/instruments/bubbles.h"
 #include "game/instruments/instrument_client.h"
 #include "game/instruments/instrument_controller.h"
 #include "game/instruments/spray.h"
-#include "game/shell/touch_controller.h"
-#include "engine/physics/raycast.h"
 #include "game/shell/sound.h"
+#include "game/shell/touch_controller.h"
 
 namespace {
 // In front of everything touchable, as the touch controller's own ray.
@@ -34,8 +34,8 @@ void C_SprayDetect::f_Emission(bool _on) {
 
 bool C_SprayDetect::f_CheckClik(engine::Vec2 _pos) {
   if (!A_Instrument::f_CheckClik(_pos)) return false;
-  auto hit = engine::Physics3D::Raycast({_pos.x, _pos.y, kRayOrigin}, {0, 0, 1},
-                                        C_TouchController::kRayLength);
+  auto hit =
+      engine::Physics3D::Raycast({_pos.x, _pos.y, kRayOrigin}, {0, 0, 1}, C_TouchController::kRayLength);
   m_posClik = !(hit && hit->collider && hit->collider->CompareTag("Input"));
   return m_posClik;
 }

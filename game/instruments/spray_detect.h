@@ -9,8 +9,8 @@
 //
 // The object is the nozzle: its circle collider (a trigger) and its particles move with it.
 #pragma once
-#include "engine/core/ref.h"
 #include "engine/anim/particle_system.h"
+#include "engine/core/ref.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/instruments/a_instrument.h"
@@ -24,8 +24,8 @@ class C_SprayDetect : public A_Instrument {
   engine::Ref<engine::Transform> mt_trans;  // the nozzle (this object's transform when not set)
   engine::ParticleSystem* mp_particle = nullptr;
   engine::CircleCollider2D* mc_colliderCircle = nullptr;
-  C_Spray* c_spray = nullptr;  // the can it belongs to
-  bool m_gradient = false;     // the gradient spray
+  C_Spray* c_spray = nullptr;                 // the can it belongs to
+  bool m_gradient = false;                    // the gradient spray
   engine::SpriteRenderer* ms_band = nullptr;  // the held can's band: shows what the can shows
 
   void f_Activ(bool _activ) override;

@@ -28,7 +28,9 @@ void C_SparayGroup::f_Down(engine::Vec2 /*_pos*/) {
   f_ShowChosen();
 }
 
-void C_SparayGroup::f_Activ() { f_ShowChosen(); }
+void C_SparayGroup::f_Activ() {
+  f_ShowChosen();
+}
 
 void C_SparayGroup::f_ShowChosen() {
   for (size_t i = 0; i < 2; ++i) {
@@ -64,4 +66,6 @@ engine::Routine C_SparayGroup::IEWork(bool _work) {
   co_await engine::NextFrame();
 }
 
-engine::Routine C_SparayGroup::IEAnimationWork() { co_await engine::NextFrame(); }
+engine::Routine C_SparayGroup::IEAnimationWork() {
+  co_await engine::NextFrame();
+}

@@ -28,7 +28,8 @@ using nlohmann::json;
 
 namespace {
 
-GameObject& Child(engine::Scene& scene, const std::string& name, Transform* parent, engine::Vec3 at = {0, 0, 0}) {
+GameObject& Child(engine::Scene& scene, const std::string& name, Transform* parent,
+                  engine::Vec3 at = {0, 0, 0}) {
   GameObject& go = scene.CreateObject(name, parent);
   go.transform().SetLocalPosition(at);
   return go;
@@ -51,7 +52,8 @@ T& BuildCan(engine::Scene& scene, const S_ColourData& data, Transform& slot, int
   if (c.contains("x") && c["x"].is_array() && c["x"].size() == 2 && c["x"][i].is_number())
     at = c["x"][i].get<float>();
   const float height = data.Number(c, "height", 0.3f);
-  GameObject& place = Child(scene, "CanSlot_" + std::to_string(i), &slot, {at, data.Number(c, "y", 0.04f), -0.01f});
+  GameObject& place =
+      Child(scene, "CanSlot_" + std::to_string(i), &slot, {at, data.Number(c, "y", 0.04f), -0.01f});
   GameObject& shadow = Child(scene, "Shadow", &place.transform(), {0, -height * 0.45f, 0});
   data.Draw(shadow, "Sprite/Salon/button_shadow", height * 0.22f, -1);
   GameObject& can = Child(scene, "Can_" + std::to_string(i), &place.transform());
@@ -62,7 +64,8 @@ T& BuildCan(engine::Scene& scene, const S_ColourData& data, Transform& slot, int
                          data.Art(data.Text(c, "band", "can_band")), height, 1);
   auto& anim = can.AddComponent<engine::Animator>();
   if (c.contains("anim") && c["anim"].is_object())
-    anim.SetController(engine::AnimatorController::FromJson(c["anim"].dump(), "data/colour_frames.json:cans.anim"));
+    anim.SetController(
+        engine::AnimatorController::FromJson(c["anim"].dump(), "data/colour_frames.json:cans.anim"));
   GameObject& puff = Child(scene, "Puff", &can.transform(), {0.06f, height * 0.4f, 0});
   engine::ParticleSystem& ps =
       AddParticleEffect(puff, c.contains("puff") ? c["puff"] : json::object(), data.Layer().c_str());
@@ -83,7 +86,8 @@ C_SprayDetect& BuildDetect(engine::Scene& scene, const S_ColourData& data, Trans
   const json& s = data.Section("spray");
   // Until the first stroke the held can waits beside the client, off her face.
   const Vec2 rest = data.Pair(s, "rest", {0.7f, 0.1f});
-  GameObject& go = Child(scene, gradient ? "SprayGradient" : "Spray", parent, {rest.x, rest.y, data.Number(s, "depth", -1)});
+  GameObject& go = Child(scene, gradient ? "SprayGradient" : "Spray", parent,
+                         {rest.x, rest.y, data.Number(s, "depth", -1)});
   auto& circle = go.AddComponent<engine::CircleCollider2D>();
   circle.SetRadius(data.Number(s, "radius", 0.11f));
   GameObject& mist = Child(scene, "Mist", &go.transform());
@@ -109,8 +113,8 @@ C_SprayDetect& BuildDetect(engine::Scene& scene, const S_ColourData& data, Trans
   return detect;
 }
 
-void BuildSprays(engine::Scene& scene, C_InstrumentController& ctrl, const S_ColourData& data, Transform* salonRoot,
-                 int gradients) {
+void BuildSprays(engine::Scene& scene, C_InstrumentController& ctrl, const S_ColourData& data,
+                 Transform* salonRoot, int gradients) {
   const size_t station = C_InstrumentController::kSprayStation;
   C_SparayGroup* group = station < ctrl.s_gbi.size() && !ctrl.s_gbi[station].a_buttonInstrument.empty()
                              ? dynamic_cast<C_SparayGroup*>(ctrl.s_gbi[station].a_buttonInstrument[0])
@@ -141,7 +145,8 @@ void BuildSprays(engine::Scene& scene, C_InstrumentController& ctrl, const S_Col
   for (A_ChoicePanel* f : group->c_frame) ctrl.c_frame.push_back(f);
 
   ctrl.a_instrument.resize(std::max<size_t>(ctrl.a_instrument.size(), 14));
-  ctrl.a_instrument[C_InstrumentController::kPlainSprayEntry] = &BuildDetect(scene, data, salonRoot, false, &plain);
+  ctrl.a_instrument[C_InstrumentController::kPlainSprayEntry] =
+      &BuildDetect(scene, data, salonRoot, false, &plain);
   ctrl.a_instrument[C_InstrumentController::kGradientSprayEntry] =
       &BuildDetect(scene, data, salonRoot, true, &gradient);
 }
@@ -155,12 +160,15 @@ void BuildMakeUpFrames(engine::Scene& scene, C_InstrumentController& ctrl, const
   }
   const json* buttons = nullptr;
   if (salonData.contains("stations") && salonData["stations"].is_array() &&
-      salonData["stations"].size() > kMakeUpStation && salonData["stations"][kMakeUpStation].contains("buttons"))
+      salonData["stations"].size() > kMakeUpStation &&
+      salonData["stations"][kMakeUpStation].contains("buttons"))
     buttons = &salonData["stations"][kMakeUpStation]["buttons"];
   const auto& list = ctrl.s_gbi[kMakeUpStation].a_buttonInstrument;
   const std::pair<const char*, E_ScrollChoiseCategory> colours[] = {
-      {"lipstick", E_ScrollChoiseCategory::lipstick}, {"bruchCheeks", E_ScrollChoiseCategory::bruchCheeks},
-      {"brow", E_ScrollChoiseCategory::brow},         {"brushEylids", E_ScrollChoiseCategory::brushEylids},
+      {"lipstick", E_ScrollChoiseCategory::lipstick},
+      {"bruchCheeks", E_ScrollChoiseCategory::bruchCheeks},
+      {"brow", E_ScrollChoiseCategory::brow},
+      {"brushEylids", E_ScrollChoiseCategory::brushEylids},
       {"lenses", E_ScrollChoiseCategory::lenses}};
   for (size_t i = 0; buttons && buttons->is_array() && i < buttons->size() && i < list.size(); ++i) {
     const json& b = (*buttons)[i];
@@ -190,7 +198,8 @@ void AddPupilShapes(const S_ColourData& data, C_CharcaterController& roster) {
       figure->ms_pupilSprite.insert(figure->ms_pupilSprite.end(), shapes.begin(), shapes.end());
 }
 
-void BuildHairTop(engine::Scene& scene, C_CharcaterController& roster, std::vector<S_HairGradient> gradients) {
+void BuildHairTop(engine::Scene& scene, C_CharcaterController& roster,
+                  std::vector<S_HairGradient> gradients) {
   auto& top = scene.CreateObject("HairTop").AddComponent<C_HairTop>();
   top.ml_gradients = std::move(gradients);
   for (size_t id = 0; id < roster.c_character.size(); ++id) {

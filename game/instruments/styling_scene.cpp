@@ -44,8 +44,8 @@ struct InstrumentData : engine::JsonPart {
   float edgeRadius;
 };
 
-engine::SpriteRenderer& AddPicture(GameObject& host, const InstrumentData& s, const std::string& sprite, Vec2 at,
-                                   float scale, int order) {
+engine::SpriteRenderer& AddPicture(GameObject& host, const InstrumentData& s, const std::string& sprite,
+                                   Vec2 at, float scale, int order) {
   GameObject& go = host.scene().CreateObject("Sprite", &host.transform());
   go.transform().SetLocalPosition({at.x, at.y, 0});
   go.transform().SetLocalScale({scale, scale, 1});
@@ -56,7 +56,8 @@ engine::SpriteRenderer& AddPicture(GameObject& host, const InstrumentData& s, co
 }
 
 // A particle system on its own child at the origin of `host`, playing with its emission off.
-engine::ParticleSystem& AddParticles(GameObject& host, const InstrumentData& s, const char* key, const char* name) {
+engine::ParticleSystem& AddParticles(GameObject& host, const InstrumentData& s, const char* key,
+                                     const char* name) {
   GameObject& go = host.scene().CreateObject(name, &host.transform());
   if (!s.Has(key)) s.Fault(key, "a particle effect", "the default effect");
   engine::ParticleSystem& ps = AddParticleEffect(go, s.Section(key), s.layer.c_str());
@@ -146,8 +147,8 @@ C_HairIron& BuildHairIron(engine::Scene& scene, const json& data, int index, Tra
   }
   tool.e_enum = static_cast<E_Instrument>(form);
   const json sprite = at("sprites");
-  AddPicture(Moving(picture), s, sprite.is_string() ? sprite.get<std::string>() : "", s.Pair("picture", {0, 0.15f}),
-             1, 1);
+  AddPicture(Moving(picture), s, sprite.is_string() ? sprite.get<std::string>() : "",
+             s.Pair("picture", {0, 0.15f}), 1, 1);
   tool.mp_particle = &AddParticles(Moving(picture), s, "steam", "Steam");
   tool.f_Init();
   tool.f_Activ(false);

@@ -17,8 +17,8 @@
 #include "engine/core/scene.h"
 #include "game/characters/e_instrument.h"
 #include "game/instruments/combo.h"
-#include "game/instruments/hair_iron.h"
 #include "game/instruments/hair_dryer.h"
+#include "game/instruments/hair_iron.h"
 #include "game/instruments/scissor.h"
 #include "game/instruments/shampoo_grow.h"
 

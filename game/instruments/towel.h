@@ -22,9 +22,9 @@ class C_Towel : public A_Instrument {
  public:
   static constexpr int kSound = 3;
 
-  engine::EdgeCollider2D* e_dge = nullptr;  // the stroke edge (on this object; found when not set)
-  engine::Ref<engine::Transform> mt_trans;    // the towel's picture, or none
-  engine::ParticleSystem* mp_trail = nullptr;  // the fluff shed while wiping, or none
+  engine::EdgeCollider2D* e_dge = nullptr;      // the stroke edge (on this object; found when not set)
+  engine::Ref<engine::Transform> mt_trans;      // the towel's picture, or none
+  engine::ParticleSystem* mp_trail = nullptr;   // the fluff shed while wiping, or none
   std::vector<engine::Ref<C_Hair>> l_hairList;  // strands touched in this stroke
 
   void f_Activ(bool _activ) override;

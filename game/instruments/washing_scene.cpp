@@ -81,7 +81,8 @@ C_BubleController& BuildBubbles(engine::Scene& scene, const json& data, engine::
   return pool;
 }
 
-C_Shampoo& BuildShampoo(engine::Scene& scene, const json& data, C_BubleController& pool, engine::Transform* parent) {
+C_Shampoo& BuildShampoo(engine::Scene& scene, const json& data, C_BubleController& pool,
+                        engine::Transform* parent) {
   const engine::JsonPart d = kIn.Part(data, "shampoo");
   const std::string layer = LayerOf(data);
   const Vec2 start = d.Pair("start", {0.6f, -0.4f});
@@ -98,7 +99,8 @@ C_Shampoo& BuildShampoo(engine::Scene& scene, const json& data, C_BubleControlle
   return shampoo;
 }
 
-C_Shower& BuildShower(engine::Scene& scene, const json& data, C_ShowerMuve** mover, engine::Transform* parent) {
+C_Shower& BuildShower(engine::Scene& scene, const json& data, C_ShowerMuve** mover,
+                      engine::Transform* parent) {
   const engine::JsonPart d = kIn.Part(data, "shower");
   const std::string layer = LayerOf(data);
   const float depth = d.Number("depth", -3);
@@ -112,11 +114,12 @@ C_Shower& BuildShower(engine::Scene& scene, const json& data, C_ShowerMuve** mov
   // water leaves from the bell's face.
   const Vec2 pictureAt = d.Pair("head_offset", {0, -0.09f});
   GameObject& picture = Child(scene, "Picture", &head.transform(), {pictureAt.x, pictureAt.y, 0});
-  Draw(picture, Picture(d.Text("head", "Sprite/Instrument/Wash/shower_head"), d.Pair("head_pivot", {0.5f, 0.5f})),
+  Draw(picture,
+       Picture(d.Text("head", "Sprite/Instrument/Wash/shower_head"), d.Pair("head_pivot", {0.5f, 0.5f})),
        layer, order);
   GameObject& hoseEnd = Child(scene, "HoseEnd", &rig.transform());
-  auto& hose = Draw(hoseEnd, Picture(d.Text("hose", "Sprite/Instrument/Wash/shower_hose"), {0.5f, 1.0f}), layer,
-                    order - 1);
+  auto& hose = Draw(hoseEnd, Picture(d.Text("hose", "Sprite/Instrument/Wash/shower_hose"), {0.5f, 1.0f}),
+                    layer, order - 1);
   hose.SetDrawMode(engine::SpriteDrawMode::Sliced);
   GameObject& outlet = Child(scene, "Outlet", &rig.transform());
   GameObject& waterFx = Child(scene, "Water", &outlet.transform());

@@ -37,7 +37,8 @@ nlohmann::json LoadWashingData();
 
 // Each builder reads its own section of `data` ("bubbles", "shampoo", "shower", "towel") and puts its
 // objects under `parent` (null: the scene root).
-C_BubleController& BuildBubbles(engine::Scene& scene, const nlohmann::json& data, engine::Transform* parent = nullptr);
+C_BubleController& BuildBubbles(engine::Scene& scene, const nlohmann::json& data,
+                                engine::Transform* parent = nullptr);
 // The foam of `pool` is made at the bottle's nozzle; the pool is initialised again with it.
 C_Shampoo& BuildShampoo(engine::Scene& scene, const nlohmann::json& data, C_BubleController& pool,
                         engine::Transform* parent = nullptr);
@@ -47,4 +48,5 @@ C_Shower& BuildShower(engine::Scene& scene, const nlohmann::json& data, C_Shower
 C_Towel& BuildTowel(engine::Scene& scene, const nlohmann::json& data, engine::Transform* parent = nullptr);
 
 // All four, the pool first.
-S_WashingBuild BuildWashing(engine::Scene& scene, const nlohmann::json& data, engine::Transform* parent = nullptr);
+S_WashingBuild BuildWashing(engine::Scene& scene, const nlohmann::json& data,
+                            engine::Transform* parent = nullptr);

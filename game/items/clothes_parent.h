@@ -1,4 +1,5 @@
-// C_ClothersParent: An object that rides on the figure of the client in use: f_SetUsed moves it under her anchor.
+// C_ClothersParent: An object that rides on the figure of the client in use: f_SetUsed moves it under her
+// anchor.
 #pragma once
 #include <vector>
 

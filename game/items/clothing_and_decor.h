@@ -36,7 +36,9 @@ class A_ClothingAndDecor : public engine::Component {
   virtual void f_InitGame(int /*_idCharacter*/, const S_ClothingAndDress& /*_info*/) {}
   virtual void f_AddItems(int /*_id*/) {}
   virtual S_ClothingAndDress f_AddItems(const S_ClothingAndDress& /*_info*/) { return {}; }
-  virtual S_ClothingAndDress f_AddItemsEarring(const S_ClothingAndDress& /*_info*/, int /*_side*/) { return {}; }
+  virtual S_ClothingAndDress f_AddItemsEarring(const S_ClothingAndDress& /*_info*/, int /*_side*/) {
+    return {};
+  }
   virtual void f_ChangeItems(C_ItemsMuve& /*_items*/) {}
   virtual void f_RemuveItems(C_ItemsMuve& /*_items*/) {}
   virtual void f_OnOffCollider(bool /*_activ*/) {}

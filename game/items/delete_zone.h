@@ -23,7 +23,7 @@ class C_DeleteZone : public engine::Component {
   engine::Ref<engine::GameObject> mg_hideWhileShown;   // the station tabs under the bin
   static constexpr float kLidOpen = 55;                // degrees, the lid wide open
   static constexpr float kNear = 0.9f, kOver = 0.25f;  // the lid starts to open / is open at this distance
-  float m_yLandscape = -0.42f, m_yPortrait = 0;  // scene y of the zone on a screen of each shape
+  float m_yLandscape = -0.42f, m_yPortrait = 0;        // scene y of the zone on a screen of each shape
 
   ~C_DeleteZone() override;
 

@@ -12,7 +12,7 @@
 
 class C_HatFit : public engine::Component {
  public:
-  static constexpr float kBand = 0.3f;  // half the width, in head units, over which a hat's crown rests
+  static constexpr float kBand = 0.3f;   // half the width, in head units, over which a hat's crown rests
   static constexpr float kSink = 0.08f;  // how far a hat settles into standing strands
   static constexpr int kRaster = 48;     // the height of the strand pictures it looks at, in pixels
   static constexpr int kColumns = 5;     // and how many columns of them

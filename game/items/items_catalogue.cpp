@@ -24,8 +24,9 @@ S_ClothingAndDress ReadItem(JsonReader& r, const json& item, int id) {
   out.m_usedId = id;
   out.m_rotate = 0;
   out.m_scale = 1;
-  const json sprites = item.is_object() && item.contains("sprites") && item["sprites"].is_array() ? item["sprites"]
-                                                                                                  : json(nullptr);
+  const json sprites = item.is_object() && item.contains("sprites") && item["sprites"].is_array()
+                           ? item["sprites"]
+                           : json(nullptr);
   if (sprites.is_null()) {
     r.Fault("an item with a list of sprites", "an item without pictures");
     return out;

@@ -15,7 +15,9 @@ constexpr int kStickers = 6;
 
 // A start client wears an item of category `category` (0 to 3) when the draw `b` (0 to 3) allows it:
 // glasses on 0 only, hats, earrings and jewellery on 2 or 3.
-bool StartWears(int category, int b) { return category == 0 ? b == 0 : b >= 2; }
+bool StartWears(int category, int b) {
+  return category == 0 ? b == 0 : b >= 2;
+}
 }  // namespace
 
 C_ItemsController::~C_ItemsController() {
@@ -63,8 +65,10 @@ S_ItemLists C_ItemsController::f_GetItemsStart(int _idCharacter) const {
     for (size_t j = 0; j < categories.size() && j < kStickers; ++j)
       for (const engine::Ref<A_ClothingAndDecor>& owner : categories[j].c_items) {
         if (!owner) continue;
-        const bool none = owner->m_usedId < 0 || static_cast<size_t>(owner->m_usedId) >= owner->l_itemsInfo.size();
-        lists[j].l_info.push_back(none ? f_GetEmpty() : owner->l_itemsInfo[static_cast<size_t>(owner->m_usedId)]);
+        const bool none =
+            owner->m_usedId < 0 || static_cast<size_t>(owner->m_usedId) >= owner->l_itemsInfo.size();
+        lists[j].l_info.push_back(none ? f_GetEmpty()
+                                       : owner->l_itemsInfo[static_cast<size_t>(owner->m_usedId)]);
       }
   }
   lists[kStickers].l_info = {f_GetEmpty()};
@@ -141,9 +145,12 @@ S_ClothingAndDress C_ItemsController::f_SetSticer(int _idItems, int _category) {
   return owner->f_AddItems(sticker);
 }
 
-std::string C_ItemsController::f_StickerPath(int _id) { return "Sprite/Stickers/sticker_" + std::to_string(_id); }
+std::string C_ItemsController::f_StickerPath(int _id) {
+  return "Sprite/Stickers/sticker_" + std::to_string(_id);
+}
 
-void C_ItemsController::f_SetNewDecorInfo(std::span<const S_ClothingAndDress> _info, A_ClothingAndDecor& _owner) {
+void C_ItemsController::f_SetNewDecorInfo(std::span<const S_ClothingAndDress> _info,
+                                          A_ClothingAndDecor& _owner) {
   if (C_CharcaterController* roster = C_CharcaterController::mc_this.get())
     roster->f_SetNewDecorInfo(_info, f_GetIndexDecor(_owner));
 }
@@ -151,7 +158,8 @@ void C_ItemsController::f_SetNewDecorInfo(std::span<const S_ClothingAndDress> _i
 int C_ItemsController::f_GetIndexDecor(const A_ClothingAndDecor& _owner) const {
   const std::vector<S_ItemsInfo>& categories = s_usedItems.c_itemsInfo;
   for (size_t i = 0; i < categories.size(); ++i)
-    if (!categories[i].c_items.empty() && categories[i].c_items[0].get() == &_owner) return static_cast<int>(i);
+    if (!categories[i].c_items.empty() && categories[i].c_items[0].get() == &_owner)
+      return static_cast<int>(i);
   return -1;
 }
 
@@ -186,11 +194,13 @@ A_ClothingAndDecor* C_ItemsController::FirstUsed(int _category, const char* _cal
                                       !categories[static_cast<size_t>(_category)].c_items.empty()
                                   ? categories[static_cast<size_t>(_category)].c_items[0].get()
                                   : nullptr;
-  if (!owner) engine::LogWarning("C_ItemsController::", _caller, ": no salon holder for category ", _category);
+  if (!owner)
+    engine::LogWarning("C_ItemsController::", _caller, ": no salon holder for category ", _category);
   return owner;
 }
 
-const S_ClothingAndDress* C_ItemsController::Catalogue(int _idItems, int _category, const char* _caller) const {
+const S_ClothingAndDress* C_ItemsController::Catalogue(int _idItems, int _category,
+                                                       const char* _caller) const {
   const A_ClothingAndDecor* first = nullptr;
   if (!s_items.empty() && _category >= 0 && static_cast<size_t>(_category) < s_items[0].c_itemsInfo.size() &&
       !s_items[0].c_itemsInfo[static_cast<size_t>(_category)].c_items.empty())

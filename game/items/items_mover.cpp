@@ -8,9 +8,9 @@
 #include "game/characters/character.h"
 #include "game/characters/character_controller.h"
 #include "game/instruments/instrument_controller.h"
+#include "game/instruments/salon_links.h"
 #include "game/items/clothing_and_decor.h"
 #include "game/items/delete_zone.h"
-#include "game/instruments/salon_links.h"
 #include "game/items/items_controller.h"
 #include "game/scene/bg_mover.h"
 
@@ -69,7 +69,9 @@ void C_ItemsMuve::f_ChangeItemsInfo() {
 }
 
 namespace {
-C_ItemsController* Items() { return C_ItemsController::mc_this.get(); }
+C_ItemsController* Items() {
+  return C_ItemsController::mc_this.get();
+}
 void ZoneState(int state) {
   if (C_DeleteZone::_get) C_DeleteZone::_get->f_SetWork(state);
 }
@@ -103,7 +105,8 @@ void C_ItemsMuve::f_Drag(engine::Vec2 _pos) {
   const bool over = f_Ray(C_DeleteZone::kTag);
   f_SetColor(!over);
   ZoneState(over ? 2 : 1);
-  if (C_DeleteZone* zone = C_DeleteZone::_get) zone->f_Near({_pos.x + m_offsetDrag.x, _pos.y + m_offsetDrag.y});
+  if (C_DeleteZone* zone = C_DeleteZone::_get)
+    zone->f_Near({_pos.x + m_offsetDrag.x, _pos.y + m_offsetDrag.y});
 }
 
 void C_ItemsMuve::f_Up(engine::Vec2 /*_pos*/) {
@@ -119,7 +122,8 @@ void C_ItemsMuve::f_Up(engine::Vec2 /*_pos*/) {
     const auto glide = KeepInView();
     if (owner) owner->f_ChangeItems(*this);
     // The record holds the kept place; the picture glides there from where the finger let go.
-    if (glide && gameObject().activeInHierarchy()) StartRoutine("IEBackInView", IEBackInView((*glide)[0], (*glide)[1]));
+    if (glide && gameObject().activeInHierarchy())
+      StartRoutine("IEBackInView", IEBackInView((*glide)[0], (*glide)[1]));
     if (items) items->f_ActivItemsCollider(true, false);
     ZoneState(0);
     engine::Vec3 p = transform().localPosition();
@@ -140,7 +144,8 @@ void C_ItemsMuve::f_Up(engine::Vec2 /*_pos*/) {
 }
 
 std::optional<std::array<engine::Vec2, 2>> C_ItemsMuve::KeepInView() {
-  const std::optional<engine::RectF> room = SalonLinks().f_pieceRoom ? SalonLinks().f_pieceRoom() : std::nullopt;
+  const std::optional<engine::RectF> room =
+      SalonLinks().f_pieceRoom ? SalonLinks().f_pieceRoom() : std::nullopt;
   if (!room || room->width < 2 * kInView || room->height < 2 * kInView) return std::nullopt;
   const engine::Vec3 p = transform().position();
   const engine::Vec2 to{std::clamp(p.x, room->x + kInView, room->xMax() - kInView),

@@ -1,6 +1,6 @@
-// C_ItemsMuve: A placed piece of a movable item (glasses, hat, earring, jewellery, sticker): it knows its owner, which
-// holds its record, and carries the box collider the touch controller finds it by. Its owner makes it
-// (f_AddClassMuve) and rewrites its record when it changes (f_ChangeItemsInfo).
+// C_ItemsMuve: A placed piece of a movable item (glasses, hat, earring, jewellery, sticker): it knows its
+// owner, which holds its record, and carries the box collider the touch controller finds it by. Its owner
+// makes it (f_AddClassMuve) and rewrites its record when it changes (f_ChangeItemsInfo).
 //
 //   auto& piece = child.AddComponent<C_ItemsMuve>();
 //   piece.f_InitItems(owner, /*glass*/ true);   // collider on, sprite opaque, a new pair of glasses in front
@@ -42,7 +42,7 @@ class C_ItemsMuve : public C_Touch {
 
   A_ClothingAndDecor* owner() const { return a_usedClother.get(); }
   int layer() const { return m_idLayer; }
-  static constexpr float kDragDepth = -5;   // scene depth of a held piece: in front of everything
+  static constexpr float kDragDepth = -5;  // scene depth of a held piece: in front of everything
   // Pieces are drawn under every control of the salon (its buttons, tabs, strips, frames and the side
   // panel), so their touch boxes stand behind all of those: a piece hangs at depth -5 (back) to -7
   // (front) on her head, the controls at 0 and nearer; its box sits this far behind the piece.
@@ -58,7 +58,7 @@ class C_ItemsMuve : public C_Touch {
   float m_zClik = 0;  // local depth at the press, restored at the release
   std::array<int, 2> m_layer{-2, 0};
   int m_idLayer = 0;
-  engine::Vec2 m_offsetDrag{0, 0};  // piece minus finger at the press
+  engine::Vec2 m_offsetDrag{0, 0};       // piece minus finger at the press
   int m_baseOrder = 0;                   // the holder's sorting order; the front layer draws one above
   int m_heldLayer = 0, m_heldOrder = 0;  // where the sprite drew before it was picked up
 

@@ -41,7 +41,8 @@ GameObject& Child(engine::Scene& scene, const std::string& name, Transform& pare
 }
 
 // A sprite from `path` drawn `height` tall (its width follows the picture).
-engine::SpriteRenderer& Draw(GameObject& go, const std::string& path, float height, const Look& look, int above) {
+engine::SpriteRenderer& Draw(GameObject& go, const std::string& path, float height, const Look& look,
+                             int above) {
   auto& sr = go.AddComponent<engine::SpriteRenderer>(engine::Resources::LoadSprite(path));
   sr.SetSortingLayer(look.layer);
   sr.SetSortingOrder(look.order + above);
@@ -58,7 +59,8 @@ engine::AnimationCurve Curve(const json& obj, const char* key, const engine::Ani
   std::vector<engine::Keyframe> out;
   for (const json& k : keys) {
     if (!k.is_array() || k.size() < 2 || !k[0].is_number() || !k[1].is_number()) {
-      engine::LogWarning("items_panel.json: '", key, "' has a key that is not [time, value]; built-in curve used");
+      engine::LogWarning("items_panel.json: '", key,
+                         "' has a key that is not [time, value]; built-in curve used");
       return fallback;
     }
     out.push_back({k[0].get<float>(), k[1].get<float>(), engine::Interpolation::Linear});
@@ -172,7 +174,8 @@ void Wire(C_ItemsScaler& panel, C_DeleteZone& zone, C_ItemsController* items) {
 }  // namespace
 
 C_ItemsScaler* BuildItemsPanelScene(engine::Scene& scene, C_GameMananger& manager) {
-  return BuildItemsPanelScene(scene, manager, ReadSceneData("items_panel.json", "the built-in layout is used"));
+  return BuildItemsPanelScene(scene, manager,
+                              ReadSceneData("items_panel.json", "the built-in layout is used"));
 }
 
 C_ItemsScaler* BuildItemsPanelScene(engine::Scene& scene, C_GameMananger& manager, const json& data) {
@@ -190,29 +193,32 @@ C_ItemsScaler* BuildItemsPanelScene(engine::Scene& scene, C_GameMananger& manage
   panel.m_landscape = PanelLayout(layouts, "landscape");
   panel.m_portrait = PanelLayout(layouts, "portrait");
   const json& sd = kIn.Section(data, "scale");
-  Transform& scaleTrack = Track(scene, "ScaleTrack", root.transform(), kIn.Section(sd, "track"), look, panel, 0,
-                                {1.6f, kIn.Number(sd, "y", 0.15f)}, 0);
-  auto& scale = Knob<C_ItemsScallerButtonScale>(scene, "Scale", scaleTrack, kIn.Section(sd, "button"), look, panel, 0);
+  Transform& scaleTrack = Track(scene, "ScaleTrack", root.transform(), kIn.Section(sd, "track"), look, panel,
+                                0, {1.6f, kIn.Number(sd, "y", 0.15f)}, 0);
+  auto& scale =
+      Knob<C_ItemsScallerButtonScale>(scene, "Scale", scaleTrack, kIn.Section(sd, "button"), look, panel, 0);
   scale.ac_value = Curve(sd, "value", engine::AnimationCurve::Line(-0.35f, 0.6f, 0.35f, 1.6f));
   scale.ac_pos = Curve(sd, "pos", engine::AnimationCurve::Line(0.6f, -0.35f, 1.6f, 0.35f));
   // The front/back knob sits on its own spot beside the scale track; it keeps its place when shown.
   Transform& layerSpot = Child(scene, "LayerSpot", scaleTrack, {0, 0, 0}).transform();
   panel.mg_layerSpot = &layerSpot.gameObject();
-  auto& layer = Knob<C_ItemsScallerButtonLayer>(scene, "Layer", layerSpot, kIn.Section(data, "layer"), look, panel, 0);
+  auto& layer =
+      Knob<C_ItemsScallerButtonLayer>(scene, "Layer", layerSpot, kIn.Section(data, "layer"), look, panel, 0);
 
   // The turn track lies across the screen: turned a quarter clockwise, its local y runs along scene x.
   const json& rd = kIn.Section(data, "rotate");
   const float turn = kIn.Number(rd, "turn", -90);
-  Transform& rotateTrack = Track(scene, "RotateTrack", root.transform(), kIn.Section(rd, "track"), look, panel, 1,
-                                 {0, 0.84f}, turn);
-  auto& rotate =
-      Knob<C_ItemsScallerButtonRotate>(scene, "Rotate", rotateTrack, kIn.Section(rd, "button"), look, panel, -turn);
+  Transform& rotateTrack = Track(scene, "RotateTrack", root.transform(), kIn.Section(rd, "track"), look,
+                                 panel, 1, {0, 0.84f}, turn);
+  auto& rotate = Knob<C_ItemsScallerButtonRotate>(scene, "Rotate", rotateTrack, kIn.Section(rd, "button"),
+                                                  look, panel, -turn);
   rotate.ac_value = Curve(rd, "value", engine::AnimationCurve::Line(-0.35f, 45, 0.35f, -45));
   rotate.ac_pos = Curve(rd, "pos", engine::AnimationCurve::Line(-45, 0.35f, 45, -0.35f));
 
   panel.c_button = {&scale, &rotate, &layer};
   C_DeleteZone& zone = BuildZone(scene, salon->transform(), kIn.Section(data, "delete_zone"));
-  if (GameObject* tabs = scene.Find(salon->gameObject().name() + "/Salon/Tabs")) zone.mg_hideWhileShown = tabs;
+  if (GameObject* tabs = scene.Find(salon->gameObject().name() + "/Salon/Tabs"))
+    zone.mg_hideWhileShown = tabs;
   zone.m_yLandscape = kIn.Number(kIn.Section(layouts, "landscape"), "zone_y", zone.m_yLandscape);
   zone.m_yPortrait = kIn.Number(kIn.Section(layouts, "portrait"), "zone_y", zone.m_yPortrait);
   Wire(panel, zone, manager.c_itemsController);

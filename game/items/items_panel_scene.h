@@ -14,4 +14,5 @@ class C_GameMananger;
 class C_ItemsScaler;
 
 C_ItemsScaler* BuildItemsPanelScene(engine::Scene& scene, C_GameMananger& manager);
-C_ItemsScaler* BuildItemsPanelScene(engine::Scene& scene, C_GameMananger& manager, const nlohmann::json& data);
+C_ItemsScaler* BuildItemsPanelScene(engine::Scene& scene, C_GameMananger& manager,
+                                    const nlohmann::json& data);

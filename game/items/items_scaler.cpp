@@ -121,7 +121,8 @@ void C_ItemsScaler::PlaceForScreen() {
     const engine::Vec3 p = track.position();
     track.SetPosition({p.x, layout.rotateY, p.z});
   }
-  if (engine::GameObject* spot = mg_layerSpot.get()) spot->transform().SetLocalPosition({layout.layerAt.x, layout.layerAt.y, 0});
+  if (engine::GameObject* spot = mg_layerSpot.get())
+    spot->transform().SetLocalPosition({layout.layerAt.x, layout.layerAt.y, 0});
 }
 
 void C_ItemsScaler::SetLineAlpha(float _alpha) {

@@ -22,12 +22,12 @@ class C_ItemsScalerButton;
 class C_ItemsScaler : public engine::Component {
  public:
   static inline engine::Service<C_ItemsScaler> mc_this{"C_ItemsScaler"};
-  static constexpr float kTimeout = 5.0f;     // seconds without a slide or a switch before it hides
-  static constexpr float kShowSpeed = 4.0f;   // track fade-in per second
-  static constexpr float kHideSpeed = 6.0f;   // track fade-out per second
+  static constexpr float kTimeout = 5.0f;    // seconds without a slide or a switch before it hides
+  static constexpr float kShowSpeed = 4.0f;  // track fade-in per second
+  static constexpr float kHideSpeed = 6.0f;  // track fade-out per second
   enum Work { kScale = 0, kRotate = 1, kLayer = 2 };
 
-  std::array<engine::Ref<C_ItemsScalerButton>, 3> c_button;  // scale, turn, front/back
+  std::array<engine::Ref<C_ItemsScalerButton>, 3> c_button;    // scale, turn, front/back
   std::array<engine::Ref<engine::SpriteRenderer>, 2> ms_line;  // the two slider tracks
   // The panel's own colliders (its tracks): a press on one that misses the knobs puts the panel away.
   std::array<engine::Ref<engine::BoxCollider3D>, 2> mc_lines;
@@ -35,9 +35,9 @@ class C_ItemsScaler : public engine::Component {
 
   // Where the panel sits on a screen of each shape (scene data).
   struct S_Layout {
-    float edgeInset = 0.1f;             // the scale track's distance from the right screen edge
-    float rotateY = 0.84f;              // scene y of the turn track
-    engine::Vec2 layerAt{0, -0.64f};    // the front/back knob's spot, from the scale track
+    float edgeInset = 0.1f;           // the scale track's distance from the right screen edge
+    float rotateY = 0.84f;            // scene y of the turn track
+    engine::Vec2 layerAt{0, -0.64f};  // the front/back knob's spot, from the scale track
   };
   S_Layout m_landscape, m_portrait;
   engine::Ref<engine::GameObject> mg_layerSpot;

@@ -13,7 +13,9 @@ void C_ItemsScalerButton::f_Activ(float _value) {
   StartShow(true);
 }
 
-void C_ItemsScalerButton::f_Place(float _value) { transform().SetLocalPosition({0, ac_pos.Evaluate(_value), kDepth}); }
+void C_ItemsScalerButton::f_Place(float _value) {
+  transform().SetLocalPosition({0, ac_pos.Evaluate(_value), kDepth});
+}
 
 void C_ItemsScalerButton::StartShow(bool _activ) {
   if (_activ) {
@@ -28,7 +30,9 @@ void C_ItemsScalerButton::f_Diactiv() {
   if (gameObject().activeSelf()) StartShow(false);
 }
 
-void C_ItemsScalerButton::f_Down(engine::Vec2 /*_pos*/) { transform().SetLocalScale({1.1f, 1.1f, 1}); }
+void C_ItemsScalerButton::f_Down(engine::Vec2 /*_pos*/) {
+  transform().SetLocalScale({1.1f, 1.1f, 1});
+}
 
 void C_ItemsScalerButton::f_Up(engine::Vec2 /*_pos*/) {
   transform().SetLocalScale({1, 1, 1});
@@ -105,7 +109,9 @@ void C_ItemsScallerButtonLayer::f_Down(engine::Vec2 _pos) {
 
 void C_ItemsScallerButtonLayer::f_Drag(engine::Vec2 /*_pos*/) {}
 
-void C_ItemsScallerButtonLayer::f_Up(engine::Vec2 /*_pos*/) { transform().SetLocalScale({1, 1, 1}); }
+void C_ItemsScallerButtonLayer::f_Up(engine::Vec2 /*_pos*/) {
+  transform().SetLocalScale({1, 1, 1});
+}
 
 void C_ItemsScallerButtonLayer::f_Work() {
   if (C_ItemsScaler* panel = c_scaller.get()) panel->f_Work(0, C_ItemsScaler::kLayer);

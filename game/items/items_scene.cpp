@@ -51,7 +51,8 @@ C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager
   return BuildItemsScene(scene, manager, LoadItemsCatalogue());
 }
 
-C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager, const S_ItemsCatalogue& catalogue) {
+C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager,
+                                   const S_ItemsCatalogue& catalogue) {
   C_CharcaterController* roster = manager.c_characterController;
   auto* start = manager.a_levels.empty() ? nullptr : dynamic_cast<C_MG_Start*>(manager.a_levels[0]);
   if (!roster || !start) {
@@ -67,9 +68,9 @@ C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager
   for (int id = 0; id < clients; ++id) {
     S_ItemsGroupGeneral group;
     group.ms_name = "client_" + std::to_string(id);
-    A_CharacterAnimation* figure =
-        static_cast<size_t>(id) < start->a_characterAnim.size() ? start->a_characterAnim[static_cast<size_t>(id)].get()
-                                                                 : nullptr;
+    A_CharacterAnimation* figure = static_cast<size_t>(id) < start->a_characterAnim.size()
+                                       ? start->a_characterAnim[static_cast<size_t>(id)].get()
+                                       : nullptr;
     for (size_t c = 0; c < catalogue.categories.size() && c < kStickers; ++c) {
       const S_ItemsCategoryData& cat = catalogue.categories[c];
       S_ItemsInfo info;
@@ -78,7 +79,8 @@ C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager
         GameObject* anchor = Anchor(scene, figure->gameObject(), cat.parent, cat.atStand + cat.Offset(id),
                                     "Items_" + cat.name);
         for (size_t h = 0; h < cat.holders.size(); ++h) {
-          GameObject& go = scene.CreateObject("Start_" + cat.name + "_" + std::to_string(h), &anchor->transform());
+          GameObject& go =
+              scene.CreateObject("Start_" + cat.name + "_" + std::to_string(h), &anchor->transform());
           auto& owner = go.AddComponent<C_SingleItemsStart>();
           owner.l_itemsInfo = cat.holders[h].stand;
           owner.m_maxIdStart = std::min<int>(cat.maxStart, static_cast<int>(owner.l_itemsInfo.size()));
@@ -103,8 +105,8 @@ C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager
     std::vector<engine::Ref<GameObject>> anchors;
     for (int id = 0; id < clients; ++id) {
       C_Character* figure = roster->c_character[static_cast<size_t>(id)].get();
-      GameObject* anchor = figure ? Anchor(scene, figure->gameObject(), cat.parent, cat.atSalon + cat.Offset(id),
-                                           "Items_" + cat.name)
+      GameObject* anchor = figure ? Anchor(scene, figure->gameObject(), cat.parent,
+                                           cat.atSalon + cat.Offset(id), "Items_" + cat.name)
                                   : nullptr;
       // A hat rests on her strands where they stand above the hair on her head.
       if (anchor && c == kHats) {
@@ -122,7 +124,8 @@ C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager
       GameObject& go = scene.CreateObject("Worn_" + cat.name + "_" + std::to_string(h),
                                           parent ? &parent->transform() : &root.transform());
       const bool fixed = c == kDress || c == kPants;
-      C_SingleItemsGame& owner = fixed ? go.AddComponent<C_SingleItemsGameDress>() : go.AddComponent<C_SingleItemsGame>();
+      C_SingleItemsGame& owner =
+          fixed ? go.AddComponent<C_SingleItemsGameDress>() : go.AddComponent<C_SingleItemsGame>();
       owner.mt_parent = anchors;
       owner.m_sortingOrder = cat.order + static_cast<int>(h);
       owner.m_mask = cat.mask;
@@ -140,7 +143,8 @@ C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager
   }
   for (int id = 0; id < clients; ++id)
     if (C_Character* figure = roster->c_character[static_cast<size_t>(id)].get())
-      for (const S_ItemsOverlayData& o : catalogue.overlays) Overlay(scene, figure->gameObject(), o, true, id);
+      for (const S_ItemsOverlayData& o : catalogue.overlays)
+        Overlay(scene, figure->gameObject(), o, true, id);
 
   S_SalonLinks& links = SalonLinks();
   links.f_activItemsCollider = [](bool on) {

@@ -13,5 +13,6 @@
 class C_GameMananger;
 class C_ItemsController;
 
-C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager, const S_ItemsCatalogue& catalogue);
+C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager,
+                                   const S_ItemsCatalogue& catalogue);
 C_ItemsController* BuildItemsScene(engine::Scene& scene, C_GameMananger& manager);

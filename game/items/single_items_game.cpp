@@ -101,7 +101,8 @@ S_ClothingAndDress C_SingleItemsGame::f_AddItems(const S_ClothingAndDress& _info
 
 S_ClothingAndDress C_SingleItemsGame::f_AddItemsEarring(const S_ClothingAndDress& _info, int _side) {
   if (_side < 0 || static_cast<size_t>(_side) >= _info.l_path.size()) {
-    engine::LogWarning("item holder ", gameObject().name(), ": item ", _info.m_usedId, " has no side ", _side);
+    engine::LogWarning("item holder ", gameObject().name(), ": item ", _info.m_usedId, " has no side ",
+                       _side);
     return l_itemsInfo.empty() ? S_ClothingAndDress{} : l_itemsInfo.back();
   }
   if (Full()) return l_itemsInfo.back();

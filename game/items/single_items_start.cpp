@@ -26,6 +26,7 @@ void C_SingleItemsStart::f_SetUsedStart(int _id) {
 }
 
 S_ClothingAndDress C_SingleItemsStart::f_GetInfo() {
-  if (m_usedId < 0 || static_cast<size_t>(m_usedId) >= l_itemsInfo.size()) return C_ItemsController::f_GetEmpty();
+  if (m_usedId < 0 || static_cast<size_t>(m_usedId) >= l_itemsInfo.size())
+    return C_ItemsController::f_GetEmpty();
   return l_itemsInfo[static_cast<size_t>(m_usedId)];
 }

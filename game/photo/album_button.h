@@ -1,4 +1,5 @@
-// C_ButtonAlbom: The album's three action buttons: 0 changes the frame style, 1 shares the photo, 2 deletes it.
+// C_ButtonAlbom: The album's three action buttons: 0 changes the frame style, 1 shares the photo, 2 deletes
+// it.
 #pragma once
 #include "engine/core/routine.h"
 #include "game/shell/touch.h"

@@ -12,7 +12,9 @@ void C_FrameAlbom::Awake() {
   if (!mt_trans) mt_trans = &transform();
 }
 
-void C_FrameAlbom::f_Init() { gameObject().SetActive(false); }
+void C_FrameAlbom::f_Init() {
+  gameObject().SetActive(false);
+}
 
 void C_FrameAlbom::f_Activ(engine::SpritePtr _picture, engine::SpritePtr _frame, int _slot) {
   m_indexImage = _slot;
@@ -50,4 +52,6 @@ void C_FrameAlbom::f_ChangeFrame(engine::SpritePtr _frame) {
   if (ms_farme) ms_farme->SetSprite(std::move(_frame));
 }
 
-const engine::SpritePtr& C_FrameAlbom::f_Picture() const { return ms_iconSprite ? ms_iconSprite->sprite() : kNone; }
+const engine::SpritePtr& C_FrameAlbom::f_Picture() const {
+  return ms_iconSprite ? ms_iconSprite->sprite() : kNone;
+}

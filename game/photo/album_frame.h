@@ -1,5 +1,5 @@
-// C_FrameAlbom: One thumbnail of the album strip: a photo with its frame style, drawn small. A tap shows it large;
-// the selected thumbnail stands a little raised.
+// C_FrameAlbom: One thumbnail of the album strip: a photo with its frame style, drawn small. A tap shows it
+// large; the selected thumbnail stands a little raised.
 #pragma once
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"

@@ -1,5 +1,5 @@
-// C_ScrollFilterAlbom: Lays out the album's thumbnail strip: one row, the thumbnails drawn at m_offsetAlbom of their
-// collider size; the strip scrolls only as far as keeps the last four thumbnails in view.
+// C_ScrollFilterAlbom: Lays out the album's thumbnail strip: one row, the thumbnails drawn at m_offsetAlbom
+// of their collider size; the strip scrolls only as far as keeps the last four thumbnails in view.
 #pragma once
 #include "game/pickers/scroll_size_filter.h"
 

@@ -13,11 +13,15 @@ engine::DataFolder* Files() {
   return s ? &s->files() : nullptr;
 }
 
-bool ValidSlot(int slot) { return slot >= 0 && slot < AlbumStore::kSlots; }
+bool ValidSlot(int slot) {
+  return slot >= 0 && slot < AlbumStore::kSlots;
+}
 
 }  // namespace
 
-std::string AlbumStore::f_Name(int _slot) { return "Image_" + std::to_string(_slot); }
+std::string AlbumStore::f_Name(int _slot) {
+  return "Image_" + std::to_string(_slot);
+}
 
 std::string AlbumStore::f_Path(int _slot) {
   engine::DataFolder* files = Files();
@@ -46,7 +50,8 @@ int AlbumStore::f_Save(std::span<const uint8_t> _png) {
   auto usable = [&](int slot) { return files->Exists(f_Name(slot)) || !files->Taken(f_Name(slot)); };
   int slot = 0;
   while (slot < kSlots && (f_Exists(slot) || !usable(slot))) {
-    if (!usable(slot)) engine::LogWarning("album: ", f_Name(slot), " is not a file; the photo goes to the next slot");
+    if (!usable(slot))
+      engine::LogWarning("album: ", f_Name(slot), " is not a file; the photo goes to the next slot");
     ++slot;
   }
   if (slot == kSlots) {
@@ -54,7 +59,8 @@ int AlbumStore::f_Save(std::span<const uint8_t> _png) {
     while (slot < kSlots && !usable(slot)) ++slot;
   }
   if (slot == kSlots || !files->WriteFile(f_Name(slot), _png)) {
-    engine::LogError("album: the photo was not kept: ", slot == kSlots ? "no slot can hold it" : "writing failed");
+    engine::LogError("album: the photo was not kept: ",
+                     slot == kSlots ? "no slot can hold it" : "writing failed");
     return -1;
   }
   return slot;
@@ -66,10 +72,11 @@ std::optional<engine::Image> AlbumStore::f_Decode(int _slot) {
   std::optional<std::string> bytes = files->ReadFile(f_Name(_slot), kMaxPhotoFileBytes);
   if (!bytes || bytes->empty()) return std::nullopt;
   std::optional<engine::Image> image = engine::DecodePng(
-      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), kMaxPhotoWidth,
-      kMaxPhotoHeight);
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()),
+      kMaxPhotoWidth, kMaxPhotoHeight);
   if (!image || image->empty()) {
-    engine::LogWarning("album: ", f_Name(_slot), " is not a picture the album shows; it is skipped and left in place");
+    engine::LogWarning("album: ", f_Name(_slot),
+                       " is not a picture the album shows; it is skipped and left in place");
     return std::nullopt;
   }
   return image;
@@ -102,6 +109,10 @@ void AlbumStore::f_Delete(int _slot) {
   }
 }
 
-int AlbumStore::f_Style(int _slot) { return C_PlayerPrefs::f_GetIndexImageFrame(_slot); }
+int AlbumStore::f_Style(int _slot) {
+  return C_PlayerPrefs::f_GetIndexImageFrame(_slot);
+}
 
-void AlbumStore::f_SetStyle(int _slot, int _style) { C_PlayerPrefs::f_SetIndexImageFrame(_slot, _style); }
+void AlbumStore::f_SetStyle(int _slot, int _style) {
+  C_PlayerPrefs::f_SetIndexImageFrame(_slot, _style);
+}

@@ -12,21 +12,21 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "game/instruments/salon_links.h"
-#include "game/photo/album_store.h"
 #include "game/photo/album_button.h"
-#include "game/photo/button_photo.h"
-#include "game/photo/album_frame.h"
 #include "game/photo/album_centre_frame.h"
+#include "game/photo/album_frame.h"
+#include "game/photo/album_scroll_filter.h"
+#include "game/photo/album_store.h"
+#include "game/photo/button_photo.h"
 #include "game/photo/items_photo.h"
 #include "game/photo/photo.h"
 #include "game/photo/photo_panel.h"
-#include "game/photo/album_scroll_filter.h"
 #include "game/pickers/scroll.h"
 #include "game/pickers/scroll_axis_mover.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/particle_data.h"
-#include "game/shell/screen_shape.h"
 #include "game/shell/scene_data.h"
+#include "game/shell/screen_shape.h"
 #include "game/shell/stage_album.h"
 #include "game/shell/stage_game.h"
 
@@ -40,13 +40,21 @@ namespace {
 
 engine::JsonReader kIn("photo_scene.json");
 
-const json& Section(const json& obj, const char* key) { return kIn.Section(obj, key); }
-json List(const json& obj, const char* key) { return kIn.List(obj, key); }
-float Number(const json& obj, const char* key, float fallback) { return kIn.Number(obj, key, fallback); }
+const json& Section(const json& obj, const char* key) {
+  return kIn.Section(obj, key);
+}
+json List(const json& obj, const char* key) {
+  return kIn.List(obj, key);
+}
+float Number(const json& obj, const char* key, float fallback) {
+  return kIn.Number(obj, key, fallback);
+}
 std::string Text(const json& obj, const char* key, const std::string& fallback) {
   return kIn.Text(obj, key, fallback);
 }
-Vec2 Pair(const json& obj, const char* key, Vec2 fallback) { return kIn.Pair(obj, key, fallback); }
+Vec2 Pair(const json& obj, const char* key, Vec2 fallback) {
+  return kIn.Pair(obj, key, fallback);
+}
 
 GameObject& Child(engine::Scene& scene, const std::string& name, Transform* parent, Vec3 at = {0, 0, 0}) {
   GameObject& go = scene.CreateObject(name, parent);
@@ -67,10 +75,11 @@ engine::SpriteRenderer& Draw(GameObject& go, const std::string& path, const char
 
 // A plain white square stretched to `size`, for the shade, the flash and the capture backdrop.
 engine::SpriteRenderer& Cover(GameObject& go, Vec2 size, engine::Color colour, const char* layer, int order) {
-  auto& sr = Draw(go,
-                  engine::Sprite::Create(engine::Texture::FromImage(engine::Image(4, 4, {255, 255, 255, 255})),
-                                         std::nullopt, {0.5f, 0.5f}, 4),
-                  layer, order);
+  auto& sr =
+      Draw(go,
+           engine::Sprite::Create(engine::Texture::FromImage(engine::Image(4, 4, {255, 255, 255, 255})),
+                                  std::nullopt, {0.5f, 0.5f}, 4),
+           layer, order);
   sr.SetDrawMode(engine::SpriteDrawMode::Sliced);
   sr.SetSize(size);
   sr.SetColor(colour);
@@ -185,7 +194,8 @@ C_Photo& BuildPhoto(engine::Scene& scene, C_MG_Game& salon, const json& data, en
 
   // The chosen background stretched over the whole photo area while the photo is taken.
   GameObject& fon = Child(scene, "CaptureBackdrop", &area.transform());
-  photo.ms_bgFon = &Draw(fon, engine::SpritePtr(), "Background", static_cast<int>(Number(ph, "backdrop_order", 11)));
+  photo.ms_bgFon =
+      &Draw(fon, engine::SpritePtr(), "Background", static_cast<int>(Number(ph, "backdrop_order", 11)));
   photo.ms_bgFon->SetDrawMode(engine::SpriteDrawMode::Sliced);
   photo.ms_bgFon->SetSize(areaSize);
   photo.mg_bgFon = &fon;
@@ -220,9 +230,9 @@ C_Photo& BuildPhoto(engine::Scene& scene, C_MG_Game& salon, const json& data, en
   const float size = Number(ph, "button_size", 0.3f);
   for (size_t i = 0; i < buttons.size() && i < photo.c_button.size(); ++i) {
     const json& b = buttons[i];
-    auto& button = TouchButton<C_ButtonPhoto>(scene, Text(b, "name", engine::Cat("PhotoButton_", i)),
-                                              &root.transform(), {0, 0, -6},
-                                              Text(b, "sprite", "Sprite/Photo/keep"), size, 210);
+    auto& button =
+        TouchButton<C_ButtonPhoto>(scene, Text(b, "name", engine::Cat("PhotoButton_", i)), &root.transform(),
+                                   {0, 0, -6}, Text(b, "sprite", "Sprite/Photo/keep"), size, 210);
     button.m_save = b.value("save", false);
     photo.c_button[i] = &button;
   }
@@ -233,11 +243,14 @@ C_Photo& BuildPhoto(engine::Scene& scene, C_MG_Game& salon, const json& data, en
   photo.mg_ui = scene.Find(Text(ph, "ui", "UI"));
   photo.mg_table = scene.Find(Text(ph, "table", salon.gameObject().name() + "/Salon/Table"));
   photo.mg_scroll = ph.contains("scroll") ? scene.Find(Text(ph, "scroll", "")) : nullptr;
-  if (!photo.mg_ui || !photo.mg_table) engine::LogWarning("photo scene: no UI or no table to hide for a photo");
+  if (!photo.mg_ui || !photo.mg_table)
+    engine::LogWarning("photo scene: no UI or no table to hide for a photo");
   for (const json& path : List(ph, "hide")) {
     engine::GameObject* go = path.is_string() ? scene.Find(path.get<std::string>()) : nullptr;
-    if (go) photo.mg_hide.emplace_back(go);
-    else engine::LogWarning("photo scene: nothing at ", path.dump(), " to hide for a photo");
+    if (go)
+      photo.mg_hide.emplace_back(go);
+    else
+      engine::LogWarning("photo scene: nothing at ", path.dump(), " to hide for a photo");
   }
 
   engine::Ref<C_Photo> ref = &photo;
@@ -308,7 +321,8 @@ void BuildAlbum(engine::Scene& scene, C_MG_Albom& album, const json& data) {
 
   const std::string stylePath = Text(al, "frame_styles", "Sprite/Album/frame_");
   const int styles = static_cast<int>(Number(al, "frame_style_count", 6));
-  for (int i = 0; i < styles; ++i) album.ms_srFrame.push_back(engine::Resources::LoadSprite(stylePath + std::to_string(i)));
+  for (int i = 0; i < styles; ++i)
+    album.ms_srFrame.push_back(engine::Resources::LoadSprite(stylePath + std::to_string(i)));
 
   const json buttons = List(al, "buttons");
   const float size = Number(al, "button_size", 0.3f);

@@ -96,4 +96,6 @@ void C_FrameColor::f_Drag(Vec2 _pos) {
   f_Ray(false);
 }
 
-void C_FrameColor::f_Up(Vec2 /*_pos*/) { f_Ray(true); }
+void C_FrameColor::f_Up(Vec2 /*_pos*/) {
+  f_Ray(true);
+}

@@ -58,6 +58,7 @@ void C_FrameColorPupils::f_StartActiv() {
   if (!roster) return;
   const S_PupilInfo info = roster->f_GetPupilInfo();
   f_TintChoices(info.mc_color);
-  if (info.m_idPupil >= 0 && static_cast<size_t>(info.m_idPupil) < c_pupils.size() && c_pupils[info.m_idPupil])
+  if (info.m_idPupil >= 0 && static_cast<size_t>(info.m_idPupil) < c_pupils.size() &&
+      c_pupils[info.m_idPupil])
     c_pupils[static_cast<size_t>(info.m_idPupil)]->f_SetChoise();
 }

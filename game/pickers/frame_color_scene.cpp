@@ -35,7 +35,8 @@ engine::JsonReader& In() {
   return in;
 }
 
-GameObject& Child(engine::Scene& scene, const std::string& name, Transform* parent, engine::Vec3 at = {0, 0, 0}) {
+GameObject& Child(engine::Scene& scene, const std::string& name, Transform* parent,
+                  engine::Vec3 at = {0, 0, 0}) {
   GameObject& go = scene.CreateObject(name, parent);
   go.transform().SetLocalPosition(at);
   return go;
@@ -84,12 +85,13 @@ template <class T>
 T& Frame(engine::Scene& scene, Transform* parent, const S_ColourData& data, const std::string& name,
          const std::string& palette, bool compact = false) {
   const json& f = data.Section("frame");
-  const Vec2 size = compact ? data.Pair(f, "compact_size", {0.8f, 0.56f}) : data.Pair(f, "size", {0.8f, 0.7f});
+  const Vec2 size =
+      compact ? data.Pair(f, "compact_size", {0.8f, 0.56f}) : data.Pair(f, "size", {0.8f, 0.7f});
   GameObject& go = Child(scene, name, parent, {0, 0, -0.3f});
   FollowScreen(go, data, size);
   auto& box = Tappable(go, size * 0.96f);
-  auto& panel = data.Draw(Child(scene, "Panel", &go.transform(), {0, 0, 0.02f}), data.Art(data.Text(f, "panel", "frame_panel")),
-                          size.y, 0);
+  auto& panel = data.Draw(Child(scene, "Panel", &go.transform(), {0, 0, 0.02f}),
+                          data.Art(data.Text(f, "panel", "frame_panel")), size.y, 0);
   panel.SetDrawMode(engine::SpriteDrawMode::Sliced);
   panel.SetSize(size);
 
@@ -117,23 +119,30 @@ T& Frame(engine::Scene& scene, Transform* parent, const S_ColourData& data, cons
 }
 
 // A row of `count` places `gap` apart, centred, at height `y`.
-float RowX(int i, int count, float gap) { return (static_cast<float>(i) - (count - 1) / 2.0f) * gap; }
+float RowX(int i, int count, float gap) {
+  return (static_cast<float>(i) - (count - 1) / 2.0f) * gap;
+}
 
 }  // namespace
 
-const json& S_ColourData::Section(const char* key) const { return In().Section(d, key); }
+const json& S_ColourData::Section(const char* key) const {
+  return In().Section(d, key);
+}
 
 float S_ColourData::Number(const json& obj, const char* key, float fallback) const {
   return In().Number(obj, key, fallback);
 }
 
-Vec2 S_ColourData::Pair(const json& obj, const char* key, Vec2 fallback) const { return In().Pair(obj, key, fallback); }
+Vec2 S_ColourData::Pair(const json& obj, const char* key, Vec2 fallback) const {
+  return In().Pair(obj, key, fallback);
+}
 
 std::string S_ColourData::Text(const json& obj, const char* key, const std::string& fallback) const {
   return In().Text(obj, key, fallback);
 }
 
-engine::SpriteRenderer& S_ColourData::Draw(GameObject& go, const std::string& sprite, float height, int order) const {
+engine::SpriteRenderer& S_ColourData::Draw(GameObject& go, const std::string& sprite, float height,
+                                           int order) const {
   auto& sr = go.AddComponent<engine::SpriteRenderer>(engine::Resources::LoadSprite(sprite));
   sr.SetSortingLayer(Layer());
   sr.SetSortingOrder(Order() + order);
@@ -159,9 +168,9 @@ S_ColourData LoadColourData() {
 C_FrameColorMakeUp& BuildMakeUpFrame(engine::Scene& scene, Transform* parent, const S_ColourData& data,
                                      E_ScrollChoiseCategory category) {
   const char* names[] = {"lipstick", "bruchCheeks", "brow", "brushEylids", "lenses"};
-  const E_ScrollChoiseCategory kinds[] = {E_ScrollChoiseCategory::lipstick, E_ScrollChoiseCategory::bruchCheeks,
-                                          E_ScrollChoiseCategory::brow, E_ScrollChoiseCategory::brushEylids,
-                                          E_ScrollChoiseCategory::lenses};
+  const E_ScrollChoiseCategory kinds[] = {
+      E_ScrollChoiseCategory::lipstick, E_ScrollChoiseCategory::bruchCheeks, E_ScrollChoiseCategory::brow,
+      E_ScrollChoiseCategory::brushEylids, E_ScrollChoiseCategory::lenses};
   std::string key = "lipstick";
   for (size_t i = 0; i < 5; ++i)
     if (kinds[i] == category) key = names[i];
@@ -192,8 +201,8 @@ C_FrameColorMakeUp& BuildMakeUpFrame(engine::Scene& scene, Transform* parent, co
                            {RowX(static_cast<int>(i), n, gap), y, -0.05f});
     Tappable(go, {size, size}, -0.05f);
     auto& choice = go.AddComponent<C_PupilsChoiseFrame>();
-    choice.ms_bg = &data.Draw(Child(scene, "Back", &go.transform()), data.Art(data.Text(lens, "back", "lens_back")),
-                              size, 4);
+    choice.ms_bg = &data.Draw(Child(scene, "Back", &go.transform()),
+                              data.Art(data.Text(lens, "back", "lens_back")), size, 4);
     data.Draw(Child(scene, "Shape", &go.transform(), {0, 0, -0.01f}), data.Art(pupils[i]), size * 0.75f, 5);
     choice.mt_circle = &ring.transform();
     choice.m_idPupil = static_cast<int>(i);
@@ -216,7 +225,8 @@ C_FrameColorSparay& BuildSprayPalette(engine::Scene& scene, Transform* parent, c
   data.Draw(target, data.Art(data.Text(s, "target", "slot_target")), size * 1.3f, 7);
   frame.mt_targetButton = &target.transform();
   for (int i = 0; i < count; ++i) {
-    GameObject& go = Child(scene, "Slot_" + std::to_string(i), &frame.transform(), {RowX(i, count, gap), y, -0.05f});
+    GameObject& go =
+        Child(scene, "Slot_" + std::to_string(i), &frame.transform(), {RowX(i, count, gap), y, -0.05f});
     Tappable(go, {size, size}, -0.05f);
     auto& slot = go.AddComponent<C_FrameColorButton>();
     GameObject& empty = Child(scene, "Empty", &go.transform());
@@ -235,8 +245,8 @@ C_FrameColorSparay& BuildSprayPalette(engine::Scene& scene, Transform* parent, c
   return frame;
 }
 
-C_FrameGradient& BuildGradientFrame(engine::Scene& scene, Transform* parent, const S_ColourData& data, C_Spray* can,
-                                    int gradients) {
+C_FrameGradient& BuildGradientFrame(engine::Scene& scene, Transform* parent, const S_ColourData& data,
+                                    C_Spray* can, int gradients) {
   auto& frame = Frame<C_FrameGradient>(scene, parent, data, "Frame_gradient", "");
   frame.c_spray = can;
   const json& g = data.Section("gradient");
@@ -248,12 +258,13 @@ C_FrameGradient& BuildGradientFrame(engine::Scene& scene, Transform* parent, con
   // The chosen-gradient picture replaces the palette marker's ring and fill.
   Transform& marker = *frame.mt_trans;
   for (Transform* c : marker.children()) c->gameObject().SetActive(false);
-  frame.ms_spriteRenderer = &data.Draw(Child(scene, "Chosen", &marker), data.Art("gradient_chosen_1"), chosen, 6);
+  frame.ms_spriteRenderer =
+      &data.Draw(Child(scene, "Chosen", &marker), data.Art("gradient_chosen_1"), chosen, 6);
   for (int i = 0; i < gradients; ++i) {
     const int row = i / columns, inRow = std::min(columns, gradients - row * columns);
-    GameObject& go = Child(scene, "Gradient_" + std::to_string(i + 1), &frame.transform(),
-                           {at.x + RowX(i % columns, inRow, gap.x), at.y + (rows - 1) / 2.0f * gap.y - row * gap.y,
-                            -0.05f});
+    GameObject& go = Child(
+        scene, "Gradient_" + std::to_string(i + 1), &frame.transform(),
+        {at.x + RowX(i % columns, inRow, gap.x), at.y + (rows - 1) / 2.0f * gap.y - row * gap.y, -0.05f});
     Tappable(go, {size, size}, -0.05f);
     auto& button = go.AddComponent<C_FrameGradientButton>();
     data.Draw(go, data.Art("gradient_" + std::to_string(i + 1)), size, 4);
@@ -261,7 +272,8 @@ C_FrameGradient& BuildGradientFrame(engine::Scene& scene, Transform* parent, con
     button.m_id = i + 1;
     button.mc_collider = go.GetComponent<engine::BoxCollider3D>();
     frame.c_button.push_back(&button);
-    frame.ms_sprite.push_back(engine::Resources::LoadSprite(data.Art("gradient_chosen_" + std::to_string(i + 1))));
+    frame.ms_sprite.push_back(
+        engine::Resources::LoadSprite(data.Art("gradient_chosen_" + std::to_string(i + 1))));
   }
   frame.f_Init();
   return frame;

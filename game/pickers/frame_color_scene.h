@@ -36,15 +36,16 @@ struct S_ColourData {
   int PaletteLayer() const { return static_cast<int>(Number(d, "palette_layer", 8)); }
 
   // A picture on `go`, drawn `height` high (its own size for 0) at order Order() + `order`.
-  engine::SpriteRenderer& Draw(engine::GameObject& go, const std::string& sprite, float height, int order) const;
+  engine::SpriteRenderer& Draw(engine::GameObject& go, const std::string& sprite, float height,
+                               int order) const;
 };
 
 S_ColourData LoadColourData();
 
-C_FrameColorMakeUp& BuildMakeUpFrame(engine::Scene& scene, engine::Transform* parent, const S_ColourData& data,
-                                     E_ScrollChoiseCategory category);
-C_FrameColorSparay& BuildSprayPalette(engine::Scene& scene, engine::Transform* parent, const S_ColourData& data,
-                                      C_Spray* can);
+C_FrameColorMakeUp& BuildMakeUpFrame(engine::Scene& scene, engine::Transform* parent,
+                                     const S_ColourData& data, E_ScrollChoiseCategory category);
+C_FrameColorSparay& BuildSprayPalette(engine::Scene& scene, engine::Transform* parent,
+                                      const S_ColourData& data, C_Spray* can);
 // `gradients` swatches, numbered from 1.
 C_FrameGradient& BuildGradientFrame(engine::Scene& scene, engine::Transform* parent, const S_ColourData& data,
                                     C_Spray* can, int gradients);

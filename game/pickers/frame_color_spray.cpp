@@ -47,7 +47,9 @@ void C_FrameColorButton::f_Down(Vec2 /*_pos*/) {
 
 // --- the palette ---
 
-int C_FrameColorSparay::f_SlotCount() const { return std::min<int>(kSlots, static_cast<int>(c_button.size())); }
+int C_FrameColorSparay::f_SlotCount() const {
+  return std::min<int>(kSlots, static_cast<int>(c_button.size()));
+}
 
 void C_FrameColorSparay::f_Init() {
   mc_buttonColor.assign(kSlots, Color{0, 0, 0, 0});

@@ -1,17 +1,17 @@
-// C_FrameColorSparay: The plain spray's palette with five memory slots. A colour picked on the palette goes into the spray
-// when the finger lifts; while a slot is chosen every pick is also remembered in that slot (kept in the
-// key-value store across runs). Tapping a filled slot loads its colour into the spray at once; tapping
-// an empty one chooses it and shows the current spray colour in it.
+// C_FrameColorSparay: The plain spray's palette with five memory slots. A colour picked on the palette goes
+// into the spray when the finger lifts; while a slot is chosen every pick is also remembered in that slot
+// (kept in the key-value store across runs). Tapping a filled slot loads its colour into the spray at once;
+// tapping an empty one chooses it and shows the current spray colour in it.
 //
 // Until the palette has first been used, each showing fills slot 0 with the spray colour (the client's
 // natural hair colour at first) and chooses it. A stored slot colour that does not parse reads as
 // transparent black at (0, 0) and still counts as used.
 #pragma once
-#include "engine/core/ref.h"
 #include <array>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "game/pickers/frame_color.h"
 
 class C_FrameColorSparay;

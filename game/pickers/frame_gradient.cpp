@@ -12,7 +12,8 @@ void C_FrameGradient::f_Init() {
 }
 
 void C_FrameGradient::f_ShowUsed() {
-  if (m_usedImage < 0 || static_cast<size_t>(m_usedImage) >= c_button.size() || !c_button[m_usedImage]) return;
+  if (m_usedImage < 0 || static_cast<size_t>(m_usedImage) >= c_button.size() || !c_button[m_usedImage])
+    return;
   engine::Transform& marker = Marker();
   if (&marker == &transform()) return;
   marker.SetParent(&c_button[static_cast<size_t>(m_usedImage)]->transform(), false);

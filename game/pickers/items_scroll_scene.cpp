@@ -13,8 +13,8 @@
 #include "game/items/click_items_buy_controller.h"
 #include "game/pickers/scroll_axis_mover.h"
 #include "game/pickers/scroll_button_choice_items.h"
-#include "game/pickers/scroll_size_filter_items.h"
 #include "game/pickers/scroll_choice_items.h"
+#include "game/pickers/scroll_size_filter_items.h"
 #include "game/shell/screen_shape.h"
 
 using engine::GameObject;
@@ -277,8 +277,8 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
   };
   const json ownPortrait = ownPlace("portrait"), ownLandscape = ownPlace("landscape");
   bool laidOut = false;
-  C_ScreenFollower::f_Follow(pin, [parts, ownStyle, ownPortrait, ownLandscape, size, viewHeight, lift, halfWidth,
-                                   laidOut](S_ScreenShape shape) mutable {
+  C_ScreenFollower::f_Follow(pin, [parts, ownStyle, ownPortrait, ownLandscape, size, viewHeight, lift,
+                                   halfWidth, laidOut](S_ScreenShape shape) mutable {
     if (!parts.pin || !parts.box || !parts.back || !parts.mask || !parts.filter || !parts.scroll) return;
     // The first layout is for the width the caller gives; later ones for the screen as it has become.
     if (!laidOut && halfWidth > 0) shape.halfWidth = halfWidth;
@@ -286,7 +286,8 @@ C_SrollChoiseItems& BuildItemScroll(engine::Scene& scene, Transform& parent, E_S
     json look = f_ForShape(ownStyle, shape.portrait);
     look.merge_patch(shape.portrait ? ownPortrait : ownLandscape);
     const float margin = sr.Number(look, "margin", 0.06f), padding = sr.Number(look, "padding", 0.04f);
-    const float left = -shape.halfWidth + margin, right = shape.halfWidth - sr.Number(look, "right_room", 0.34f);
+    const float left = -shape.halfWidth + margin,
+                right = shape.halfWidth - sr.Number(look, "right_room", 0.34f);
     const bool pinned = look.contains("screen_y");
     const float scale = pinned ? std::clamp(sr.Number(look, "scale", 1), 0.3f, 1.0f) : 1.0f;
     // The strip's own units are world units over `scale`.

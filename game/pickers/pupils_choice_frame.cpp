@@ -5,8 +5,8 @@
 #include "game/instruments/instrument_controller.h"
 
 void C_PupilsChoiseFrame::f_Down(engine::Vec2 /*_pos*/) {
-  C_InstrumentController::mc_this.Call(&C_InstrumentController::f_ClikScrollButton, E_ScrollChoiseCategory::lenses,
-                                       m_idPupil);
+  C_InstrumentController::mc_this.Call(&C_InstrumentController::f_ClikScrollButton,
+                                       E_ScrollChoiseCategory::lenses, m_idPupil);
   f_SetChoise();
 }
 

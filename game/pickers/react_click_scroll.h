@@ -1,5 +1,5 @@
-// C_ReactClikScroll: Folds the menu's button group in whenever a pointer goes down on this object's collider (an item
-// strip, say), whether or not game input is switched on: a press on the strip closes the menu.
+// C_ReactClikScroll: Folds the menu's button group in whenever a pointer goes down on this object's collider
+// (an item strip, say), whether or not game input is switched on: a press on the strip closes the menu.
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/ref.h"

@@ -1,7 +1,7 @@
-// C_ScrollAxisMover: The two concrete movers of a strip: C_ScrollHorizontalMuve, a row that scrolls along x, and
-// C_ScrollVerticalMuve, a column that scrolls along y. Both are C_ScrollAxisMover, which fills C_ScrollMuve's
-// steps with its axis code; the column also places its content at its lower border on f_Init, so a column
-// always opens at its first button.
+// C_ScrollAxisMover: The two concrete movers of a strip: C_ScrollHorizontalMuve, a row that scrolls along x,
+// and C_ScrollVerticalMuve, a column that scrolls along y. Both are C_ScrollAxisMover, which fills
+// C_ScrollMuve's steps with its axis code; the column also places its content at its lower border on f_Init,
+// so a column always opens at its first button.
 #pragma once
 #include "game/pickers/scroll_mover.h"
 

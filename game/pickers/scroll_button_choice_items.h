@@ -1,6 +1,6 @@
-// C_ScrollButtonChoiseItems: The item buttons of a choice scroll. A tap reports (category, item number) to the instrument
-// controller, which puts the item on the client (or the background behind the photo) and saves it.
-// The badge variant shows a "new" badge until its item has been tapped once; the marks are kept by the
+// C_ScrollButtonChoiseItems: The item buttons of a choice scroll. A tap reports (category, item number) to
+// the instrument controller, which puts the item on the client (or the background behind the photo) and saves
+// it. The badge variant shows a "new" badge until its item has been tapped once; the marks are kept by the
 // new-item store (C_ClickItemsBuyController), so a badge stays gone after a restart.
 #pragma once
 #include "engine/core/ref.h"

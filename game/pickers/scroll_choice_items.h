@@ -1,7 +1,7 @@
-// C_SrollChoiseItems: An item choice scroll: a strip of item buttons that opens above its instrument-panel button while the
-// button is raised (eyelash shapes, stickers, glasses, hats, earrings, jewellery, dresses, trousers,
-// photo backgrounds). It sits on the strip's own object, next to its C_Scroll, so showing or hiding one
-// shows or hides both.
+// C_SrollChoiseItems: An item choice scroll: a strip of item buttons that opens above its instrument-panel
+// button while the button is raised (eyelash shapes, stickers, glasses, hats, earrings, jewellery, dresses,
+// trousers, photo backgrounds). It sits on the strip's own object, next to its C_Scroll, so showing or hiding
+// one shows or hides both.
 //
 // Opening fades the sprites of mi_image in over 0.25 s after a fresh layout of the strip; closing hides
 // at once. The block variant (C_ScrollChoiseItemsBlock) also holds buttons unlocked one block per

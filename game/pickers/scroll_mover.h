@@ -1,7 +1,7 @@
-// C_ScrollMuve: The mover of a scrolling strip: moves the strip's content (mt_trans) along one axis. The content follows
-// the finger with an exponential lag, resists elastically beyond its borders (never less than a tenth of
-// the finger's pull), glides on after a flick until it slows to a stop or reaches a border, and springs
-// back inside its borders once the finger is up, coming to rest exactly on the border.
+// C_ScrollMuve: The mover of a scrolling strip: moves the strip's content (mt_trans) along one axis. The
+// content follows the finger with an exponential lag, resists elastically beyond its borders (never less than
+// a tenth of the finger's pull), glides on after a flick until it slows to a stop or reaches a border, and
+// springs back inside its borders once the finger is up, coming to rest exactly on the border.
 //
 //   auto& mover = strip.AddComponent<C_ScrollHorizontalMuve>();
 //   mover.mt_trans = &content.transform();

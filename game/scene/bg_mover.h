@@ -1,5 +1,5 @@
-// C_BGMuver: The station strip of the salon. The backdrop and the table (which carries one instrument group per
-// station) slide from station to station when a station tab is pressed or the player swipes along the
+// C_BGMuver: The station strip of the salon. The backdrop and the table (which carries one instrument group
+// per station) slide from station to station when a station tab is pressed or the player swipes along the
 // bottom of the screen; the backdrop travels less than the table, so it moves behind it like a far wall.
 //
 //   stationMover.f_Init();      // at every opening of the salon: laid out for this screen, station 0
@@ -39,7 +39,7 @@ class C_BGMuver : public engine::Component {
   engine::Ref<engine::Transform> mt_bg;
   engine::Ref<engine::Transform> mt_target;
   engine::Ref<engine::Transform> mt_table;
-  engine::Ref<engine::Transform> mt_ChoisePanel;    // may be empty
+  engine::Ref<engine::Transform> mt_ChoisePanel;  // may be empty
   std::vector<engine::Transform*> mt_instrument;  // by station: its instrument group
   int m_idPos = 0;
 

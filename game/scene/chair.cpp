@@ -64,7 +64,8 @@ engine::Routine C_Chair::IEMuve(int _activ) {
   const auto [pictureTo, scaleTo] = PictureFor(_activ);
   const engine::Vec3 pictureFrom = mt_picture ? mt_picture->localPosition() : pictureTo;
   const engine::AnimationCurve py = C_Curve::f_GetCurve(pictureFrom.y, pictureTo.y);
-  const engine::AnimationCurve ps = C_Curve::f_GetCurve(mt_picture ? mt_picture->localScale().x : scaleTo, scaleTo);
+  const engine::AnimationCurve ps =
+      C_Curve::f_GetCurve(mt_picture ? mt_picture->localScale().x : scaleTo, scaleTo);
   const auto place = [&](float step) {
     t.SetLocalPosition({x.Evaluate(step), y.Evaluate(step), kDepth});
     if (!mt_picture) return;

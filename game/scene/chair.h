@@ -20,7 +20,7 @@ class C_Chair : public engine::Component {
   static constexpr float kLeftX = -1.2f;
 
   engine::Ref<engine::Transform> mt_trans;  // the chair's own transform when not set
-  int m_activ = 0;                        // the position now, 0 to 3
+  int m_activ = 0;                          // the position now, 0 to 3
   // Where positions 2 and 3 are on an upright screen, which has no room beside the client: she stays
   // in the middle and the panels are placed around her.
   float m_leftXPortrait = 0;

@@ -27,7 +27,6 @@
 #include "game/pickers/scroll_choice_items.h"
 #include "game/scene/bg_mover.h"
 #include "game/scene/chair.h"
-#include "game/shell/screen_shape.h"
 #include "game/scene/radio.h"
 #include "game/scene/salon_clock.h"
 #include "game/scene/sky.h"
@@ -36,6 +35,7 @@
 #include "game/shell/help.h"
 #include "game/shell/particle_data.h"
 #include "game/shell/scene_data.h"
+#include "game/shell/screen_shape.h"
 #include "game/shell/stage_game.h"
 
 using engine::GameObject;
@@ -53,12 +53,18 @@ constexpr const char* kFile = "salon_scene.json";
 
 engine::JsonReader kIn(kFile);
 
-const json& Section(const json& obj, const char* key) { return kIn.Section(obj, key); }
-float Number(const json& obj, const char* key, float fallback) { return kIn.Number(obj, key, fallback); }
+const json& Section(const json& obj, const char* key) {
+  return kIn.Section(obj, key);
+}
+float Number(const json& obj, const char* key, float fallback) {
+  return kIn.Number(obj, key, fallback);
+}
 std::string Text(const json& obj, const char* key, const std::string& fallback) {
   return kIn.Text(obj, key, fallback);
 }
-Vec2 Pair(const json& obj, const char* key, Vec2 fallback) { return kIn.Pair(obj, key, fallback); }
+Vec2 Pair(const json& obj, const char* key, Vec2 fallback) {
+  return kIn.Pair(obj, key, fallback);
+}
 
 void Quad(const json& obj, const char* key, engine::Vec4& out) {
   if (!obj.is_object() || !obj.contains(key)) return;
@@ -151,7 +157,7 @@ struct TableLook {
 
   TableFit f_Fit(float halfWidth) const {
     TableFit f;
-    const float available = 2 * halfWidth - tabEdge - tabSize;  // the screen left of the tabs
+    const float available = 2 * halfWidth - tabEdge - tabSize;             // the screen left of the tabs
     f.narrow = trayWidth / 2 + tabEdge + tabSize / 2 + 0.05f > halfWidth;  // a centred tray meets the tabs
     f.scale = f.narrow ? std::clamp(available / trayWidth, minScale, 1.0f) : 1.0f;
     f.contentX = f.narrow ? -(tabEdge + tabSize) / 2 / f.scale : 0;
@@ -179,7 +185,7 @@ struct TableLook {
       const size_t row = i / fit.perRow, inRow = std::min(fit.perRow, count - row * fit.perRow);
       const float left = fit.contentX - buttonGap * (static_cast<float>(inRow) - 1) / 2;
       p.slots[i]->transform().SetLocalPosition({left + buttonGap * static_cast<float>(i % fit.perRow),
-                                    buttonY + buttonGap * static_cast<float>(row), 0});
+                                                buttonY + buttonGap * static_cast<float>(row), 0});
     }
   }
 };
@@ -258,18 +264,17 @@ Transform& BuildBackdrop(Builder& b, Transform& salon, const json& data, engine:
   }
 
   // An upright screen shows less of the wall at a time, so the decor may have places of its own there.
-  C_ScreenFollower::f_Follow(owner, [width, target = engine::Ref<GameObject>(&target),
-                                     radio = engine::Ref<GameObject>(&radioObj), radioData,
-                                     clock = engine::Ref<GameObject>(&clockObj),
-                                     clockData](const S_ScreenShape& shape) {
-    // The marker comes to the screen's centre at the last station: the wall's right edge then meets the
-    // screen's right edge.
-    if (target) target->transform().SetLocalPosition({width - shape.halfWidth, 0, 0});
-    const Vec2 radioAt = Pair(f_ForShape(radioData, shape.portrait), "at", {2.95f, -0.12f});
-    if (radio) radio->transform().SetLocalPosition({radioAt.x, radioAt.y, 0});
-    const Vec2 clockAt = Pair(f_ForShape(clockData, shape.portrait), "at", {2.95f, 0.5f});
-    if (clock) clock->transform().SetLocalPosition({clockAt.x, clockAt.y, 0});
-  });
+  C_ScreenFollower::f_Follow(
+      owner, [width, target = engine::Ref<GameObject>(&target), radio = engine::Ref<GameObject>(&radioObj),
+              radioData, clock = engine::Ref<GameObject>(&clockObj), clockData](const S_ScreenShape& shape) {
+        // The marker comes to the screen's centre at the last station: the wall's right edge then meets the
+        // screen's right edge.
+        if (target) target->transform().SetLocalPosition({width - shape.halfWidth, 0, 0});
+        const Vec2 radioAt = Pair(f_ForShape(radioData, shape.portrait), "at", {2.95f, -0.12f});
+        if (radio) radio->transform().SetLocalPosition({radioAt.x, radioAt.y, 0});
+        const Vec2 clockAt = Pair(f_ForShape(clockData, shape.portrait), "at", {2.95f, 0.5f});
+        if (clock) clock->transform().SetLocalPosition({clockAt.x, clockAt.y, 0});
+      });
   return bg.transform();
 }
 
@@ -336,12 +341,9 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   stationMover.mt_table = &table.transform();
   const json& buttonData = Section(data, "button");
   const float buttonSize = Number(buttonData, "size", 0.27f);
-  const TableLook tableLook{Number(tableData, "tray_width", 2.7f),
-                            Number(tableData, "min_scale", 0.6f),
-                            tabSize,
-                            tabEdge,
-                            Number(buttonData, "gap", 0.34f),
-                            Number(buttonData, "y", 0.05f)};
+  const TableLook tableLook{
+      Number(tableData, "tray_width", 2.7f), Number(tableData, "min_scale", 0.6f), tabSize, tabEdge,
+      Number(buttonData, "gap", 0.34f),      Number(buttonData, "y", 0.05f)};
   const int trayOrder = static_cast<int>(Number(tableData, "order", 300));
   const json stations =
       data.contains("stations") && data["stations"].is_array() ? data["stations"] : json::array();
@@ -421,11 +423,12 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   const float tabGap = Number(tabData, "gap", 0.2f);
   GameObject& tabs = b.Child("Tabs", &salon, {halfWidth - tabEdge, Number(tabData, "top", 0.55f), 0});
   // The column keeps to the screen's right edge when the screen turns.
-  C_ScreenFollower::f_Follow(stationMover, [column = engine::Ref<GameObject>(&tabs), tabEdge](const S_ScreenShape& shape) {
-    if (!column) return;
-    Transform& t = column->transform();
-    t.SetLocalPosition({shape.halfWidth - tabEdge, t.localPosition().y, t.localPosition().z});
-  });
+  C_ScreenFollower::f_Follow(
+      stationMover, [column = engine::Ref<GameObject>(&tabs), tabEdge](const S_ScreenShape& shape) {
+        if (!column) return;
+        Transform& t = column->transform();
+        t.SetLocalPosition({shape.halfWidth - tabEdge, t.localPosition().y, t.localPosition().z});
+      });
   const engine::SpritePtr idle = Picture(b.art + Text(tabData, "idle", "tab_idle"));
   const engine::SpritePtr chosen = Picture(b.art + Text(tabData, "chosen", "tab_chosen"));
   for (size_t s = 0; s < stations.size(); ++s) {
@@ -444,20 +447,24 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   }
   // A worn piece is seen whole above the table of the station shown and left of the tab column.
   SalonLinks().f_pieceRoom = [laidTable, strip = engine::Ref<C_BGMuver>(&stationMover),
-                              column = engine::Ref<GameObject>(&tabs), tabSize]() -> std::optional<engine::RectF> {
+                              column = engine::Ref<GameObject>(&tabs),
+                              tabSize]() -> std::optional<engine::RectF> {
     engine::Camera* cam = engine::Camera::main();
     if (!cam || !strip) return std::nullopt;
     const engine::RectF view = cam->VisibleWorldRect();
     float bottom = view.y, right = view.xMax();
     const size_t at = static_cast<size_t>(std::max(strip->m_idPos, 0));
-    if (at < laidTable->size() && (*laidTable)[at].tray) bottom = std::max(bottom, (*laidTable)[at].tray->bounds().yMax());
-    if (column) right = std::min(right, column->transform().position().x - tabSize / 2 * column->transform().lossyScale().x);
+    if (at < laidTable->size() && (*laidTable)[at].tray)
+      bottom = std::max(bottom, (*laidTable)[at].tray->bounds().yMax());
+    if (column)
+      right = std::min(right,
+                       column->transform().position().x - tabSize / 2 * column->transform().lossyScale().x);
     return engine::RectF{view.x, bottom, right - view.x, view.yMax() - bottom};
   };
   // After a turn, once the table, the backdrop and the tabs have their new places, the strip measures its
   // stations again. At building it is left where it was built: the salon's opening lays it out.
   C_ScreenFollower::f_Follow(stationMover, [strip = engine::Ref<C_BGMuver>(&stationMover),
-                                     built = false](const S_ScreenShape&) mutable {
+                                            built = false](const S_ScreenShape&) mutable {
     if (built && strip) strip->f_Layout();
     built = true;
   });
@@ -481,7 +488,8 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
     };
     const Vec2 at = Pair(chairData, "at", {0, 0.28f});
     GameObject& picture = b.Child("Chair", &seat->transform(), {at.x, at.y, 0});
-    b.Draw(picture, Text(chairData, "sprite", "chair"), "Stage", static_cast<int>(Number(chairData, "order", -5)));
+    b.Draw(picture, Text(chairData, "sprite", "chair"), "Stage",
+           static_cast<int>(Number(chairData, "order", -5)));
     chair.mt_picture = &picture.transform();
     chair.m_pictureAt = {at.x, at.y, 0};
     ctrl.c_chair = &chair;
@@ -522,8 +530,8 @@ C_InstrumentController* BuildSalonScene(Scene& scene, C_GameMananger& manager, c
   };
   C_Character::ms_links.f_setStartCharacter = [](E_FacePart part, const engine::Color& color,
                                                  C_Character& figure) {
-    C_InstrumentController::mc_this.Call(&C_InstrumentController::f_SetStartCharacter, static_cast<int>(part), 0,
-                                         color, figure);
+    C_InstrumentController::mc_this.Call(&C_InstrumentController::f_SetStartCharacter, static_cast<int>(part),
+                                         0, color, figure);
   };
 
   // The first-play hints: a finger over the first button of the first station, then over the hair.

@@ -7,7 +7,7 @@
 class C_Sun : public engine::Component {
  public:
   engine::Ref<engine::Transform> mt_trans;  // the sun's own transform when not set
-  engine::AnimationCurve ac_sunRotate;    // degrees over the cycle
+  engine::AnimationCurve ac_sunRotate;      // degrees over the cycle
   engine::AnimationCurve ac_sunScale;
   float m_step = 0;
 

@@ -10,7 +10,8 @@
 namespace {
 // Fully shown and not busy: a button still popping in (or pressed already) is not pressed again.
 bool Idle(const C_Button& b) {
-  return b.gameObject().activeInHierarchy() && !b.IsRoutineRunning("IEActiv") && !b.IsRoutineRunning("IEClik");
+  return b.gameObject().activeInHierarchy() && !b.IsRoutineRunning("IEActiv") &&
+         !b.IsRoutineRunning("IEClik");
 }
 }  // namespace
 

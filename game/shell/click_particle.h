@@ -29,9 +29,7 @@ class C_ClikParticle : public engine::Component {
 class C_Particle : public engine::Component {
  public:
   static inline engine::Service<C_Particle> mc_this{"C_Particle"};
-  ~C_Particle() override {
-    mc_this.Unregister(this);
-  }
+  ~C_Particle() override { mc_this.Unregister(this); }
   std::vector<engine::GameObject*> mg_particle;  // at least three effect objects
 
   // Registers the instance and hides effects 0 and 1.

@@ -12,12 +12,8 @@ class C_Fader : public engine::Component {
   using f_ActivWorkFader = std::function<void()>;
   static inline engine::Service<C_Fader> mc_this{"C_Fader"};
 
-  C_Fader() {
-    mc_this.RegisterIfEmpty(this);
-  }
-  ~C_Fader() override {
-    mc_this.Unregister(this);
-  }
+  C_Fader() { mc_this.RegisterIfEmpty(this); }
+  ~C_Fader() override { mc_this.Unregister(this); }
 
   f_ActivWorkFader mf_activWorkFader;
   engine::SpriteRenderer* m_spRen = nullptr;

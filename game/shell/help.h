@@ -33,7 +33,7 @@ class C_Help : public engine::Component {
   engine::Ref<engine::SpriteRenderer> ms_spriteRen;  // the finger's picture
   std::array<engine::SpritePtr, 2> ms_sprite;        // 0 raised, 1 pressing
   engine::Ref<engine::GameObject> mg_particle;       // the sparkle of a press
-  engine::Ref<engine::Transform> mt_startPos;          // where the tap hint shows
+  engine::Ref<engine::Transform> mt_startPos;        // where the tap hint shows
   engine::AnimationCurve ac_muveX, ac_muveY;         // the drag hint's path over 0..1
   int m_idHelp = 0;
   // Where the drag hint sweeps (start, end), asked each time it becomes due: across the client's hair.

@@ -31,8 +31,8 @@ bool Overlap(const engine::RectF& a, const engine::RectF& b) {
 
 // `holder` is one of `part`'s parents.
 bool Contains(const S_LayoutItem& holder, const S_LayoutItem& part) {
-  return part.path.size() > holder.path.size() && part.path.compare(0, holder.path.size(), holder.path) == 0 &&
-         part.path[holder.path.size()] == '/';
+  return part.path.size() > holder.path.size() &&
+         part.path.compare(0, holder.path.size(), holder.path) == 0 && part.path[holder.path.size()] == '/';
 }
 
 bool Inside(const engine::RectF& inner, const engine::RectF& outer) {
@@ -65,15 +65,21 @@ std::vector<S_LayoutFault> f_CheckLayout(const S_LayoutScene& _scene) {
   for (const S_LayoutItem& item : _scene.items) {
     // Wholly off the screen: out of reach, nothing to judge (the stations beside the one in view).
     if (!Overlap(item.box, screen)) continue;
-    if (_scene.banner > 0 && Overlap(item.box, banner)) out.push_back({"under the banner", item.path, "the banner", item.box, banner});
+    if (_scene.banner > 0 && Overlap(item.box, banner))
+      out.push_back({"under the banner", item.path, "the banner", item.box, banner});
     if (item.worn && !item.touchable) continue;  // a piece she only wears here: it must just be seen
     shown.push_back(&item);
-    if (!Inside(item.box, screen)) out.push_back({"off screen", item.path, "the screen's edge", item.box, screen});
+    if (!Inside(item.box, screen))
+      out.push_back({"off screen", item.path, "the screen's edge", item.box, screen});
     if (item.worn) continue;
     if (_scene.faceShown && Overlap(item.box, _scene.face) && !Allows(item, kFaceName))
       out.push_back({"over her face", item.path, "her face", item.box, _scene.face});
     if (const float side = std::min(item.box.width, item.box.height); side < minSide)
-      out.push_back({"too small", item.path, Units(side) + " across, " + Units(minSide + kLayoutSlack) + " wanted", item.box, {}});
+      out.push_back({"too small",
+                     item.path,
+                     Units(side) + " across, " + Units(minSide + kLayoutSlack) + " wanted",
+                     item.box,
+                     {}});
   }
   for (size_t i = 0; i < shown.size(); ++i) {
     for (size_t j = i + 1; j < shown.size(); ++j) {

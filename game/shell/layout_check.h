@@ -21,11 +21,11 @@
 #include "engine/render/rect.h"
 
 struct S_LayoutItem {
-  std::string path;                 // "Stage_Game/Panel/Button_comb": names the object in a fault
-  engine::RectF box;                // the touch box (a worn piece: its drawn picture), world units
-  bool worn = false;                // a worn piece of the client, not a control
-  bool touchable = true;            // a worn piece: it can be picked up now
-  std::vector<std::string> names;   // its own name and its parents' names
+  std::string path;                  // "Stage_Game/Panel/Button_comb": names the object in a fault
+  engine::RectF box;                 // the touch box (a worn piece: its drawn picture), world units
+  bool worn = false;                 // a worn piece of the client, not a control
+  bool touchable = true;             // a worn piece: it can be picked up now
+  std::vector<std::string> names;    // its own name and its parents' names
   std::vector<std::string> allowed;  // names it may overlap (its and its parents' C_IntendedOverlap)
 };
 

@@ -10,8 +10,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/character.h"
-#include "game/items/items_mover.h"
 #include "game/instruments/instrument_controller.h"
+#include "game/items/items_mover.h"
 #include "game/shell/banner_strip.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/layout_exempt.h"
@@ -67,8 +67,9 @@ void Grow(std::optional<engine::RectF>& into, const engine::RectF& r) {
     into = r;
     return;
   }
-  const std::array<engine::Vec2, 4> corners{engine::Vec2{into->x, into->y}, engine::Vec2{into->xMax(), into->yMax()},
-                                            engine::Vec2{r.x, r.y}, engine::Vec2{r.xMax(), r.yMax()}};
+  const std::array<engine::Vec2, 4> corners{engine::Vec2{into->x, into->y},
+                                            engine::Vec2{into->xMax(), into->yMax()}, engine::Vec2{r.x, r.y},
+                                            engine::Vec2{r.xMax(), r.yMax()}};
   into = engine::RectF::Around(corners);
 }
 

@@ -15,9 +15,7 @@ class C_PlayerPrefs : public engine::Component {
 
   bool m_clear = false;  // scene setting: erase the whole store at start-up
 
-  ~C_PlayerPrefs() override {
-    mc_this.Unregister(this);
-  }
+  ~C_PlayerPrefs() override { mc_this.Unregister(this); }
 
   void f_Init();
 

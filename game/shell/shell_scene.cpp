@@ -26,6 +26,7 @@
 #include "game/shell/intro.h"
 #include "game/shell/particle_data.h"
 #include "game/shell/player_prefs.h"
+#include "game/shell/scene_data.h"
 #include "game/shell/screen_shape.h"
 #include "game/shell/sound.h"
 #include "game/shell/sound_catalog.h"
@@ -34,7 +35,6 @@
 #include "game/shell/stage_start.h"
 #include "game/shell/touch_controller.h"
 #include "game/shell/ui.h"
-#include "game/shell/scene_data.h"
 
 using engine::GameObject;
 using engine::Scene;
@@ -216,7 +216,8 @@ C_GameMananger* BuildShellScene(Scene& scene, const json& data) {
   ui.PlaceAnchors();
   float size = Field(data, "button_size", 0.26f);
   auto anchorOf = [&](const json& b) {
-    return Field<std::string>(b, "anchor", "left") == "right" ? ui.mt_rightAnchor.get() : ui.mt_leftAnchor.get();
+    return Field<std::string>(b, "anchor", "left") == "right" ? ui.mt_rightAnchor.get()
+                                                              : ui.mt_leftAnchor.get();
   };
   if (data.contains("buttons") && data["buttons"].is_array()) {
     for (const json& b : data["buttons"]) {

@@ -3,10 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
-#include "game/photo/album_store.h"
 #include "game/photo/album_button.h"
-#include "game/photo/album_frame.h"
 #include "game/photo/album_centre_frame.h"
+#include "game/photo/album_frame.h"
+#include "game/photo/album_store.h"
 #include "game/pickers/scroll.h"
 #include "game/shell/player_prefs.h"
 #include "game/shell/sound.h"
@@ -107,13 +107,21 @@ void C_MG_Albom::f_ShowThumbnails() {
   }
 }
 
-void C_MG_Albom::f_Save(std::span<const uint8_t> _png) { AlbumStore::f_Save(_png); }
+void C_MG_Albom::f_Save(std::span<const uint8_t> _png) {
+  AlbumStore::f_Save(_png);
+}
 
-std::string C_MG_Albom::f_Path(int _slot) { return AlbumStore::f_Path(_slot); }
+std::string C_MG_Albom::f_Path(int _slot) {
+  return AlbumStore::f_Path(_slot);
+}
 
-bool C_MG_Albom::f_ImageEmpty(int _slot) { return AlbumStore::f_Exists(_slot); }
+bool C_MG_Albom::f_ImageEmpty(int _slot) {
+  return AlbumStore::f_Exists(_slot);
+}
 
-engine::SpritePtr C_MG_Albom::f_Load(int _slot) { return AlbumStore::f_Load(_slot); }
+engine::SpritePtr C_MG_Albom::f_Load(int _slot) {
+  return AlbumStore::f_Load(_slot);
+}
 
 engine::SpritePtr C_MG_Albom::f_FrameSprite(int _slot) const {
   if (ms_srFrame.empty()) return nullptr;

@@ -31,7 +31,7 @@ class C_MG_Albom : public A_Level {
   std::vector<C_FrameAlbom*> c_frame;  // one thumbnail per slot, in slot order
   C_Scroll* c_scroll = nullptr;
   C_FrameCentr* c_frameCentr = nullptr;
-  std::vector<engine::SpritePtr> ms_srFrame;  // the frame styles
+  std::vector<engine::SpritePtr> ms_srFrame;    // the frame styles
   std::array<engine::GameObject*, 2> mg_obj{};  // 0 the album content, 1 the empty-album notice
   std::vector<C_ButtonAlbom*> c_buttonAlbom;    // change style, share, delete
   std::unique_ptr<engine::ShareSheet> c_nativeSchere;

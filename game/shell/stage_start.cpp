@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "game/characters/character.h"
-#include "game/characters/character_controller.h"
 #include "game/characters/character_choice.h"
+#include "game/characters/character_controller.h"
 #include "game/characters/frame_reset_character.h"
 #include "game/characters/hairs_controller.h"
 #include "game/gifts/gift_controller.h"

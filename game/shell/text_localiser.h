@@ -1,5 +1,5 @@
-// C_TextLocalizator: Puts the right language into the game's fixed texts when its object starts: Belarusian, Russian and
-// Ukrainian devices read set 1, Catalan and Spanish set 2, every other language set 0 (English).
+// C_TextLocalizator: Puts the right language into the game's fixed texts when its object starts: Belarusian,
+// Russian and Ukrainian devices read set 1, Catalan and Spanish set 2, every other language set 0 (English).
 #pragma once
 #include <string>
 #include <vector>

@@ -7,7 +7,7 @@
 
 class C_Touch : public engine::Component {
  public:
-  engine::Ref<engine::Transform> mt_trans;         // for the subclasses' press animations
+  engine::Ref<engine::Transform> mt_trans;       // for the subclasses' press animations
   engine::BoxCollider3D* mc_collider = nullptr;  // may be absent
 
   // Deactivates the target's object.

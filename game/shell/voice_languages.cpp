@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, 43> kVoiceOfLanguage = {
     "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en",  // 0 Afrikaans .. 10 English
     "et", "da", "fi", "fr", "de", "el", "he", "hu", "is", "id", "it",  // 11 Estonian .. 21 Italian
     "ja", "ko", "lv", "lt", "nb", "pl", "pt", "ro", "ru", "sh", "sk",  // 22 Japanese .. 32 Slovak
-    "sl", "es", "sv", "th", "tr", "uk", "vi", "zh", "zh", "hi"};      // 33 Slovenian .. 42 Hindi
+    "sl", "es", "sv", "th", "tr", "uk", "vi", "zh", "zh", "hi"};       // 33 Slovenian .. 42 Hindi
 
 }  // namespace
 

@@ -18,8 +18,8 @@ TEST(DamagedFiles, HugeFilesOfEverySaveNeverStopTheGame) {
     const char* name;
     bool setAside;
   };
-  const Case cases[] = {{"prefs.json", true},    {"Section_1.json", true}, {"GiftInfo.json", true},
-                        {"BuyInfo.json", true},  {"zelk_client_id", true}, {"Image_1", false}};
+  const Case cases[] = {{"prefs.json", true},   {"Section_1.json", true}, {"GiftInfo.json", true},
+                        {"BuyInfo.json", true}, {"zelk_client_id", true}, {"Image_1", false}};
   testing_support::TempDir dir;
   const fs::path data = dir / "data";
   fs::create_directories(data);

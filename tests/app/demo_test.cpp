@@ -2,10 +2,10 @@
 // step it asks for; a broken script is read as far as it goes.
 #include "app/demo.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "app/engine_setup.h"
 #include "app/scenes.h"
@@ -25,7 +25,8 @@ namespace {
 // digests committed beside the fixtures. A change that alters what is saved or shown fails here, so it is
 // seen in review; when the change is meant, refresh the digests and commit them with it:
 //   SALON_GOLDEN_REFRESH=1 ctest --test-dir build-asan -R Demo.PlaysTheShippedScript
-const std::filesystem::path kGoldenFile = std::filesystem::path(SALON_TEST_FIXTURES_DIR) / "golden" / "demo_run.json";
+const std::filesystem::path kGoldenFile =
+    std::filesystem::path(SALON_TEST_FIXTURES_DIR) / "golden" / "demo_run.json";
 
 void CompareWithTheGoldenRun(const nlohmann::json& digest) {
   if (std::getenv("SALON_GOLDEN_REFRESH")) {
@@ -83,8 +84,10 @@ TEST(Demo, PlaysTheShippedScriptToTheEndWithItsScreenshots) {
   // The picture: the album's large view of the photo the demo took, its last picture of what the child
   // made. (The pictures after it show the gift timer, which counts real time, not the run's.)
   nlohmann::json digest = testing_support::DigestDataFolder(dir.Path() / "data");
-  const std::optional<engine::Image> album = engine::LoadPng(dir.Path() / "shots" / "14_album_frame_style.png");
-  ASSERT_TRUE(album.has_value()) << "the demo no longer takes 14_album_frame_style: pick its last album picture";
+  const std::optional<engine::Image> album =
+      engine::LoadPng(dir.Path() / "shots" / "14_album_frame_style.png");
+  ASSERT_TRUE(album.has_value())
+      << "the demo no longer takes 14_album_frame_style: pick its last album picture";
   digest["album picture"] = testing_support::CoarseImageDigest(*album);
   CompareWithTheGoldenRun(digest);
 }

@@ -32,7 +32,8 @@ namespace {
 constexpr const char* kDemoSize = "320x180";
 
 pid_t StartDemo(const fs::path& data) {
-  return salon_process::Start({SALON_BINARY, "--headless", "--size", kDemoSize, "--demo", "--data-dir", data.string()});
+  return salon_process::Start(
+      {SALON_BINARY, "--headless", "--size", kDemoSize, "--demo", "--data-dir", data.string()});
 }
 
 // Names in the folder starting with `prefix`, temporaries (".<prefix>...tmp") included.
@@ -48,7 +49,8 @@ std::set<std::string> NamesOf(const fs::path& dir, const std::string& prefix) {
 
 // Runs the demo and kills it as soon as a file starting with `prefix` (or its temporary) appears that was
 // not there before: the moment that save is being written. False when none appears in `limit`.
-bool KillAtSave(const fs::path& data, const std::string& prefix, std::chrono::seconds limit, std::string& seen) {
+bool KillAtSave(const fs::path& data, const std::string& prefix, std::chrono::seconds limit,
+                std::string& seen) {
   const std::set<std::string> before = NamesOf(data, prefix);
   const pid_t pid = StartDemo(data);
   const Clock::time_point end = Clock::now() + limit;
@@ -73,7 +75,8 @@ void ExpectRestartAndWholeSaves(const fs::path& data, const std::string& moment)
   const int status = salon_process::Wait(salon_process::Start(
       {SALON_BINARY, "--headless", "--size", kDemoSize, "--frames", "300", "--data-dir", data.string()}));
   EXPECT_TRUE(salon_process::ExitedCleanly(status)) << "wait status " << status;
-  const std::string check = std::string("python3 ") + SALON_SOURCE_DIR + "/tools/check_saves.py " + data.string();
+  const std::string check =
+      std::string("python3 ") + SALON_SOURCE_DIR + "/tools/check_saves.py " + data.string();
   EXPECT_EQ(std::system(check.c_str()), 0) << check;
 }
 
@@ -81,7 +84,8 @@ TEST(KillTest, SavesSurviveHardKillsAcrossTheDemo) {
   const int kills = std::getenv("SALON_KILLS") ? std::atoi(std::getenv("SALON_KILLS")) : 2;
   // Random moments fall in the first 2.5 s here (the start and the first screens); the long run spreads
   // them over the whole demo.
-  const int latest = std::getenv("SALON_KILL_LATEST_MS") ? std::atoi(std::getenv("SALON_KILL_LATEST_MS")) : 2500;
+  const int latest =
+      std::getenv("SALON_KILL_LATEST_MS") ? std::atoi(std::getenv("SALON_KILL_LATEST_MS")) : 2500;
   testing_support::TempDir dir;
   // The demo plays its script from a fresh install (on a folder that has had its first start, the day's
   // gift window waits over the start and the script goes nowhere), so the look save (about 13 s in) and

@@ -25,12 +25,14 @@ inline std::set<std::string> KnownLayoutFaults(int width, int height) {
   return out;
 }
 
-inline void ExpectOnlyKnownLayoutFaults(const DemoSystem& demo, int width, int height, const std::string& pictures) {
+inline void ExpectOnlyKnownLayoutFaults(const DemoSystem& demo, int width, int height,
+                                        const std::string& pictures) {
   const std::set<std::string> known = KnownLayoutFaults(width, height);
   std::map<std::string, std::string> found;  // "<shape> <fault>" -> its first step
   for (const DemoSystem::LayoutFault& f : demo.layoutFaults()) found.emplace(f.shape + " " + f.text, f.step);
   for (const auto& [fault, step] : found)
-    EXPECT_TRUE(known.count(fault)) << "step '" << step << "': " << fault << " (picture in " << pictures << ")";
+    EXPECT_TRUE(known.count(fault)) << "step '" << step << "': " << fault << " (picture in " << pictures
+                                    << ")";
   for (const std::string& fault : known)
     EXPECT_TRUE(found.count(fault)) << "'" << fault << "' is mended: take it off the list";
 }

@@ -1,16 +1,16 @@
 #include "app/options.h"
 
+#include <gtest/gtest.h>
+
 #include "app/engine_setup.h"
 #include "engine/platform/data_folder.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
 TEST(AppOptions, ReadsEveryFlag) {
-  ParseResult r = ParseAppOptions({"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir",
-                                   "/tmp/d", "--size", "800x600", "--language", "de",
-                                   "--server", "http://127.0.0.1:47180"});
+  ParseResult r =
+      ParseAppOptions({"--headless", "--frames", "120", "--screenshot", "out.png", "--data-dir", "/tmp/d",
+                       "--size", "800x600", "--language", "de", "--server", "http://127.0.0.1:47180"});
   ASSERT_TRUE(r.options) << r.error;
   const AppOptions& o = *r.options;
   EXPECT_TRUE(o.headless);
@@ -49,15 +49,24 @@ TEST(AppOptions, PortraitSwapsALandscapeSize) {
 
 TEST(AppOptions, RefusesBadCommandLines) {
   const std::vector<std::vector<std::string>> bad = {
-      {"--frobnicate"},       {"--frames"},
-      {"--frames", "-3"},     {"--frames", "12x"},
-      {"--size", "800"},      {"--size", "10x10"},
-      {"--size", "axb"},      {"--screenshot"},
-      {"--language", ""},     {"--demo", "--monkey", "5"},
-      {"--screenshots", "d"}, {"--monkey", "0"},
-      {"--layout-check", "d"}, {"--demo", "--layout-check"},
-      {"--server"},           {"--server", "ftp://127.0.0.1"},
-      {"--server", "127.0.0.1:47180"}, {"--server", "http://127.0.0.1:1/?token=x"},
+      {"--frobnicate"},
+      {"--frames"},
+      {"--frames", "-3"},
+      {"--frames", "12x"},
+      {"--size", "800"},
+      {"--size", "10x10"},
+      {"--size", "axb"},
+      {"--screenshot"},
+      {"--language", ""},
+      {"--demo", "--monkey", "5"},
+      {"--screenshots", "d"},
+      {"--monkey", "0"},
+      {"--layout-check", "d"},
+      {"--demo", "--layout-check"},
+      {"--server"},
+      {"--server", "ftp://127.0.0.1"},
+      {"--server", "127.0.0.1:47180"},
+      {"--server", "http://127.0.0.1:1/?token=x"},
   };
   for (const auto& args : bad) {
     ParseResult r = ParseAppOptions(args);

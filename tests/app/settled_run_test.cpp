@@ -25,7 +25,7 @@ TEST(SettledRun, StopsOnceTheGiftWindowHasOpenedWhole) {
   ASSERT_EQ(RunFrames(*engine, o), 0);
   EXPECT_TRUE(f_ScreenSettled(engine->scene()));
   EXPECT_FALSE(engine->scene().AnyRoutineRunning("IEActiv"));  // the tiles' pop-ins are over too
-  EXPECT_LT(engine::Time::state().unscaledTime, 30.0);           // well before the cap
+  EXPECT_LT(engine::Time::state().unscaledTime, 30.0);         // well before the cap
   EXPECT_TRUE(std::filesystem::exists(o.screenshot));
 }
 

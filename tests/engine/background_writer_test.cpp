@@ -25,7 +25,7 @@ struct FakeDisk {
   std::condition_variable changed;
   bool open = true;
   bool refuse = false;
-  int started = 0;                                     // writes that reached the disk
+  int started = 0;                                       // writes that reached the disk
   std::vector<std::pair<std::string, std::string>> log;  // (file name, bytes) in the order they landed
   std::map<std::string, std::string> files;
 
@@ -70,8 +70,8 @@ TEST(BackgroundWriter, WritesOfOneFileLandInOrderAndABurstKeepsOnlyTheLastBytes)
   ASSERT_TRUE(writer.Flush());
 
   using Landed = std::vector<std::pair<std::string, std::string>>;
-  EXPECT_EQ(disk->log, (Landed{{"Section_0.json", "first"}, {"Section_0.json", "fourth"},
-                               {"Section_1.json", "other"}}));
+  EXPECT_EQ(disk->log,
+            (Landed{{"Section_0.json", "first"}, {"Section_0.json", "fourth"}, {"Section_1.json", "other"}}));
   EXPECT_EQ(writer.Pending("/d/Section_0.json"), std::nullopt);
   EXPECT_TRUE(writer.PendingFiles().empty());
 }
@@ -116,10 +116,12 @@ TEST(BackgroundWriter, DestructionPutsEveryPendingWriteOnDisk) {
   testing_support::TempDir dir;
   {
     BackgroundWriter writer;
-    for (int i = 0; i < 20; ++i) writer.Write(dir / ("Image_" + std::to_string(i)), std::string(4096, 'a' + i % 26));
+    for (int i = 0; i < 20; ++i)
+      writer.Write(dir / ("Image_" + std::to_string(i)), std::string(4096, 'a' + i % 26));
   }
   for (int i = 0; i < 20; ++i) {
-    engine::FileRead read = engine::ReadWholeFile(dir / ("Image_" + std::to_string(i)), testing_support::kAnySize);
+    engine::FileRead read =
+        engine::ReadWholeFile(dir / ("Image_" + std::to_string(i)), testing_support::kAnySize);
     ASSERT_EQ(read.status, engine::ReadStatus::Ok) << i;
     EXPECT_EQ(read.bytes, std::string(4096, 'a' + i % 26));
   }

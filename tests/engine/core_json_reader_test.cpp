@@ -53,7 +53,10 @@ TEST(JsonReaderTest, ABadFieldKeepsItsDefaultAndIsToldInOneForm) {
        "scene.json: 'big' expected a number a float can hold; using 2"},
       {"out of range", [](JsonReader& r) { EXPECT_EQ(r.Int(kData, "neg", 1, 0, 9), 1); },
        "scene.json: 'neg' expected a whole number from 0 to 9; using 1"},
-      {"not a pair", [](JsonReader& r) { EXPECT_EQ(r.Pair(kData, "n", {3, 4}), engine::Vec2(3, 4)); },
+      {"not a pair",
+       [](JsonReader& r) {
+         EXPECT_EQ(r.Pair(kData, "n", {3, 4}), engine::Vec2(3, 4));
+       },
        "scene.json: 'n' expected a pair of numbers; using (3, 4)"},
       {"not text", [](JsonReader& r) { EXPECT_EQ(r.Text(kData, "on", "x"), "x"); },
        "scene.json: 'on' expected text; using \"x\""},
@@ -101,7 +104,7 @@ TEST(JsonReaderTest, KeepModeNamesTheFirstFaultsPathAndStopsThere) {
   Look look;
   r.ReadValue(saved, look);
   EXPECT_EQ(r.firstField(), "strands[1].length");
-  EXPECT_EQ(r.faults(), 1);  // nothing read after the first fault
+  EXPECT_EQ(r.faults(), 1);           // nothing read after the first fault
   EXPECT_TRUE(look.strands.empty());  // a list is taken whole or not at all
   EXPECT_EQ(look.name, "new");
   EXPECT_EQ(r.Describe(), "Section_3.json: 'strands[1].length' expected a number; using 1");
@@ -114,7 +117,8 @@ TEST(JsonReaderTest, KeepModeWithoutStoppingCountsEveryFault) {
   Look look;
   r.ReadValue(saved, look);
   EXPECT_EQ(r.faults(), 2);
-  EXPECT_EQ(r.Describe(), "answer: 'strands[0].form' expected a whole number from 0 to 4; using 0 (and 1 more fault)");
+  EXPECT_EQ(r.Describe(),
+            "answer: 'strands[0].form' expected a whole number from 0 to 4; using 0 (and 1 more fault)");
 }
 
 }  // namespace

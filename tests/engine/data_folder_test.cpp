@@ -1,7 +1,6 @@
 #include "engine/platform/data_folder.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,7 +113,8 @@ TEST(DataFolder, SetAsideKeepsEveryOlderBadCopy) {
 
   testing_support::LogCapture log;
   EXPECT_FALSE(data.SetAside("BuyInfo.json")) << "nothing to set aside";
-  EXPECT_EQ(data.ReadFile("BuyInfo.json.bad", testing_support::kAnySize), "third") << "a failed call must not move the older copies";
+  EXPECT_EQ(data.ReadFile("BuyInfo.json.bad", testing_support::kAnySize), "third")
+      << "a failed call must not move the older copies";
   EXPECT_FALSE(data.Exists("BuyInfo.json.bad.3"));
 }
 
@@ -178,14 +178,15 @@ TEST(DataFolder, TemporariesOfGoneProcessesAreRemovedAtStart) {
   touch(".Image_0.4194305-66.tmp");
   touch(".prefs.json.4194305-0.tmp");
   touch(engine::Cat(".Section_1.json.", ::getpid(), "-3.tmp"));  // a live process's write in flight
-  touch(".notes.tmp");                                            // not named as ours
+  touch(".notes.tmp");                                           // not named as ours
   touch("Image_1");
   std::filesystem::create_directory(dir / ".Image_2.4194305-1.tmp");
   testing_support::LogCapture log;
   DataFolder data(dir.Path());
-  EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{".Image_2.4194305-1.tmp",
-                                                           engine::Cat(".Section_1.json.", ::getpid(), "-3.tmp"),
-                                                           ".notes.tmp", "Image_1"}));
+  EXPECT_EQ(Entries(dir.Path()),
+            (std::vector<std::string>{".Image_2.4194305-1.tmp",
+                                      engine::Cat(".Section_1.json.", ::getpid(), "-3.tmp"), ".notes.tmp",
+                                      "Image_1"}));
   EXPECT_EQ(log.Count("interrupted"), 2);
 }
 

@@ -165,14 +165,14 @@ class HttpClientTest : public testing::Test {
     s.Post("/fail", Answer(500, "boom"));
     s.Get("/redirect", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
     s.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
-    s.Get("/same-server", [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(Url("/ok")); });
+    s.Get("/same-server",
+          [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(Url("/ok")); });
     // Another host (never connected to: the redirect is refused when its headers arrive), another port.
     s.Get("/other-host", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("http://127.0.0.2:9/ok?id=1&token=secret");
     });
-    s.Get("/other-host-no-scheme", [](const httplib::Request&, httplib::Response& res) {
-      res.set_redirect("//127.0.0.2:9/ok");
-    });
+    s.Get("/other-host-no-scheme",
+          [](const httplib::Request&, httplib::Response& res) { res.set_redirect("//127.0.0.2:9/ok"); });
     s.Get("/other-port", [this](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/ok");
     });
@@ -518,7 +518,8 @@ TEST_F(HttpClientTest, TransfersUnderWayAtExitGetTheirBudgetToReachTheServer) {
     HttpClientOptions options;
     options.finish_transfers_at_exit_ms = 300;
     HttpClient http(options);
-    for (int i = 0; i < 2; ++i) http.Get(Url("/count"), [&](const HttpResponse& r) { errors.push_back(r.error); });
+    for (int i = 0; i < 2; ++i)
+      http.Get(Url("/count"), [&](const HttpResponse& r) { errors.push_back(r.error); });
     http.Get(Url("/slow"), [&](const HttpResponse& r) { errors.push_back(r.error); });
   }  // never polled: the requests go out from the destructor
   const auto took = std::chrono::steady_clock::now() - started;

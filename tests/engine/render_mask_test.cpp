@@ -129,7 +129,7 @@ TEST(RenderMaskScope, AScopedMaskClipsOnlyTheRenderersUnderItsObject) {
     fill.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
   }
   h.Step();
-  EXPECT_EQ(h.Pixel(50, 50), kRed);                     // the left panel, in its own mask
+  EXPECT_EQ(h.Pixel(50, 50), kRed);                      // the left panel, in its own mask
   EXPECT_EQ(h.Pixel(150, 50), (Rgba8{0, 255, 0, 255}));  // the right one: no red over it
   EXPECT_EQ(h.Pixel(100, 50), kBlack);                   // between the masks
   EXPECT_EQ(h.Pixel(50, 10), kBlack);                    // above the left mask

@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kDiscSvg =
     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'>"
-    "<circle cx='50' cy='50' r='45' fill='#3a7bd5'/><rect x='20' y='40' width='60' height='20' fill='#ffd84d'/></svg>";
+    "<circle cx='50' cy='50' r='45' fill='#3a7bd5'/><rect x='20' y='40' width='60' height='20' "
+    "fill='#ffd84d'/></svg>";
 
 TEST(RasterWorker, ANewSizeShowsTheNearestMadeSizeUntilItsOwnArrives) {
   Headless h(64, 64);

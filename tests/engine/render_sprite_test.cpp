@@ -159,7 +159,6 @@ TEST(RenderSprite, ConsecutiveQuadsOfOneTextureGoInOneCall) {
   EXPECT_EQ(h.Pixel(100, 50), kBlue);
 }
 
-
 // A 24 x 24 picture: a red frame 8 px wide around a green middle, cut with an 8 px nine-slice border
 // at 24 px per unit (margins of 1/3 unit).
 engine::SpritePtr FramedSprite(engine::Vec2 pivot = {0.5f, 0.5f}) {
@@ -181,7 +180,7 @@ TEST(RenderNineSlice, SlicedDrawKeepsTheMarginsAndStretchesTheMiddle) {
   EXPECT_EQ(h.Pixel(60, 50), kGreen);  // a plain stretch would still be red here (margin 50 px wide)
   EXPECT_EQ(h.Pixel(140, 50), kGreen);
   EXPECT_EQ(h.Pixel(170, 50), kRed);
-  EXPECT_EQ(h.Pixel(100, 14), kRed);   // top margin
+  EXPECT_EQ(h.Pixel(100, 14), kRed);  // top margin
   EXPECT_EQ(h.Pixel(100, 40), kGreen);
   EXPECT_EQ(h.Pixel(100, 86), kRed);   // bottom margin
   EXPECT_EQ(h.Pixel(20, 50), kBlack);  // outside

@@ -1,15 +1,17 @@
 // The desktop share sheet: copies beside the data folder, never over an earlier copy, nothing started.
+#include "engine/platform/share_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/atomic_file.h"
-#include "engine/platform/share_sheet.h"
 #include "support/launch_recorder.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 TEST(ShareSheet, TheFolderIsBesideTheDataFolder) {
-  EXPECT_EQ(engine::ShareSheet::FolderBeside("/home/kid/.local/share/salon"), "/home/kid/.local/share/Shared");
+  EXPECT_EQ(engine::ShareSheet::FolderBeside("/home/kid/.local/share/salon"),
+            "/home/kid/.local/share/Shared");
   EXPECT_EQ(engine::ShareSheet::FolderBeside("/data/salon/"), "/data/Shared");
 }
 

@@ -65,7 +65,8 @@ TEST(Share, CopiesUnderAFreshNameAndOpensTheFolder) {
   engine::ShareResult second = engine::ShareImageTo(dir / "Image_3.jpg", pictures);
   ASSERT_TRUE(second.ok);
   EXPECT_EQ(second.copiedPath, pictures / "salon-Image_3-3.png");
-  EXPECT_EQ(engine::ReadWholeFile(pictures / "salon-Image_3-2.png", testing_support::kAnySize).bytes, "the user's own file");
+  EXPECT_EQ(engine::ReadWholeFile(pictures / "salon-Image_3-2.png", testing_support::kAnySize).bytes,
+            "the user's own file");
 
   ASSERT_EQ(recorder.launches.size(), 2u);
   EXPECT_EQ(recorder.launches[0], (std::vector<std::string>{"xdg-open", "file://" + pictures.string()}));

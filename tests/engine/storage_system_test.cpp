@@ -1,7 +1,6 @@
 #include "engine/platform/storage_system.h"
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -54,7 +53,7 @@ TEST(StorageSystem, AWritePastTheFileSizeLimitFailsInsteadOfKillingTheProcess) {
     {
       StorageSystem storage(dir.Path());
       storage.files().WriteFile("Section_1.json", std::string(20000, 'x'));
-      if (storage.Flush()) code = 1;                                      // it cannot have been written
+      if (storage.Flush()) code = 1;                                       // it cannot have been written
       if (!storage.files().ReadFile("Section_1.json", 1 << 20)) code = 2;  // still pending, still readable
       storage.writer().Forget(dir.Path() / "Section_1.json");
     }
@@ -95,11 +94,12 @@ TEST_P(StorageFlush, EverythingPendingIsOnDiskAtTheEndOfTheFrame) {
   EXPECT_EQ(KeyValueStore(dir / StorageSystem::kPrefsFile).GetInt("Help"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Triggers, StorageFlush,
-    testing::Values(FlushCase{"FocusLoss", [](Engine&) { Input::InjectFocus(false); }},
-                    FlushCase{"Quit", [](Engine& e) { e.RequestQuit(); }}),
-    [](const testing::TestParamInfo<FlushCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Triggers, StorageFlush,
+                         testing::Values(FlushCase{"FocusLoss", [](Engine&) { Input::InjectFocus(false); }},
+                                         FlushCase{"Quit", [](Engine& e) { e.RequestQuit(); }}),
+                         [](const testing::TestParamInfo<FlushCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(StorageSystem, AFileWrittenJustBeforeShutdownIsOnDiskAfterIt) {
   testing_support::TempDir dir;

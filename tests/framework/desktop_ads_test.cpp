@@ -265,8 +265,9 @@ TEST(SimulatedAdTouches, OnlyADeliberateTapOnTheAdClicksIt) {
       const auto at = [&](engine::Vec2 share) {
         // Outside the panel: the middle of the screen's free part (below a top banner, or the corner of
         // a card's backdrop); the backdrop is not the ad.
-        if (share.y < 0) return kind == AdUnitKind::Banner ? engine::Vec2{kWidth / 2.0f, kHeight * 0.6f}
-                                                           : engine::Vec2{4, kHeight - 4.0f};
+        if (share.y < 0)
+          return kind == AdUnitKind::Banner ? engine::Vec2{kWidth / 2.0f, kHeight * 0.6f}
+                                            : engine::Vec2{4, kHeight - 4.0f};
         return engine::Vec2{l.panel.x + share.x * l.panel.width, l.panel.y + share.y * l.panel.height};
       };
       const engine::Vec2 from = at(d.from), to = at(d.to);

@@ -3,16 +3,15 @@
 // the test says so); the configuration request fails as it does offline.
 #include <gtest/gtest.h>
 
-#include "engine/input/input.h"
-#include "framework/ads/ad_types.h"
-
 #include <algorithm>
 #include <thread>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "framework/ads/ad_types.h"
 #include "framework/ads/zelk_ads.h"
 #include "framework/core/center.h"
 #include "framework/core/client_id_file.h"
@@ -347,7 +346,8 @@ TEST_F(Facade, PauseStopsTheUsageTimerAndQuitEndsTheApplication) {
   const int asking = timer->activeTimeSecond();
   env->Step(180);
   EXPECT_EQ(timer->activeTimeSecond(), asking);
-  dynamic_cast<Zelk::SDK::UI::LayoutRateApp*>(Zelk::SDK::UI::LayoutRateApp::mi_this)->Hide(EButtonResponse::_LAITER);
+  dynamic_cast<Zelk::SDK::UI::LayoutRateApp*>(Zelk::SDK::UI::LayoutRateApp::mi_this)
+      ->Hide(EButtonResponse::_LAITER);
   env->Step(180);
   EXPECT_GE(timer->activeTimeSecond(), asking + 2);
   facade->AppQuit();
@@ -397,10 +397,12 @@ TEST_F(Facade, TheShippedGrownUpLinksOpenWebPagesOnTheDesktop) {
   ZelkEntry::centerExtra->OpenSite();
   ZelkEntry::centerExtra->MoreGames();
   using Argv = std::vector<std::string>;
-  EXPECT_EQ(launches.launches, (std::vector<Argv>{{"xdg-open", Platform::kWebDetails + package},
-                                                  {"xdg-open", "http://127.0.0.1:47180/site/googlePlay/" + package}}));
+  EXPECT_EQ(launches.launches,
+            (std::vector<Argv>{{"xdg-open", Platform::kWebDetails + package},
+                               {"xdg-open", "http://127.0.0.1:47180/site/googlePlay/" + package}}));
   EXPECT_EQ(ZelkEntry::centerExtra->MoreGamesAddress(), "");
-  EXPECT_EQ(Platform::WebPageOf("market://search?q=pub:Our%20Studio"), std::string(Platform::kWebDeveloper) + "Our%20Studio");
+  EXPECT_EQ(Platform::WebPageOf("market://search?q=pub:Our%20Studio"),
+            std::string(Platform::kWebDeveloper) + "Our%20Studio");
   EXPECT_EQ(Platform::WebPageOf("https://studio.example/x"), "https://studio.example/x");
 }
 
@@ -409,14 +411,18 @@ TEST_F(Facade, TheShippedGrownUpLinksOpenWebPagesOnTheDesktop) {
 TEST(FacadePlatform, NetworksStartOnlyInTheStoresThatAllowThem) {
   using Zelk::SDK::Center;
   using N = Zelk::SDK::Ads::EAdNetworkType;
-  const EStoreType stores[] = {EStoreType::_GOOGLE_PLAY, EStoreType::_HUAWEI, EStoreType::_APPLE, EStoreType::_AMAZON};
+  const EStoreType stores[] = {EStoreType::_GOOGLE_PLAY, EStoreType::_HUAWEI, EStoreType::_APPLE,
+                               EStoreType::_AMAZON};
   struct Case {
     int network;
     bool allowed[4];  // in the order of `stores`
   } cases[] = {
-      {N::_ADMOB, {true, false, true, true}},       {N::_HUADS, {false, true, false, false}},
-      {N::_FACEBOOK, {true, true, true, true}},     {N::_UNITY_ADS, {true, true, true, true}},
-      {N::_APPLOVIN, {true, true, true, true}},     {N::_IRON_SOURCE, {true, true, true, true}},
+      {N::_ADMOB, {true, false, true, true}},
+      {N::_HUADS, {false, true, false, false}},
+      {N::_FACEBOOK, {true, true, true, true}},
+      {N::_UNITY_ADS, {true, true, true, true}},
+      {N::_APPLOVIN, {true, true, true, true}},
+      {N::_IRON_SOURCE, {true, true, true, true}},
       {N::_CROSS_PROMOTION, {false, false, false, false}},
   };
   for (const Case& c : cases) {

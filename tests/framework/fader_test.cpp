@@ -87,16 +87,26 @@ TEST_P(FaderRuns, EachStartEndsInItsState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FaderRuns,
-    testing::Values(
-        FadeCase{"To50", [](Fader& f, auto& seen) { f.StartingTo50([&] { seen.push_back("50"); }); }, {"50"},
-                 true, true, 1},
-        FadeCase{"From50", [](Fader& f, auto& seen) { f.StartingFrom50([&] { seen.push_back("100"); }); },
-                 {"100"}, false, false, 0},
-        FadeCase{"To100",
-                 [](Fader& f, auto& seen) {
-                   f.StartingTo100([&] { seen.push_back("50"); }, [&] { seen.push_back("100"); });
-                 },
-                 {"50", "100"}, false, false, 0}),
+    testing::Values(FadeCase{"To50",
+                             [](Fader& f, auto& seen) { f.StartingTo50([&] { seen.push_back("50"); }); },
+                             {"50"},
+                             true,
+                             true,
+                             1},
+                    FadeCase{"From50",
+                             [](Fader& f, auto& seen) { f.StartingFrom50([&] { seen.push_back("100"); }); },
+                             {"100"},
+                             false,
+                             false,
+                             0},
+                    FadeCase{"To100",
+                             [](Fader& f, auto& seen) {
+                               f.StartingTo100([&] { seen.push_back("50"); }, [&] { seen.push_back("100"); });
+                             },
+                             {"50", "100"},
+                             false,
+                             false,
+                             0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FaderTest, TheAlphaFollowsTheCurveAndSetBackZeroDropsTheRun) {

@@ -151,8 +151,10 @@ TEST_F(QuitDialog, AQuestionWithAWordTooWideForThePanelGetsASmallerFont) {
   ASSERT_GT(2 * width, 0.8f * panel);
   dialog->SetSizetitle2(40);
   // Smaller by the panel's share, but never below the readable size (the question wraps instead).
-  const int readable = static_cast<int>(std::ceil(Zelk::SDK::UI::ReadableTextSize() * LayoutAppQuit::kPointsPerUnit));
-  EXPECT_EQ(dialog->questionFontSize(), std::max(static_cast<int>(panel * 0.66f * 40 / (2 * width)), readable));
+  const int readable =
+      static_cast<int>(std::ceil(Zelk::SDK::UI::ReadableTextSize() * LayoutAppQuit::kPointsPerUnit));
+  EXPECT_EQ(dialog->questionFontSize(),
+            std::max(static_cast<int>(panel * 0.66f * 40 / (2 * width)), readable));
   EXPECT_LT(dialog->questionFontSize(), 40);
 
   q.SetText("Wil u regtig uitgaan ?");  // short words: the size stands
@@ -161,8 +163,8 @@ TEST_F(QuitDialog, AQuestionWithAWordTooWideForThePanelGetsASmallerFont) {
 }
 
 TEST_F(QuitDialog, EveryLanguageFitsThePanelInBothOrientations) {
-  const char* const locales[] = {"af", "ar", "be", "bg", "cs", "da", "nl", "et", "fi", "fr", "de", "el",
-                                 "he", "hu", "id", "it", "ja", "ko", "lv", "no", "pl", "pt", "ro", "ru",
+  const char* const locales[] = {"af", "ar", "be", "bg", "cs", "da", "nl", "et", "fi",    "fr",    "de", "el",
+                                 "he", "hu", "id", "it", "ja", "ko", "lv", "no", "pl",    "pt",    "ro", "ru",
                                  "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh_CN", "zh_TW", "en"};
   for (int orientation : {1, 3}) {
     overlay->root().ChangeOrientation(orientation);
@@ -173,7 +175,8 @@ TEST_F(QuitDialog, EveryLanguageFitsThePanelInBothOrientations) {
       const Vec2 panel = dialog->panelSize();
       EXPECT_NEAR(panel.x, orientation == 1 ? 0.80000013f : 2.0f, 1e-5f);
       EXPECT_GE(panel.y, orientation == 1 ? 0.48f : 1.0f);
-      for (engine::TextMesh* t : {dialog->title(), dialog->question(), dialog->quitText(), dialog->continueText()}) {
+      for (engine::TextMesh* t :
+           {dialog->title(), dialog->question(), dialog->quitText(), dialog->continueText()}) {
         const engine::RectF b = Box(*t);
         EXPECT_GE(b.x, -panel.x / 2) << t->text();
         EXPECT_LE(b.x + b.width, panel.x / 2 + 1e-4f) << t->text();

@@ -23,8 +23,8 @@
 namespace {
 
 using engine::Vec2;
-using Zelk::SDK::UI::Layouts;
 using Zelk::SDK::UI::LayoutDemo;
+using Zelk::SDK::UI::Layouts;
 
 class LayoutDemoTest : public testing::Test {
  protected:
@@ -132,9 +132,10 @@ TEST_F(LayoutDemoTest, FollowsLanguageAndOrientation) {
   // The privacy text is the chosen language's document, without its title line (shown above it).
   using Zelk::SDK::UI::LegalDocument;
   EXPECT_NE(legal()->text(), legalBefore);
-  EXPECT_EQ(legal()->text(),
-            Zelk::SDK::UI::LegalDocumentBody(Zelk::SDK::UI::ReadLegalDocument(LegalDocument::privacy, other)));
-  EXPECT_EQ(legal()->text().rfind(other == 10 ? "This game is made for children." : "Ce jeu est conçu", 0), 0u);
+  EXPECT_EQ(legal()->text(), Zelk::SDK::UI::LegalDocumentBody(
+                                 Zelk::SDK::UI::ReadLegalDocument(LegalDocument::privacy, other)));
+  EXPECT_EQ(legal()->text().rfind(other == 10 ? "This game is made for children." : "Ce jeu est conçu", 0),
+            0u);
 
   // The panel is wide in landscape and tall in portrait.
   auto panelSize = [&] {
@@ -164,7 +165,8 @@ TEST_F(LayoutDemoTest, ARightToLeftLanguageMirrorsTheRowsAndEnglishPutsThemBack)
     ASSERT_EQ(locales->SetLanguageActive(language), language);
     root->SetLanguage(language);
     EXPECT_EQ(exitX() > 0, language == 10) << language;
-    EXPECT_EQ(rowReads() > 0, (leftToRight > 0) == (language == 10)) << "the legal box swaps sides with the rows";
+    EXPECT_EQ(rowReads() > 0, (leftToRight > 0) == (language == 10))
+        << "the legal box swaps sides with the rows";
     EXPECT_NEAR(std::fabs(rowReads()), std::fabs(leftToRight), 1e-4f);
   }
 }

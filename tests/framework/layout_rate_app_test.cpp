@@ -11,11 +11,11 @@
 #include "engine/text/text_mesh.h"
 #include "framework/core/thread_timer.h"
 #include "framework/net/net_records.h"
+#include "framework/net/net_world.h"
 #include "framework/ui/layout_ad_units.h"
 #include "framework/ui/layout_rate_app_titles.h"
 #include "framework/ui/layouts.h"
 #include "framework/ui/locales.h"
-#include "framework/net/net_world.h"
 #include "overlay_env.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -67,7 +67,7 @@ TEST_F(RateDialog, OneRequestAtATimeAndAStarEndsIt) {
   env->Step(20);  // open: the dialog has risen
 
   Tap(*env, *dialog->star(4));  // five stars
-  EXPECT_TRUE(Shown());           // the chosen stars stay lit a moment
+  EXPECT_TRUE(Shown());         // the chosen stars stay lit a moment
   EXPECT_TRUE(first.empty());
   Tap(*env, *dialog->star(0));  // a second choice meanwhile is ignored
   env->Step(40);
@@ -87,8 +87,10 @@ TEST_F(RateDialog, StarsBelowTheServersLeastCountAnswerNo) {
     int stars;
     EButtonResponse expected;
   };
-  const Case cases[] = {{-1, 1, EButtonResponse::_NO},  {-1, 2, EButtonResponse::_YES},
-                        {4, 3, EButtonResponse::_NO},   {4, 4, EButtonResponse::_YES},
+  const Case cases[] = {{-1, 1, EButtonResponse::_NO},
+                        {-1, 2, EButtonResponse::_YES},
+                        {4, 3, EButtonResponse::_NO},
+                        {4, 4, EButtonResponse::_YES},
                         {5, 5, EButtonResponse::_YES}};
   for (const Case& c : cases) {
     TRate::MIN_COUNT_STAR_FOR_SHOW = c.least;
@@ -131,7 +133,7 @@ TEST_F(RateDialog, GreekTitleSizesAndThePanelTapSteppingTheLanguage) {
   env->Tap({pixel.x, pixel.y});
   EXPECT_EQ(dialog->systemLanguage(), 17);
   EXPECT_EQ(dialog->title()->text(), "דרגו אותנו עכשיו!");  // Hebrew, no longer English
-  EXPECT_TRUE(dialog->pending());  // stepping the language does not end the dialog
+  EXPECT_TRUE(dialog->pending());                           // stepping the language does not end the dialog
   while (dialog->systemLanguage() != 41) dialog->OnClick(*dialog->panelButton());
   EXPECT_EQ(dialog->title()->text(), "快來評分吧！");
   dialog->OnClick(*dialog->panelButton());
@@ -153,7 +155,7 @@ TEST(RateDialogReport, TheResultIsSentOnceWithTheResponse) {
   ASSERT_NE(dialog, nullptr);
   int answered = 0;
   ASSERT_TRUE(dialog->Show([&](EButtonResponse) { ++answered; }));
-  w.env().Step(20);  // open: the dialog has risen
+  w.env().Step(20);                // open: the dialog has risen
   Tap(w.env(), *dialog->star(0));  // one star: _NO (1)
   w.env().Step(40);
   ASSERT_EQ(answered, 1);

@@ -114,10 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                         "Layouts: ChangeOrientation: ERROR : _screenOrientation = PortraitUpsideDown   "
                         "me_screenOrientation = Portrait",
                         500},
-        OrientationCase{"WithinLandscape", 4, 3, "", "Layouts: ChangeOrientation: PortraitSet__ = LandscapeLeft",
-                        540},
-        OrientationCase{"ToAutoRotation", 3, 5, "", "Layouts: ChangeOrientation: PortraitSet__ = AutoRotation",
-                        540},
+        OrientationCase{"WithinLandscape", 4, 3, "",
+                        "Layouts: ChangeOrientation: PortraitSet__ = LandscapeLeft", 540},
+        OrientationCase{"ToAutoRotation", 3, 5, "",
+                        "Layouts: ChangeOrientation: PortraitSet__ = AutoRotation", 540},
         OrientationCase{"FromAutoRotationIsNoChangeOfGroup", 5, 1, "",
                         "Layouts: ChangeOrientation: ERROR : _screenOrientation = Portrait", 540}),
     [](const auto& info) { return std::string(info.param.name); });

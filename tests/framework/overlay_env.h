@@ -1,6 +1,6 @@
-// A rendering framework engine (320 x 240 pixels, 8/3 x 2 units, unless told another size; no plugin) with 2D point probes and the
-// overlay root made and initialised as the facade makes it. On destruction the stored orientation goes
-// back to auto rotation, so no test sees another's.
+// A rendering framework engine (320 x 240 pixels, 8/3 x 2 units, unless told another size; no plugin) with 2D
+// point probes and the overlay root made and initialised as the facade makes it. On destruction the stored
+// orientation goes back to auto rotation, so no test sees another's.
 //
 //   framework_test::OverlayEnv o(dir.Path());
 //   o.root().ChangeOrientation(1);

@@ -60,7 +60,8 @@ TEST(ZImageWithBox, TheTapAreaFollowsTheDrawnSizeAndPivot) {
   engine::Engine engine(std::make_unique<engine::ManualClock>());
   engine.EmplaceSystem<engine::Physics2DSystem>();
   engine::GameObject& obj = engine.scene().CreateObject("button");
-  ZImageWithBox image(&obj.AddComponent<engine::SpriteRenderer>(), &obj.AddComponent<engine::BoxCollider2D>());
+  ZImageWithBox image(&obj.AddComponent<engine::SpriteRenderer>(),
+                      &obj.AddComponent<engine::BoxCollider2D>());
   ZImageOR source(Picture(200, 100));
   image.SetSprite(source.Create({0, 1}, 100));  // 2 x 1 units, hanging from its top-left corner
   image.SetSize();

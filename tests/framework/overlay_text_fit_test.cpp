@@ -42,7 +42,9 @@ struct Shape {
   int longSide, shortSide;  // pixels; only the ratio matters
   bool upright;
 };
-void PrintTo(const Shape& s, std::ostream* os) { *os << s.name << (s.upright ? " upright" : " wide"); }
+void PrintTo(const Shape& s, std::ostream* os) {
+  *os << s.name << (s.upright ? " upright" : " wide");
+}
 std::string ShapeName(const testing::TestParamInfo<Shape>& info) {
   std::string name = info.param.name;
   std::replace(name.begin(), name.end(), ':', '_');
@@ -51,10 +53,10 @@ std::string ShapeName(const testing::TestParamInfo<Shape>& info) {
 }
 
 // The device's language as the platform reports it, by code (0 Afrikaans ... 42 Hindi).
-constexpr const char* kLocaleOf[] = {"af", "ar", "eu", "be", "bg", "ca", "zh_CN", "cs", "da", "nl", "en",
-                                     "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is", "id", "it",
-                                     "ja", "ko", "lv", "lt", "no", "pl", "pt", "ro", "ru", "sr", "sk",
-                                     "sl", "es", "sv", "th", "tr", "uk", "vi", "zh_CN", "zh_TW", "hi"};
+constexpr const char* kLocaleOf[] = {
+    "af", "ar", "eu", "be", "bg", "ca", "zh_CN", "cs", "da", "nl", "en",    "et",    "fo", "fi", "fr",
+    "de", "el", "he", "hu", "is", "id", "it",    "ja", "ko", "lv", "lt",    "no",    "pl", "pt", "ro",
+    "ru", "sr", "sk", "sl", "es", "sv", "th",    "tr", "uk", "vi", "zh_CN", "zh_TW", "hi"};
 
 // Line boxes may meet; they overlap when they share more than this in both directions.
 constexpr float kOverlapSlack = 0.004f;
@@ -98,7 +100,7 @@ class OverlayTextFit : public testing::TestWithParam<Shape> {
   void SetUp() override {
     const Shape& s = GetParam();
     overlay = std::make_unique<framework_test::OverlayEnv>(dir.Path(), s.upright ? s.shortSide : s.longSide,
-                                                          s.upright ? s.longSide : s.shortSide);
+                                                           s.upright ? s.longSide : s.shortSide);
     quit = ui::LayoutAppQuit::Create();
     rate = ui::LayoutRateApp::Create();
     settings = ui::LayoutSettings::Create();
@@ -130,10 +132,12 @@ class OverlayTextFit : public testing::TestWithParam<Shape> {
   void Check(const View& view, const std::string& where, std::vector<std::string>& faults) const {
     std::vector<const TextMesh*> texts;
     for (const TextMesh* t : view.root->gameObject().GetComponentsInChildren<TextMesh>(true))
-      if (!t->text().empty() && ShownUnder(*t, *view.root) && !Inside(t->transform(), view.apart)) texts.push_back(t);
+      if (!t->text().empty() && ShownUnder(*t, *view.root) && !Inside(t->transform(), view.apart))
+        texts.push_back(t);
     std::vector<const engine::SpriteRenderer*> surfaces;
     for (const auto* s : view.root->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true))
-      if (s->sprite() && s->color().a > 0.05f && ShownUnder(*s, *view.root) && !Inside(s->transform(), view.apart))
+      if (s->sprite() && s->color().a > 0.05f && ShownUnder(*s, *view.root) &&
+          !Inside(s->transform(), view.apart))
         surfaces.push_back(s);
 
     const float readable = ui::ReadableTextSize();
@@ -144,7 +148,8 @@ class OverlayTextFit : public testing::TestWithParam<Shape> {
       const TextMesh& t = *texts[i];
       const RectF box = WorldBox(t);
       const float em = t.fontSize() * std::fabs(t.transform().lossyScale().y);
-      if (em < readable - 1e-4f) fault(t, "an em of " + std::to_string(em) + " < " + std::to_string(readable));
+      if (em < readable - 1e-4f)
+        fault(t, "an em of " + std::to_string(em) + " < " + std::to_string(readable));
 
       // Its panel: the smallest surface drawn behind it that holds its middle (a scrolling text: its anchor).
       const bool scrolls = t.maskInteraction() != engine::MaskInteraction::None;

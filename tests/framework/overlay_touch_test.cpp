@@ -90,7 +90,7 @@ TEST_F(OverlayTouch, ATapPressesTheButtonUnderItThenCallsItsViewOnce) {
   EXPECT_EQ(left.transform().localScale(), scale);  // back to its size
 
   Tap({0.6f, -0.1f});
-  Tap({0, 0});       // between the buttons
+  Tap({0, 0});        // between the buttons
   Tap({0.6f, 0.5f});  // above the right one
   EXPECT_EQ(clicks, (Strings{"view:left", "view:right"}));
 }

@@ -147,7 +147,7 @@ TEST_F(ParentGate, RandomTapsOnTheDigitsRarelyPassButARightPairAlwaysDoes) {
   for (int i = 0; i < kOpenings; ++i) {
     ASSERT_TRUE(LayoutParentGate::Ask([this](bool passed) { results.push_back(passed); }));
     gate = LayoutParentGate::mi_this->mc_frameParentControl;
-    seconds(1);  // risen
+    seconds(1);                      // risen
     const bool right = i % 10 == 0;  // now and then a grown-up answers
     const size_t before = results.size();
     // Taps until the gate has answered: a random digit each time, or the right one.

@@ -1,7 +1,5 @@
 // The settings overlay driven by taps: opening behind the gate, closing with every callback in order,
 // the switches' stored keys, the facade's links, the language list and the legal pages.
-#include "framework/ui/settings/layout_settings.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -21,6 +19,7 @@
 #include "framework/ui/settings/frame_settings.h"
 #include "framework/ui/settings/frame_settings_language.h"
 #include "framework/ui/settings/frames.h"
+#include "framework/ui/settings/layout_settings.h"
 #include "overlay_env.h"
 #include "support/fake_zelk.h"
 #include "support/launch_recorder.h"
@@ -169,8 +168,9 @@ TEST_F(SettingsOverlay, SwitchesStoreTheirKeysAndButtonsReachTheFacadeOncePerPre
     EButtonSettings kind;
     const char* call;
   };
-  for (const Case& c : {Case{EButtonSettings::_MORE_GAMES, "MoreGames"}, Case{EButtonSettings::_SITE, "OpenSite"},
-                        Case{EButtonSettings::_RATE, "RateAppGotoMarket"}}) {
+  for (const Case& c :
+       {Case{EButtonSettings::_MORE_GAMES, "MoreGames"}, Case{EButtonSettings::_SITE, "OpenSite"},
+        Case{EButtonSettings::_RATE, "RateAppGotoMarket"}}) {
     SCOPED_TRACE(c.call);
     ButtonSetting& b = *frameSettings().button(c.kind);
     Tap(b);
@@ -247,13 +247,14 @@ TEST_F(SettingsOverlay, ARightToLeftLanguageMirrorsTheRowsAndAnotherMirrorsThemB
     const ButtonSettingsLanguage& second = *list.ml_buttonSetingLanguageItems[1];
     const ButtonSetting& languageButton = *frameSettings().button(EButtonSettings::_LANGUAGE);
     return std::vector<float>{
-        x(second) - x(first),                                    // the list's two columns
-        x(*first.m_textName) - x(*first.mh_sprFlag.m_spRen),     // a flag before its name
+        x(second) - x(first),                                            // the list's two columns
+        x(*first.m_textName) - x(*first.mh_sprFlag.m_spRen),             // a flag before its name
         x(*languageButton.mh_text) - x(*languageButton.m_icon.m_spRen),  // an icon before its label
-        -x(languageButton),                                      // the first column of the settings
-        x(*settings->TabOf(EButtonSettings::_FRAME_LEGAL)) - x(*settings->TabOf(EButtonSettings::_FRAME_SETTING)),
-        x(*list.mc_butBack),                                     // the back button's corner
-        x(*settings->mc_ysButPlay),                              // the play button at the bar's end
+        -x(languageButton),                                              // the first column of the settings
+        x(*settings->TabOf(EButtonSettings::_FRAME_LEGAL)) -
+            x(*settings->TabOf(EButtonSettings::_FRAME_SETTING)),
+        x(*list.mc_butBack),         // the back button's corner
+        x(*settings->mc_ysButPlay),  // the play button at the bar's end
     };
   };
   for (float r : readings()) EXPECT_GT(r, 0);
@@ -299,13 +300,15 @@ TEST_F(SettingsOverlay, TheLegalPagesShowTheirDocumentsAndLinkToTheSite) {
   Tap(*settings->TabOf(EButtonSettings::_FRAME_LEGAL));
   Step(20);
   ASSERT_EQ(front(), FrameLegal::mi_this);
-  EXPECT_FALSE(settings->TabOf(EButtonSettings::_FRAME_LEGAL)->mh_boxCollider->enabled());  // its tab is active
-  Tap(*FrameLegal::mi_this->mmh_buttons[1]);  // terms of use
+  EXPECT_FALSE(
+      settings->TabOf(EButtonSettings::_FRAME_LEGAL)->mh_boxCollider->enabled());  // its tab is active
+  Tap(*FrameLegal::mi_this->mmh_buttons[1]);                                       // terms of use
   Step(kSettle);
   FrameLegalDetails& details = *FrameLegal::mi_this->mc_frameLegalDetails;
   ASSERT_TRUE(details.gameObject().activeSelf());
   // the document in the language in force (the device's German, unless a test before chose another)
-  EXPECT_EQ(details.mh_textBody->text(), ReadLegalDocument(LegalDocument::terms, Locales::mi_this->GetLanguage()));
+  EXPECT_EQ(details.mh_textBody->text(),
+            ReadLegalDocument(LegalDocument::terms, Locales::mi_this->GetLanguage()));
   EXPECT_EQ(details.mh_textBody->text().rfind("<b>", 0), 0u);
 
   testing_support::LaunchRecorder launches;
@@ -349,7 +352,8 @@ TEST_F(SettingsOverlay, EveryLanguageHasBothLegalDocumentsTitledAsTheirButtons) 
   for (int code = 0; code <= 42; ++code) {
     for (const auto& kind : kinds) {
       SCOPED_TRACE(FrameLegalDetails::DocumentPath(kind.type, code));
-      const std::optional<std::string> text = engine::Resources::ReadText(FrameLegalDetails::DocumentPath(kind.type, code));
+      const std::optional<std::string> text =
+          engine::Resources::ReadText(FrameLegalDetails::DocumentPath(kind.type, code));
       ASSERT_TRUE(text);
       const LocaleTable::Entry* entry = table.Find(kind.key);
       ASSERT_NE(entry, nullptr);

@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   response.status = 200;
   if (data[0] & 1) response.headers["content-type"] = "application/json";
   response.body.assign(data + 1, data + size);
-  Zelk::SDK::Net::AnswerBody body =
-      Zelk::SDK::Net::DecodeAnswerBody(response, (data[0] & 2) != 0, Zelk::SDK::Net::NetBase::kMaxAnswerBytes);
+  Zelk::SDK::Net::AnswerBody body = Zelk::SDK::Net::DecodeAnswerBody(
+      response, (data[0] & 2) != 0, Zelk::SDK::Net::NetBase::kMaxAnswerBytes);
   const std::string_view text = body.ok ? std::string_view(body.text) : response.Text();
   Zelk::SDK::Net::TDuvorev_Init init;
   Zelk::SDK::Net::ReadRecord(text, init);

@@ -15,7 +15,8 @@ constexpr uint32_t kMaxWidth = 2048, kMaxHeight = 2560;  // the album's bound fo
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool quiet = (engine::SetLogToStderr(false), true);
   (void)quiet;
-  std::optional<engine::Image> image = engine::DecodePng(std::span<const uint8_t>(data, size), kMaxWidth, kMaxHeight);
+  std::optional<engine::Image> image =
+      engine::DecodePng(std::span<const uint8_t>(data, size), kMaxWidth, kMaxHeight);
   if (image) {
     if (image->width <= 0 || image->height <= 0 || static_cast<uint32_t>(image->width) > kMaxWidth ||
         static_cast<uint32_t>(image->height) > kMaxHeight ||

@@ -42,7 +42,8 @@ void FakeZelk::AppQuitTry(Zelk::DL_OnButtonResponce answer) {
   pendingQuitAnswer = std::move(answer);
 }
 
-void FakeZelk::InterstitialShow(Zelk::DL_OnInterstitialBeforeShow before, Zelk::DL_OnInterstitialClosed closed) {
+void FakeZelk::InterstitialShow(Zelk::DL_OnInterstitialBeforeShow before,
+                                Zelk::DL_OnInterstitialClosed closed) {
   calls.push_back("InterstitialShow");
   if (!answerInterstitialAtOnce) {
     pendingBefore = std::move(before);

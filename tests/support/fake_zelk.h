@@ -85,7 +85,9 @@ class FakeZelk : public Zelk::IZelkCenter,
   Zelk::EStoreType eStoreType() const override { return store; }
   Zelk::EContentRating eContentRating() const override { return Zelk::EContentRating::_CHILDREN; }
   std::string GetPackageName() const override { return "test.salon"; }
-  void BannerSetFon(bool show) override { calls.push_back(std::string("BannerSetFon ") + (show ? "1" : "0")); }
+  void BannerSetFon(bool show) override {
+    calls.push_back(std::string("BannerSetFon ") + (show ? "1" : "0"));
+  }
   void BannerFonColor(const engine::Color&) override { calls.push_back("BannerFonColor"); }
   bool BannerShow() override {
     calls.push_back("BannerShow");
@@ -96,7 +98,8 @@ class FakeZelk : public Zelk::IZelkCenter,
   float BannerGetHeight() const override { return bannerInUse ? 0.1f : 0; }
   void InterstitialSetPeriodShow(int) override { calls.push_back("InterstitialSetPeriodShow"); }
   Zelk::EAdUnitStatus IsInterstitialReady() const override { return Zelk::EAdUnitStatus::_NOT_USED; }
-  void InterstitialShow(Zelk::DL_OnInterstitialBeforeShow before, Zelk::DL_OnInterstitialClosed closed) override;
+  void InterstitialShow(Zelk::DL_OnInterstitialBeforeShow before,
+                        Zelk::DL_OnInterstitialClosed closed) override;
   int RewardGetTimeToShowing() const override { return 0; }
   Zelk::EAdUnitStatus RewardIsReady() const override { return Zelk::EAdUnitStatus::_NOT_USED; }
   void RewardShow(Zelk::DL_OnRewardFinished, const std::string&, const std::string&) override {

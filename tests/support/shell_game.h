@@ -30,7 +30,8 @@ namespace testing_support {
 class ShellGame {
  public:
   // `giftsTaken`: the daily gifts are all collected beforehand (see gifts_taken.h).
-  explicit ShellGame(const std::filesystem::path& data, int width = 320, int height = 180, bool giftsTaken = true)
+  explicit ShellGame(const std::filesystem::path& data, int width = 320, int height = 180,
+                     bool giftsTaken = true)
       : h(width, height) {
     if (giftsTaken) WriteGiftsAllTaken(data);
     h.engine().EmplaceSystem<engine::Input>();
@@ -87,8 +88,8 @@ class ShellGame {
 
   // The salon's scene paths: button `i` of station `s`, and the tab of station `s`.
   static std::string SalonButton(int s, int i) {
-    return "Stage_Salon/Salon/Table/Station_" + std::to_string(s) + "/Slot_" + std::to_string(i) + "/Button_" +
-           std::to_string(i);
+    return "Stage_Salon/Salon/Table/Station_" + std::to_string(s) + "/Slot_" + std::to_string(i) +
+           "/Button_" + std::to_string(i);
   }
   static std::string SalonTab(int s) { return "Stage_Salon/Salon/Tabs/Tab_" + std::to_string(s); }
 

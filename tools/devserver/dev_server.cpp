@@ -34,12 +34,11 @@ struct Names {
   const char* name;
 };
 constexpr Names kRouteNames[] = {
-    {Route::Init, "init"},       {Route::Mirror, "mirror"},   {Route::Scenario, "gs"},
-    {Route::Session, "session"}, {Route::Install, "install"}, {Route::AdEvent, "adevent"},
-    {Route::Reward, "reward"},   {Route::RateApp, "rate"},    {Route::Crash, "crash"},
-    {Route::Analytics, "events"}, {Route::Image, "image"},    {Route::Site, "site"},
-    {Route::Other, "other"},
-    {Route::Any, "any"},
+    {Route::Init, "init"},        {Route::Mirror, "mirror"},   {Route::Scenario, "gs"},
+    {Route::Session, "session"},  {Route::Install, "install"}, {Route::AdEvent, "adevent"},
+    {Route::Reward, "reward"},    {Route::RateApp, "rate"},    {Route::Crash, "crash"},
+    {Route::Analytics, "events"}, {Route::Image, "image"},     {Route::Site, "site"},
+    {Route::Other, "other"},      {Route::Any, "any"},
 };
 
 struct FaultNames {
@@ -47,9 +46,9 @@ struct FaultNames {
   const char* name;
 };
 constexpr FaultNames kFaultNames[] = {
-    {Fault::None, "none"},        {Fault::Status500, "500"},      {Fault::Hang, "hang"},
-    {Fault::Truncated, "truncated"}, {Fault::NotGzip, "plain"},   {Fault::Garbage, "garbage"},
-    {Fault::WrongShape, "shape"}, {Fault::Html, "html"},          {Fault::GzipBomb, "bomb"},
+    {Fault::None, "none"},           {Fault::Status500, "500"}, {Fault::Hang, "hang"},
+    {Fault::Truncated, "truncated"}, {Fault::NotGzip, "plain"}, {Fault::Garbage, "garbage"},
+    {Fault::WrongShape, "shape"},    {Fault::Html, "html"},     {Fault::GzipBomb, "bomb"},
     {Fault::NotAnImage, "notimage"}, {Fault::Empty, "empty"},
 };
 
@@ -57,7 +56,8 @@ constexpr FaultNames kFaultNames[] = {
 void FillBase(nlohmann::json& json, const std::string& base) {
   if (json.is_string()) {
     std::string text = json.get<std::string>();
-    for (std::size_t at = text.find("{base}"); at != std::string::npos; at = text.find("{base}", at + base.size()))
+    for (std::size_t at = text.find("{base}"); at != std::string::npos;
+         at = text.find("{base}", at + base.size()))
       text.replace(at, 6, base);
     json = text;
   } else if (json.is_structured()) {
@@ -88,7 +88,8 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
   }
   nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
-    std::fprintf(stderr, "devserver: %s is not a JSON object; serving an empty scenario\n", path.string().c_str());
+    std::fprintf(stderr, "devserver: %s is not a JSON object; serving an empty scenario\n",
+                 path.string().c_str());
     return nlohmann::json::object();
   }
   return json;
@@ -170,13 +171,13 @@ nlohmann::json Record::ForFile() const {
   line["status"] = status;
   if (fault != Fault::None) line["fault"] = FaultName(fault);
   nlohmann::ordered_json form = nlohmann::ordered_json::array();
-  for (const auto& [name, value] : fields)
-    form.push_back({name, name == "GAID" ? Shorten(value) : value});
+  for (const auto& [name, value] : fields) form.push_back({name, name == "GAID" ? Shorten(value) : value});
   line["fields"] = form;
   return nlohmann::json::parse(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-DevServer::DevServer(Options options) : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
+DevServer::DevServer(Options options)
+    : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
   std::signal(SIGPIPE, SIG_IGN);  // a client may drop its socket while we write
   const std::filesystem::path data = SALON_DEVSERVER_DATA_DIR;
   if (options_.artDir.empty()) options_.artDir = data / "art";
@@ -200,7 +201,8 @@ DevServer::DevServer(Options options) : options_(std::move(options)), server_(st
     return;
   }
   thread_ = std::thread([this] { server_->listen_after_bind(); });
-  for (int i = 0; i < 2000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int i = 0; i < 2000 && !server_->is_running(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 DevServer::~DevServer() {
@@ -304,7 +306,8 @@ void DevServer::Handle(Route route, const httplib::Request& request, httplib::Re
   record.method = request.method;
   record.path = request.path;
   record.route = route;
-  if (const std::size_t q = request.target.find('?'); q != std::string::npos) record.query = request.target.substr(q + 1);
+  if (const std::size_t q = request.target.find('?'); q != std::string::npos)
+    record.query = request.target.substr(q + 1);
   record.acceptEncoding = request.get_header_value("Accept-Encoding");
   record.fields = std::move(fields);
   record.fault = TakeFault(route);
@@ -312,8 +315,10 @@ void DevServer::Handle(Route route, const httplib::Request& request, httplib::Re
   if (record.fault == Fault::Hang) {
     // Recorded as it arrives (status 0): a test can see the request while it hangs.
     Remember(record);
-    if (!HangUntilReleased()) response.status = 503;
-    else Answer(route, Fault::None, request, record, response);
+    if (!HangUntilReleased())
+      response.status = 503;
+    else
+      Answer(route, Fault::None, request, record, response);
     return;
   }
   Answer(route, record.fault, request, record, response);
@@ -321,7 +326,8 @@ void DevServer::Handle(Route route, const httplib::Request& request, httplib::Re
   Remember(std::move(record));
 }
 
-void DevServer::SendJson(httplib::Response& response, const nlohmann::json& json, Packing packing, Fault fault) {
+void DevServer::SendJson(httplib::Response& response, const nlohmann::json& json, Packing packing,
+                         Fault fault) {
   std::string text = json.dump();
   switch (fault) {
     case Fault::Garbage:
@@ -367,7 +373,9 @@ void DevServer::Answer(Route route, Fault fault, const httplib::Request& request
                          "text/html; charset=utf-8");
     return;
   }
-  const Packing packing = route == Route::Mirror ? Packing::GzipFile : IsGzipRoute(route) ? Packing::Gzip : Packing::Plain;
+  const Packing packing = route == Route::Mirror ? Packing::GzipFile
+                          : IsGzipRoute(route)   ? Packing::Gzip
+                                                 : Packing::Plain;
   const std::int64_t nowSeconds = record.unixMillis / 1000;
   switch (route) {
     case Route::Init:
@@ -381,7 +389,8 @@ void DevServer::Answer(Route route, Fault fault, const httplib::Request& request
     }
     case Route::Reward: {
       const std::size_t shown = Count(Route::Reward);
-      SendJson(response, {{"I", false}, {"D", 5}, {"S", shown + 1}, {"N", nowSeconds + 60}}, Packing::Plain, fault);
+      SendJson(response, {{"I", false}, {"D", 5}, {"S", shown + 1}, {"N", nowSeconds + 60}}, Packing::Plain,
+               fault);
       return;
     }
     case Route::RateApp:
@@ -431,13 +440,15 @@ std::string DevServer::SitePage(const std::string& path) {
   const char* body = endsWith("/policy")
                          ? "The game keeps its looks and photos on this device. It sends no names, photos or "
                            "contacts anywhere."
-                     : endsWith("/terms") ? "The game is free to play. Ads are shown between scenes; every link "
-                                            "that leaves the game asks a grown-up first."
-                                          : "A hair-salon and makeover game for children. Questions and "
-                                            "feedback are welcome.";
+                     : endsWith("/terms")
+                         ? "The game is free to play. Ads are shown between scenes; every link "
+                           "that leaves the game asks a grown-up first."
+                         : "A hair-salon and makeover game for children. Questions and "
+                           "feedback are welcome.";
   return std::string("<!doctype html><html><head><meta charset=\"utf-8\"><title>") + title +
          "</title></head><body style=\"font-family:sans-serif;background:#fff6fb;color:#5a2d4a;margin:3em\">"
-         "<h1>" + title + "</h1><p>" + body + "</p></body></html>";
+         "<h1>" +
+         title + "</h1><p>" + body + "</p></body></html>";
 }
 
 nlohmann::json DevServer::InitAnswer() const {

@@ -1,8 +1,8 @@
 // Our own configuration server for development and tests. It speaks the framework's wire format: "/init"
-// and "/gs" (gzip answers) with a scenario of banner, interstitial and rewarded rules (own-ad campaigns included, with
-// the campaign pictures served from "/img/"), the static mirror "/stat/init/<store>/<account>" (a gzip
-// file without a Content-Encoding label, as a static file server sends it), every
-// report endpoint, and the analytics servers "/01" and "/02". It binds to 127.0.0.1 only.
+// and "/gs" (gzip answers) with a scenario of banner, interstitial and rewarded rules (own-ad campaigns
+// included, with the campaign pictures served from "/img/"), the static mirror "/stat/init/<store>/<account>"
+// (a gzip file without a Content-Encoding label, as a static file server sends it), every report endpoint,
+// and the analytics servers "/01" and "/02". It binds to 127.0.0.1 only.
 //
 //   devserver::DevServer server({.port = 0});            // 0: any free port
 //   std::string base = server.Url();                     // "http://127.0.0.1:PORT"
@@ -86,8 +86,8 @@ struct Record {
   Route route = Route::Other;
   std::string query;           // as received
   std::string acceptEncoding;  // the request's Accept-Encoding header ("" when absent or sent empty)
-  Fields fields;  // multipart fields in the order they came
-  int status = 0;  // 0: a hanging request, recorded when it came
+  Fields fields;               // multipart fields in the order they came
+  int status = 0;              // 0: a hanging request, recorded when it came
   Fault fault = Fault::None;
 
   // The first value of a field, or "" when it is absent.
@@ -98,9 +98,9 @@ struct Record {
 };
 
 struct Options {
-  int port = 47180;               // 0: any free port
-  std::filesystem::path recordPath;  // JSON-lines record; empty: none
-  std::filesystem::path artDir;      // the campaign pictures; empty: the built-in folder
+  int port = 47180;                    // 0: any free port
+  std::filesystem::path recordPath;    // JSON-lines record; empty: none
+  std::filesystem::path artDir;        // the campaign pictures; empty: the built-in folder
   std::filesystem::path scenarioPath;  // the scenario JSON; empty: the built-in one
   std::chrono::milliseconds hangLimit{30000};
 };

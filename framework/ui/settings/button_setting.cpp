@@ -10,8 +10,8 @@
 #include "framework/ui/dialog_parts.h"
 #include "framework/ui/layouts.h"
 #include "framework/ui/locales.h"
-#include "framework/ui/settings/settings_parts.h"
 #include "framework/ui/reading_direction.h"
+#include "framework/ui/settings/settings_parts.h"
 
 namespace Zelk::SDK::UI {
 namespace {
@@ -26,7 +26,8 @@ engine::Color Disabled() {
                           : engine::Color{0.627f, 0.682f, 0.878f, 1};
 }
 engine::SpritePtr Rounded() {
-  return Layouts::mi_settingsSprites ? Layouts::mi_settingsSprites->rect_180_angle_34_pivol_center() : nullptr;
+  return Layouts::mi_settingsSprites ? Layouts::mi_settingsSprites->rect_180_angle_34_pivol_center()
+                                     : nullptr;
 }
 
 // A button of kind B on `obj`: its tap area, and a rounded background on the child that bounces.
@@ -44,8 +45,8 @@ B& RoundedButton(engine::GameObject& obj, int order, ZImageWithBox B::*backgroun
 
 }  // namespace
 
-ButtonSetting& ButtonSetting::Build(engine::GameObject& obj, EButtonSettings kind, engine::Vec2 size, int order,
-                                    bool withIcon) {
+ButtonSetting& ButtonSetting::Build(engine::GameObject& obj, EButtonSettings kind, engine::Vec2 size,
+                                    int order, bool withIcon) {
   using namespace settings;
   auto& b = RoundedButton(obj, order, &ButtonSetting::mc_yIamgeWhithBox);
   b.me_button = kind;
@@ -80,7 +81,8 @@ void ButtonSetting::SetSize(engine::Vec2 size) {
 void ButtonSetting::FitLabel() {
   if (!mh_text || !(m_size.y > 0)) return;
   mh_text->SetFontSize(m_size.y * 0.36f);
-  const float scale = std::fabs(mc_yIamgeWhithBox.m_spRen ? mc_yIamgeWhithBox.m_spRen->transform().lossyScale().y : 1);
+  const float scale =
+      std::fabs(mc_yIamgeWhithBox.m_spRen ? mc_yIamgeWhithBox.m_spRen->transform().lossyScale().y : 1);
   DialogParts::FitHeight(*mh_text, m_size.y * 0.9f * scale);
 }
 
@@ -100,7 +102,8 @@ ButtonSettingFrame& ButtonSettingFrame::Build(engine::GameObject& obj, EButtonSe
   tab.mh_textName = &Label(face, kButtonText, engine::HAlign::Left);
   tab.mh_textName->SetBold(true);
   tab.mh_spRenLine = Image(Child(face, "Line"), kButtonText);
-  if (Layouts::mi_settingsSprites) tab.mh_spRenLine.SetSprite(Layouts::mi_settingsSprites->rect_180_angle_0_pivol_topLeft());
+  if (Layouts::mi_settingsSprites)
+    tab.mh_spRenLine.SetSprite(Layouts::mi_settingsSprites->rect_180_angle_0_pivol_topLeft());
   tab.SetActive(false);
   return tab;
 }
@@ -112,8 +115,8 @@ void ButtonSettingFrame::SetActive(bool active) {
   mh_spRenLine.SetActive(active);
   if (mh_boxCollider) mh_boxCollider->SetEnabled(!active);
   if (mh_textName && mh_spRenLine.m_spRen) {
-    const float width = Layouts::mi_this ? Layouts::mi_this->GetTextMeshWidth(*mh_textName)
-                                         : mh_textName->preferredWidth();
+    const float width =
+        Layouts::mi_this ? Layouts::mi_this->GetTextMeshWidth(*mh_textName) : mh_textName->preferredWidth();
     mh_spRenLine.SetSize({width, kLine});
     mh_spRenLine.m_spRen->transform().SetLocalPosition({0, -mh_textName->fontSize() * 0.75f, 0});
   }

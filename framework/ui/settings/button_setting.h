@@ -29,7 +29,7 @@ class ButtonSetting : public AButtonSetting {
  public:
   ZImageWithBox mc_yIamgeWhithBox;
   engine::TextMesh* mh_text = nullptr;
-  ZImage m_icon;  // may be empty
+  ZImage m_icon;              // may be empty
   engine::Vec2 m_size{0, 0};  // the size last given
 
   // A button on `obj`: background and tap area of `size`, a label, an icon when `withIcon`.

@@ -10,8 +10,8 @@
 #include "framework/core/engine_services.h"
 #include "framework/core/zelk_center.h"
 #include "framework/ui/layouts.h"
-#include "framework/ui/settings/settings_parts.h"
 #include "framework/ui/reading_direction.h"
+#include "framework/ui/settings/settings_parts.h"
 
 namespace Zelk::SDK::UI {
 
@@ -90,8 +90,8 @@ void ButtonSettingSwitch::Update() {
   m_time += kSpeed * engine::Time::unscaledDeltaTime();
   const float t = std::min(m_time, 1.0f);
   if (mh_transPoint) mh_transPoint->SetLocalPosition({m_startX + t * m_posXFinish, 0, 0});
-  mh_sprSwitchBg.SetColor(engine::Lerp(m_status ? ColorOn() : ColorOff(),
-                                              m_status ? ColorOff() : ColorOn(), t));
+  mh_sprSwitchBg.SetColor(
+      engine::Lerp(m_status ? ColorOn() : ColorOff(), m_status ? ColorOff() : ColorOn(), t));
   if (m_time < 1) return;
   m_time = -1;
   Show(!m_status);

@@ -16,10 +16,10 @@
 #include "framework/ui/layouts.h"
 #include "framework/ui/legal_documents.h"
 #include "framework/ui/readable_text.h"
+#include "framework/ui/reading_direction.h"
 #include "framework/ui/scroll.h"
 #include "framework/ui/settings/button_setting.h"
 #include "framework/ui/settings/settings_parts.h"
-#include "framework/ui/reading_direction.h"
 
 namespace Zelk::SDK::UI {
 
@@ -30,7 +30,8 @@ FrameLegal& FrameLegal::Build(engine::GameObject& obj) {
   f.BuildButtons({{EButtonSettings::_PRIVACY_POLISY, "legalprivacyPolicy"},
                   {EButtonSettings::_TERMS_OF_USE, "legaltermsOfUse"}},
                  false);
-  f.mc_frameLegalDetails = &FrameLegalDetails::Build(settings::Child(obj, "FrameLegalDetails", {0, 0, -0.3f}));
+  f.mc_frameLegalDetails =
+      &FrameLegalDetails::Build(settings::Child(obj, "FrameLegalDetails", {0, 0, -0.3f}));
   f.mc_frameLegalDetails->mDL_onHidden = [&f] { f.OnHideFrameDetails(); };
   return f;
 }
@@ -73,8 +74,8 @@ void FrameLegal::Layout(bool landscape) {
 // --- FrameLegalDetails ---
 
 std::string FrameLegalDetails::DocumentPath(EButtonSettings type, int languageID) {
-  return LegalDocumentPath(type == EButtonSettings::_TERMS_OF_USE ? LegalDocument::terms : LegalDocument::privacy,
-                           languageID);
+  return LegalDocumentPath(
+      type == EButtonSettings::_TERMS_OF_USE ? LegalDocument::terms : LegalDocument::privacy, languageID);
 }
 
 std::string FrameLegalDetails::LinkAddress(const std::string& site, EButtonSettings type) {
@@ -99,7 +100,8 @@ FrameLegalDetails& FrameLegalDetails::Build(engine::GameObject& obj) {
   f.mh_textBody->SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
   engine::GameObject& link = Child(content, "Link", {0, 0, -0.01f});
   f.mh_transBodyLink = &link.transform();
-  f.mh_textBodyLink = &Label(link, kSubButtonText, engine::HAlign::Center, engine::Color{0.149f, 0.49f, 0.91f, 1});
+  f.mh_textBodyLink =
+      &Label(link, kSubButtonText, engine::HAlign::Center, engine::Color{0.149f, 0.49f, 0.91f, 1});
   f.mh_textBodyLink->SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
   f.mh_spRenLine = Image(Child(link, "Line"), kSubButtonText, engine::Color{0.149f, 0.49f, 0.91f, 1});
   f.mh_spRenLine.m_spRen->SetMaskInteraction(engine::MaskInteraction::VisibleInsideMask);
@@ -121,7 +123,8 @@ void FrameLegalDetails::Show(EButtonSettings type) {
 }
 
 void FrameLegalDetails::LoadBody() {
-  const auto kind = me_buttonType == EButtonSettings::_TERMS_OF_USE ? LegalDocument::terms : LegalDocument::privacy;
+  const auto kind =
+      me_buttonType == EButtonSettings::_TERMS_OF_USE ? LegalDocument::terms : LegalDocument::privacy;
   mh_textBody->SetText(ReadLegalDocument(kind, m_language));
   PlaceLink();
 }
@@ -184,7 +187,8 @@ void FrameLegalDetails::PlaceLink() {
   const float h = mh_textBodyLink->fontSize();
   mh_spRenLine.SetSize({w, 0.006f});
   mh_spRenLine.m_spRen->transform().SetLocalPosition({-w / 2, -h * 0.62f, 0});
-  if (auto* box = mh_transBodyLink->gameObject().GetComponent<engine::BoxCollider2D>()) box->SetSize({w + 0.04f, h * 1.6f});
+  if (auto* box = mh_transBodyLink->gameObject().GetComponent<engine::BoxCollider2D>())
+    box->SetSize({w + 0.04f, h * 1.6f});
   m_end->SetLocalPosition({0, y - h, 0});
 }
 

@@ -8,11 +8,11 @@
 #include "engine/text/text_mesh.h"
 #include "framework/ui/layouts.h"
 #include "framework/ui/locales.h"
+#include "framework/ui/reading_direction.h"
 #include "framework/ui/settings/button_setting.h"
 #include "framework/ui/settings/button_setting_switch.h"
 #include "framework/ui/settings/frame_settings_language.h"
 #include "framework/ui/settings/settings_parts.h"
-#include "framework/ui/reading_direction.h"
 
 namespace Zelk::SDK::UI {
 namespace {
@@ -31,19 +31,22 @@ FrameSettings& FrameSettings::Build(engine::GameObject& obj) {
                   {EButtonSettings::_SITE, "settingssite"},
                   {EButtonSettings::_RATE, "settingsrateNow"}},
                  true);
-  f.mc_butMusic = &ButtonSettingSwitch::Build(Child(f.mh_transButtons->gameObject(), "Switch_music", {0, 0, -0.01f}),
-                                              EButtonSettings::_SWITCH_MUSIC, kButtonBg);
-  f.mc_butSound = &ButtonSettingSwitch::Build(Child(f.mh_transButtons->gameObject(), "Switch_sound", {0, 0, -0.01f}),
-                                              EButtonSettings::_SWITCH_SOUND, kButtonBg);
+  f.mc_butMusic =
+      &ButtonSettingSwitch::Build(Child(f.mh_transButtons->gameObject(), "Switch_music", {0, 0, -0.01f}),
+                                  EButtonSettings::_SWITCH_MUSIC, kButtonBg);
+  f.mc_butSound =
+      &ButtonSettingSwitch::Build(Child(f.mh_transButtons->gameObject(), "Switch_sound", {0, 0, -0.01f}),
+                                  EButtonSettings::_SWITCH_SOUND, kButtonBg);
   const std::pair<EButtonSettings, const char*> icons[] = {{EButtonSettings::_LANGUAGE, "language"},
-                                                          {EButtonSettings::_MORE_GAMES, "moreGames"},
-                                                          {EButtonSettings::_SITE, "site"},
-                                                          {EButtonSettings::_RATE, "rate"}};
+                                                           {EButtonSettings::_MORE_GAMES, "moreGames"},
+                                                           {EButtonSettings::_SITE, "site"},
+                                                           {EButtonSettings::_RATE, "rate"}};
   for (const auto& [kind, name] : icons)
     f.button(kind)->m_icon.SetSprite(engine::Resources::LoadSprite(std::string(kIconFolder) + name));
   ButtonSetting* language = f.button(EButtonSettings::_LANGUAGE);
   f.mh_butLanguageFlag = Image(Child(language->mh_bounce->gameObject(), "Flag"), kButtonIcon);
-  f.mc_frameSettingsLanguage = &FrameSettingsLanguage::Build(Child(obj, "FrameSettingsLanguage", {0, 0, -0.3f}));
+  f.mc_frameSettingsLanguage =
+      &FrameSettingsLanguage::Build(Child(obj, "FrameSettingsLanguage", {0, 0, -0.3f}));
   f.mc_frameSettingsLanguage->mDL_onHidden = [&f] { f.OnHideFrameLanguage(); };
   return f;
 }
@@ -77,9 +80,10 @@ void FrameSettings::Show() {
   if (ButtonSetting* language = button(EButtonSettings::_LANGUAGE)) language->SetActiveLook(LanguageChoice());
   // A link with nothing to open on this device is not offered at all.
   if (const IZelkCenterExtra* extra = ZelkEntry::centerExtra) {
-    const std::pair<EButtonSettings, std::string> links[] = {{EButtonSettings::_MORE_GAMES, extra->MoreGamesAddress()},
-                                                             {EButtonSettings::_SITE, extra->SiteAddress()},
-                                                             {EButtonSettings::_RATE, extra->RateAppAddress()}};
+    const std::pair<EButtonSettings, std::string> links[] = {
+        {EButtonSettings::_MORE_GAMES, extra->MoreGamesAddress()},
+        {EButtonSettings::_SITE, extra->SiteAddress()},
+        {EButtonSettings::_RATE, extra->RateAppAddress()}};
     for (const auto& [kind, address] : links)
       if (ButtonSetting* b = button(kind)) b->gameObject().SetActive(!address.empty());
     Layout(m_landscape);
@@ -132,7 +136,8 @@ void FrameSettings::SetLanguage(int languageID) {
 engine::Vec2 FrameSettings::Slot(size_t index, bool landscape) const {
   // Landscape: switches and language on the left, the links on the right; portrait: one column.
   const size_t row = index + kSwitches;  // index counts the buttons after the switches
-  if (landscape) return {ReadingSide() * (row < 3 ? -0.55f : 0.55f), 0.3f - static_cast<float>(row % 3) * 0.3f};
+  if (landscape)
+    return {ReadingSide() * (row < 3 ? -0.55f : 0.55f), 0.3f - static_cast<float>(row % 3) * 0.3f};
   return {0, 0.6f - static_cast<float>(row) * 0.26f};
 }
 
@@ -140,8 +145,9 @@ void FrameSettings::Layout(bool landscape) {
   AFrameWithButtons::Layout(landscape);
   mh_transButtons->SetLocalPosition({0, landscape ? -0.15f : -0.02f, 0});
   const auto place = [&](ButtonSettingSwitch* s, size_t row) {
-    const engine::Vec2 at = landscape ? engine::Vec2(ReadingSide() * -0.55f, 0.3f - static_cast<float>(row) * 0.3f)
-                                      : engine::Vec2(0, 0.6f - static_cast<float>(row) * 0.26f);
+    const engine::Vec2 at = landscape
+                                ? engine::Vec2(ReadingSide() * -0.55f, 0.3f - static_cast<float>(row) * 0.3f)
+                                : engine::Vec2(0, 0.6f - static_cast<float>(row) * 0.26f);
     s->transform().SetLocalPosition({at.x, at.y, -0.01f});
     s->SetSize({kButtonW, kButtonH});
   };

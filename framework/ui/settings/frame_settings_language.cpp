@@ -5,16 +5,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider2d.h"
-#include "engine/render/sprite_mask.h"
 #include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_mesh.h"
 #include "framework/ui/layouts.h"
 #include "framework/ui/locales.h"
+#include "framework/ui/reading_direction.h"
 #include "framework/ui/scroll.h"
 #include "framework/ui/settings/button_setting.h"
 #include "framework/ui/settings/settings_parts.h"
-#include "framework/ui/reading_direction.h"
 
 namespace Zelk::SDK::UI {
 
@@ -101,8 +101,8 @@ void FrameSettingsLanguage::SetOrientation(bool landscape) {
   const float top = titleY - (landscape ? 0.12f : 0.1f);
   const float bottom = -1 + 0.04f;
   ISettingsSprites* sprites = Layouts::mi_settingsSprites;
-  PlaceDragArea(top, bottom, screen.x - 0.1f, sprites ? sprites->rect_180_angle_0_pivol_center() : nullptr, 0, 0,
-                0.12f);
+  PlaceDragArea(top, bottom, screen.x - 0.1f, sprites ? sprites->rect_180_angle_0_pivol_center() : nullptr, 0,
+                0, 0.12f);
 
   // Upright, the single column keeps its share of the screen's width (0.64 on a 16:9 phone), so the
   // names stay readable on a wider screen.

@@ -15,8 +15,8 @@
 #include "framework/ui/layout_registry.h"
 #include "framework/ui/layouts.h"
 #include "framework/ui/locales.h"
-#include "framework/ui/readable_text.h"
 #include "framework/ui/parental_gate.h"
+#include "framework/ui/readable_text.h"
 #include "framework/ui/settings/button_setting.h"
 #include "framework/ui/settings/frame_legal.h"
 #include "framework/ui/settings/frame_profile.h"
@@ -70,7 +70,8 @@ LayoutSettings* LayoutSettings::Create() {
     return nullptr;
   }
   LayoutRegistry::Register(kName, [](engine::GameObject& obj) -> ALayout* { return &Build(obj); });
-  auto* layout = dynamic_cast<LayoutSettings*>(Layouts::mi_this->CreateLayout(kName, Layouts::LayoutDepth(kName)));
+  auto* layout =
+      dynamic_cast<LayoutSettings*>(Layouts::mi_this->CreateLayout(kName, Layouts::LayoutDepth(kName)));
   if (!layout) return nullptr;
   Layouts::mi_this->AddFrameSetOrientation(*layout);
   return layout;
@@ -91,8 +92,8 @@ LayoutSettings& LayoutSettings::Build(engine::GameObject& obj) {
   layout.mc_ysLineCenter = Image(line, kBar, colour::kLine);
 
   const std::pair<EButtonSettings, const char*> tabs[] = {{EButtonSettings::_FRAME_SETTING, "Tab_settings"},
-                                                         {EButtonSettings::_FRAME_LEGAL, "Tab_legal"},
-                                                         {EButtonSettings::_FRAME_SUPORT, "Tab_suport"}};
+                                                          {EButtonSettings::_FRAME_LEGAL, "Tab_legal"},
+                                                          {EButtonSettings::_FRAME_SUPORT, "Tab_suport"}};
   for (const auto& [kind, name] : tabs) {
     ButtonSettingFrame& tab = ButtonSettingFrame::Build(Child(left, name, {0, 0, -0.01f}), kind);
     layout.ml_buttonFrame.push_back(&tab);
@@ -100,7 +101,8 @@ LayoutSettings& LayoutSettings::Build(engine::GameObject& obj) {
 
   engine::GameObject& play = Child(obj, "Settings_play", {0, 0, -0.01f});
   layout.mh_transButPlay = &play.transform();
-  layout.mc_ysButPlay = &ButtonSetting::Build(play, EButtonSettings::_EXIT_SETTINGS, {0.6f, 0.18f}, kButtonBg);
+  layout.mc_ysButPlay =
+      &ButtonSetting::Build(play, EButtonSettings::_EXIT_SETTINGS, {0.6f, 0.18f}, kButtonBg);
   layout.mc_ysButPlay->mc_yIamgeWhithBox.SetColor(colour::kPlay);
   layout.mc_ysButPlay->mh_text->SetColor(colour::kText);
 

@@ -14,11 +14,11 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/ui/layouts.h"
+#include "framework/ui/reading_direction.h"
 #include "framework/ui/scroll.h"
 #include "framework/ui/settings/button_setting.h"
 #include "framework/ui/settings/frames.h"
 #include "framework/ui/settings/settings_parts.h"
-#include "framework/ui/reading_direction.h"
 
 namespace Zelk::SDK::UI {
 namespace {
@@ -35,7 +35,8 @@ const engine::AnimationCurve& PopUp() {
 void ASubFrame::BuildBase(int order) {
   using namespace settings;
   engine::GameObject& bg = Child(gameObject(), "Background", {0, 0, 0});
-  mc_ysBgFon = ZImageWithBox(Image(bg, order, colour::kBackdrop).m_spRen, &bg.AddComponent<engine::BoxCollider2D>());
+  mc_ysBgFon =
+      ZImageWithBox(Image(bg, order, colour::kBackdrop).m_spRen, &bg.AddComponent<engine::BoxCollider2D>());
   mh_rise = &Child(gameObject(), "Page", {0, 0, -0.01f}).transform();
   engine::GameObject& back = Child(mh_rise->gameObject(), "Page_back", {0, 0, -0.05f});
   mh_transButBack = &back.transform();
@@ -51,7 +52,8 @@ void ASubFrame::BuildBase(int order) {
 engine::GameObject& ASubFrame::BuildDragArea(const char* name, engine::Color color, const char* contentName) {
   using namespace settings;
   engine::GameObject& area = Child(mh_rise->gameObject(), name, {0, 0, -0.01f});
-  m_dragArea = ZImageWithBox(Image(area, kSubPanel, color).m_spRen, &area.AddComponent<engine::BoxCollider2D>());
+  m_dragArea =
+      ZImageWithBox(Image(area, kSubPanel, color).m_spRen, &area.AddComponent<engine::BoxCollider2D>());
   auto& mask = area.AddComponent<engine::SpriteMask>();
   const int layer = engine::SortingLayers::ValueOf(Layouts::kSortingLayer);
   mask.SetCustomRange(layer, kSubButtonBg - 1, layer, kSubButtonText);

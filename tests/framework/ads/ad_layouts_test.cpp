@@ -21,15 +21,15 @@
 namespace {
 
 using namespace Zelk::SDK::Ads;
+using ads_test::Queue;
+using ads_test::Scenario;
+using engine::Vec2;
 using Zelk::SDK::UI::LayoutAdUnits;
 using Zelk::SDK::UI::LayoutBanner;
 using Zelk::SDK::UI::LayoutBannerFon;
 using Zelk::SDK::UI::LayoutInterstitial;
 using Zelk::SDK::UI::LayoutParentGate;
 using Zelk::SDK::UI::Layouts;
-using ads_test::Queue;
-using ads_test::Scenario;
-using engine::Vec2;
 
 constexpr const char* kImages = "http://127.0.0.1:18080/img";
 
@@ -66,13 +66,17 @@ class AdLayouts : public ::testing::Test {
     o.env.render = true;
     return o;
   }
-  void Tap(Vec2 world) { this->world.env().Tap(Pixel(world)); this->world.env().Step(2); }
+  void Tap(Vec2 world) {
+    this->world.env().Tap(Pixel(world));
+    this->world.env().Step(2);
+  }
   // A finger from `from` to `to` over `frames` frames.
   void Swipe(Vec2 from, Vec2 to, int frames = 12) {
     engine::Input::InjectTouch(0, engine::TouchAction::Down, Pixel(from));
     world.env().Step();
     for (int i = 1; i < frames; ++i) {
-      engine::Input::InjectTouch(0, engine::TouchAction::Move, Pixel(from + (to - from) * (float(i) / frames)));
+      engine::Input::InjectTouch(0, engine::TouchAction::Move,
+                                 Pixel(from + (to - from) * (float(i) / frames)));
       world.env().Step();
     }
     engine::Input::InjectTouch(0, engine::TouchAction::Up, Pixel(to));
@@ -83,7 +87,8 @@ class AdLayouts : public ::testing::Test {
     world.env().Step(90);
     Zelk::SDK::UI::FrameParentControl& gate = *LayoutParentGate::mi_this->mc_frameParentControl;
     for (int i = 0; i < (right ? Zelk::SDK::UI::FrameParentControl::kSumsToPass : 1); ++i) {
-      const engine::Component* button = right ? static_cast<engine::Component*>(gate.RightButton()) : gate.mc_butBack;
+      const engine::Component* button =
+          right ? static_cast<engine::Component*>(gate.RightButton()) : gate.mc_butBack;
       const engine::Vec3 at = button->transform().position();
       Tap({at.x, at.y});
       world.env().Step(100);
@@ -143,7 +148,8 @@ TEST_F(AdLayouts, BannerFormsPositionsAndTaps) {
 }
 
 TEST_F(AdLayouts, SwipesAcrossTheOwnBannerAndInterstitialNeverClickThem) {
-  world.Init(Scenario({Queue(0, {Cross("/i.png", "/s.png", "bakery")}), Queue(1, {Cross("/i.png", "/s.png", "puppy")})}));
+  world.Init(Scenario(
+      {Queue(0, {Cross("/i.png", "/s.png", "bakery")}), Queue(1, {Cross("/i.png", "/s.png", "puppy")})}));
   world.Run(0.3);
   ASSERT_TRUE(world.ads().BannerShow());
   const float h = 0.2f;
@@ -153,7 +159,7 @@ TEST_F(AdLayouts, SwipesAcrossTheOwnBannerAndInterstitialNeverClickThem) {
 
   world.ads().InterstitialShow(nullptr, nullptr);
   ASSERT_TRUE(LayoutInterstitial::mi_this->showing());
-  Swipe({-1, 0.5f}, {1, 0.5f});  // across the screenshot
+  Swipe({-1, 0.5f}, {1, 0.5f});      // across the screenshot
   Swipe({0, 0.5f}, {0, 0.55f}, 60);  // a slow press
   EXPECT_EQ(world.net.Count("ETClick"), 0);
   EXPECT_FALSE(LayoutParentGate::mi_this && LayoutParentGate::mi_this->asking());
@@ -258,8 +264,9 @@ TEST_F(AdLayouts, AnOwnRewardedVideoCountsFiveSecondsAndRewardsWhenClosed) {
   world.Run(0.3);
   ASSERT_EQ(world.ads().RewardIsReady(), EAdUnitStatus::_READY);
   std::string got;
-  world.ads().RewardShowIgnore([&](bool f, const std::string& k, const std::string& v) { got = (f ? "yes " : "no ") + k + v; },
-                               "coins", "5");
+  world.ads().RewardShowIgnore(
+      [&](bool f, const std::string& k, const std::string& v) { got = (f ? "yes " : "no ") + k + v; },
+      "coins", "5");
   ASSERT_NE(Zelk::SDK::UI::LayoutReward::mi_this, nullptr);
   Zelk::SDK::UI::LayoutReward& reward = *Zelk::SDK::UI::LayoutReward::mi_this;
   EXPECT_TRUE(reward.showing());

@@ -19,9 +19,11 @@ using ads_test::Scenario;
 
 constexpr int kNoFill = 3;
 
-std::string Cross(int ruleId, const std::string& icon, const std::string& screen, const std::string& id = "ad1") {
+std::string Cross(int ruleId, const std::string& icon, const std::string& screen,
+                  const std::string& id = "ad1") {
   return "{\"U\":" + std::to_string(ruleId) + R"(,"A":0,"L":1,"V":0,"S":5,"P":0,"B":[{"Y":")" + id +
-         R"(","C":"game","S":")" + screen + R"(","I":")" + icon + R"(","T":"Puppy Parade","D":"Dress the puppies"}]})";
+         R"(","C":"game","S":")" + screen + R"(","I":")" + icon +
+         R"(","T":"Puppy Parade","D":"Dress the puppies"}]})";
 }
 
 struct Loading : ::testing::Test {
@@ -90,8 +92,8 @@ TEST_F(Loading, PriceLevelsStepDownToTheRulesLowestThenTheNextRuleLoads) {
 
   // The own ad of the third rule downloads its icon and screen and is ready.
   world.Run(0.2);
-  EXPECT_EQ(world.net.fetched,
-            (std::vector<std::string>{"http://127.0.0.1:18080/img/i.png", "http://127.0.0.1:18080/img/s.png"}));
+  EXPECT_EQ(world.net.fetched, (std::vector<std::string>{"http://127.0.0.1:18080/img/i.png",
+                                                         "http://127.0.0.1:18080/img/s.png"}));
   EXPECT_EQ(inter().IsReady(), EAdUnitStatus::_READY);
   // Outside failures are not reported; the own ad reports nothing until it is shown.
   EXPECT_EQ(world.net.Count("ETLoadFailed"), 0);
@@ -144,7 +146,8 @@ TEST_F(Loading, EventReportsOfAnOwnInterstitialAndRewardedAd) {
 
   // The rewarded video: shown with the limits ignored, the reward reported with the ignore flag.
   bool finished = false;
-  world.ads().RewardShowIgnore([&](bool f, const std::string&, const std::string&) { finished = f; }, "k", "v");
+  world.ads().RewardShowIgnore([&](bool f, const std::string&, const std::string&) { finished = f; }, "k",
+                               "v");
   ExampleAdUnit* reward = ScenarioReward::mc_this->unit(EAdNetworkType::_CROSS_PROMOTION);
   ASSERT_NE(reward, nullptr);
   reward->OnRewarded();
@@ -226,7 +229,8 @@ TEST_F(Loading, NoFillAnywhereAnswersTheGameAtOnce) {
   for (int i = 0; i < 3; ++i) Unit("_FACEBOOK Interstitial").OnFailedToLoad(kNoFill, "no fill");
   int closed = -1;
   bool before = false;
-  world.ads().InterstitialShow([&](bool b) { before = b; }, [&](EAdUnitStatus s) { closed = static_cast<int>(s); });
+  world.ads().InterstitialShow([&](bool b) { before = b; },
+                               [&](EAdUnitStatus s) { closed = static_cast<int>(s); });
   EXPECT_NE(closed, -1);
   EXPECT_NE(closed, static_cast<int>(EAdUnitStatus::_SHOWED));
   EXPECT_FALSE(before);
@@ -266,7 +270,8 @@ TEST(SimulatedNetworks, NoFillOnAnyNetworkStepsEveryLevelLocksThemAndTheGameIsAn
   world.Run(40);
   // (Each type asks for its own; the banner's and the rewarded video's defaults failed as well.)
   ASSERT_EQ(world.net.asked.size(), 3u);
-  while (!world.net.requests.empty()) world.net.Answer(Scenario({Queue(1, {Rule(3, EAdUnitPrice::_HIGH, 1, 3)})}));
+  while (!world.net.requests.empty())
+    world.net.Answer(Scenario({Queue(1, {Rule(3, EAdUnitPrice::_HIGH, 1, 3)})}));
   world.Run(1.1);
   EXPECT_EQ(inter.IsReady(), EAdUnitStatus::_READY);
 }

@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "ads_world.h"
-#include "tools/devserver/dev_server.h"
 #include "engine/net/http_system.h"
 #include "framework/ads/duvorev.h"
 #include "framework/ads/own_ad_loader.h"
@@ -20,6 +19,7 @@
 #include "framework/net/build_config.h"
 #include "framework/net/net_request.h"
 #include "support/log_capture.h"
+#include "tools/devserver/dev_server.h"
 
 namespace {
 
@@ -119,7 +119,8 @@ TEST_F(AdsAgainstDevServer, TheServersScenarioShowsOwnAdsAndReportsThem) {
   card->OnClosed();
   card->OnDestroy();
   EXPECT_EQ(closed, static_cast<int>(EAdUnitStatus::_SHOWED));
-  ASSERT_TRUE(RunUntil([this] { return Events("/api/ETClick").size() == 1 && Events("/api/ETShow").size() == 2; }));
+  ASSERT_TRUE(
+      RunUntil([this] { return Events("/api/ETClick").size() == 1 && Events("/api/ETShow").size() == 2; }));
   EXPECT_EQ(Events("/api/ETShow")[1], "0 1 201 puppy-parade-full");
   EXPECT_EQ(Events("/api/ETClick"), (std::vector<std::string>{"0 1 201 puppy-parade-full"}));
   EXPECT_GE(server.Count(Route::Image), 3u);

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/dispatcher.h"
-#include "framework/core/engine_services.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "framework/ads/ads_host.h"
@@ -11,6 +10,7 @@
 #include "framework/ads/scenario.h"
 #include "framework/core/center.h"
 #include "framework/core/db_local.h"
+#include "framework/core/engine_services.h"
 #include "framework/core/thread_timer.h"
 
 namespace ads_test {
@@ -62,7 +62,8 @@ void NetRecorder::SendEventShowingError(int n, int p, const std::string& id, int
 void NetRecorder::SendEventClick(int n, int t, int p, int rule, const std::string& id) {
   events.push_back(engine::Cat("ETClick ", n, " ", t, " ", p, " ", rule, " ", id));
 }
-void NetRecorder::SendEventRewarded(DL_OnAdsReceive, int n, int p, int rule, const std::string& id, bool ignore) {
+void NetRecorder::SendEventRewarded(DL_OnAdsReceive, int n, int p, int rule, const std::string& id,
+                                    bool ignore) {
   events.push_back(engine::Cat("ETReward ", n, " ", p, " ", rule, " ", id, " ", ignore ? 1 : 0));
 }
 void NetRecorder::CrashError(const std::string& c, const std::string&, const std::string& code,
@@ -77,7 +78,8 @@ void NetRecorder::LoadTexture(const std::string& url, DL_OnLoadTexture on) {
   fetched.push_back(url);
   auto it = images.find(url);
   std::shared_ptr<engine::Texture> texture;
-  if (it != images.end() && it->second) texture = engine::Texture::FromImage(engine::Image(8, 8, {200, 100, 50, 255}));
+  if (it != images.end() && it->second)
+    texture = engine::Texture::FromImage(engine::Image(8, 8, {200, 100, 50, 255}));
   Zelk::SDK::FrameworkDispatcher()->Post([on, texture] { on(texture); });
 }
 
@@ -121,8 +123,8 @@ struct ScriptedUnit : Zelk::SDK::Platforms::INativeAdUnit {
 
 }  // namespace
 
-std::unique_ptr<Zelk::SDK::Platforms::INativeAds> ScriptedPlugin::CreateAds(Zelk::SDK::Platforms::IOnClient&, bool,
-                                                                            int) {
+std::unique_ptr<Zelk::SDK::Platforms::INativeAds> ScriptedPlugin::CreateAds(Zelk::SDK::Platforms::IOnClient&,
+                                                                            bool, int) {
   return std::make_unique<QuietAds>();
 }
 

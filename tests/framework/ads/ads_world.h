@@ -13,9 +13,9 @@
 #include "../framework_env.h"
 #include "engine/core/game_object.h"
 #include "engine/core/system.h"
-#include "framework/core/native_plugin.h"
 #include "framework/ads/ads_net.h"
 #include "framework/ads/zelk_ads.h"
+#include "framework/core/native_plugin.h"
 #include "support/temp_dir.h"
 
 namespace ads_test {
@@ -27,9 +27,9 @@ class NetRecorder final : public Zelk::SDK::Ads::IAdsNet {
     Zelk::SDK::Ads::DL_OnAdsReceive answer;
     int adType;
   };
-  std::vector<std::string> events;  // "ETShow 3 1 2 0 " ... ; crash reports "crash <class> <code>"
-  std::deque<Request> requests;     // configuration requests not answered yet
-  std::vector<std::string> asked;   // every configuration request made
+  std::vector<std::string> events;     // "ETShow 3 1 2 0 " ... ; crash reports "crash <class> <code>"
+  std::deque<Request> requests;        // configuration requests not answered yet
+  std::vector<std::string> asked;      // every configuration request made
   std::map<std::string, bool> images;  // url -> downloads (true) or fails (false); others fail
   std::vector<std::string> fetched;
 
@@ -63,9 +63,9 @@ class ScriptedPlugin : public engine::System, public Zelk::SDK::Platforms::Nativ
 
   std::unique_ptr<Zelk::SDK::Platforms::INativeAds> CreateAds(Zelk::SDK::Platforms::IOnClient&, bool,
                                                               int) override;
-  std::unique_ptr<Zelk::SDK::Platforms::INativeAdUnit> CreateAdUnit(const std::string& className,
-                                                                    Zelk::SDK::Platforms::IOnClientAdUnit& callbacks,
-                                                                    std::optional<int> gravity) override;
+  std::unique_ptr<Zelk::SDK::Platforms::INativeAdUnit> CreateAdUnit(
+      const std::string& className, Zelk::SDK::Platforms::IOnClientAdUnit& callbacks,
+      std::optional<int> gravity) override;
   // The unit "<network> <kind>" (null when never made).
   Zelk::SDK::Platforms::IOnClientAdUnit* unit(const std::string& name) const;
   // Lines of `calls` that contain `needle`.

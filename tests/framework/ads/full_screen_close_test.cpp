@@ -16,12 +16,12 @@
 namespace {
 
 using namespace Zelk::SDK::Ads;
+using engine::Vec2;
 using Zelk::SDK::Platforms::AdUnitKind;
 using Zelk::SDK::UI::LayoutAdUnits;
 using Zelk::SDK::UI::LayoutInterstitial;
 using Zelk::SDK::UI::LayoutReward;
 using Zelk::SDK::UI::Layouts;
-using engine::Vec2;
 
 constexpr const char* kImages = "http://127.0.0.1:18080/img";
 
@@ -96,8 +96,10 @@ TEST(FullScreenAdClose, TheCloseControlTakesTheTapOnEveryScreenShape) {
   const Vec2 shapes[] = {{320, 180}, {390, 180}, {240, 180}, {288, 180}};  // 16:9, 19.5:9, 4:3, 16:10
   for (const Vec2 shape : shapes) {
     for (const bool upright : {false, true}) {
-      for (const Kind kind : {Kind::OwnInterstitial, Kind::OwnReward, Kind::NetworkInterstitial, Kind::NetworkReward}) {
-        const int w = static_cast<int>(upright ? shape.y : shape.x), h = static_cast<int>(upright ? shape.x : shape.y);
+      for (const Kind kind :
+           {Kind::OwnInterstitial, Kind::OwnReward, Kind::NetworkInterstitial, Kind::NetworkReward}) {
+        const int w = static_cast<int>(upright ? shape.y : shape.x),
+                  h = static_cast<int>(upright ? shape.x : shape.y);
         SCOPED_TRACE(std::string(Name(kind)) + " on " + std::to_string(w) + "x" + std::to_string(h));
         Screen screen(w, h);
         ads_test::AdsWorld& world = screen.world;
@@ -106,7 +108,8 @@ TEST(FullScreenAdClose, TheCloseControlTakesTheTapOnEveryScreenShape) {
         bool ended = false;
         if (Reward(kind)) {
           ASSERT_EQ(world.ads().RewardIsReady(), EAdUnitStatus::_READY);
-          world.ads().RewardShowIgnore([&](bool, const std::string&, const std::string&) { ended = true; }, "", "");
+          world.ads().RewardShowIgnore([&](bool, const std::string&, const std::string&) { ended = true; },
+                                       "", "");
         } else {
           ASSERT_EQ(world.ads().IsInterstitialReady(), EAdUnitStatus::_READY);
           world.ads().InterstitialShow(nullptr, [&](EAdUnitStatus) { ended = true; });

@@ -1,10 +1,11 @@
 // Reading the server's scenario into rules: which queues and rules are kept, what an unreadable answer
 // falls back to, and how bad values are made safe.
+#include "framework/ads/rules.h"
+
 #include <gtest/gtest.h>
 
 #include "ads_world.h"
 #include "engine/core/log.h"
-#include "framework/ads/rules.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -18,8 +19,8 @@ using ads_test::Scenario;
 std::string Cross(int ruleId, int blocks) {
   std::string b;
   for (int i = 0; i < blocks; ++i) {
-    b += (i ? "," : "") + std::string("{\"Y\":\"ad") + std::to_string(i) + "\",\"C\":\"/c" + std::to_string(i) +
-         "\",\"S\":\"/s.png\",\"I\":\"/i.png\",\"T\":\"Title\",\"D\":\"Text\"}";
+    b += (i ? "," : "") + std::string("{\"Y\":\"ad") + std::to_string(i) + "\",\"C\":\"/c" +
+         std::to_string(i) + "\",\"S\":\"/s.png\",\"I\":\"/i.png\",\"T\":\"Title\",\"D\":\"Text\"}";
   }
   return "{\"U\":" + std::to_string(ruleId) + ",\"A\":0,\"L\":-1,\"V\":0,\"S\":20,\"P\":0,\"B\":[" + b + "]}";
 }
@@ -39,8 +40,8 @@ std::vector<std::string> Read(const IZelkAdsGet& get, const std::string& text, i
 
 TEST(AdRules, WhichQueuesAndRulesAreKept) {
   ads_test::WorldOptions o;
-  o.settings.m_rewardIsUse = false;   // queues of type 2 are ignored
-  o.settings.m_isFacebook = false;    // network 4 switched off
+  o.settings.m_rewardIsUse = false;  // queues of type 2 are ignored
+  o.settings.m_isFacebook = false;   // network 4 switched off
   AdsWorld world(o);
   const IZelkAdsGet& get = world.ads();
   struct Case {
@@ -48,15 +49,18 @@ TEST(AdRules, WhichQueuesAndRulesAreKept) {
     std::string text;
     std::vector<std::string> rules;
   } cases[] = {
-      {"outside rules in order", Scenario({Queue(0, {Rule(3, 1, 2, 7), Rule(5, 0, -1, 8)})}),
+      {"outside rules in order",
+       Scenario({Queue(0, {Rule(3, 1, 2, 7), Rule(5, 0, -1, 8)})}),
        {"0:3/1/2/7", "0:5/0/-1/8"}},
-      {"cross promotion: one rule of limit 1 per block", Scenario({Queue(1, {Cross(4, 3)})}),
+      {"cross promotion: one rule of limit 1 per block",
+       Scenario({Queue(1, {Cross(4, 3)})}),
        {"1:0/2/1/4", "1:0/2/1/4", "1:0/2/1/4"}},
       {"limit 0, switched-off, unknown and game-offer networks skipped",
        Scenario({Queue(0, {Rule(3, 2, 0), Rule(4, 2, 1), Rule(12, 2, 1), Rule(-1, 2, 1), Rule(9, 2, 1),
                            Rule(3, 2, 1, 2)})}),
        {"0:3/2/1/2"}},
-      {"a queue of an unused type is ignored", Scenario({Queue(2, {Rule(3, 2, 1)}), Queue(1, {Rule(3, 2, 1)})}),
+      {"a queue of an unused type is ignored",
+       Scenario({Queue(2, {Rule(3, 2, 1)}), Queue(1, {Rule(3, 2, 1)})}),
        {"1:3/2/1/1"}},
       {"game top, game list and unknown queue types give nothing",
        Scenario({Queue(3, {Rule(3, 2, 1)}), Queue(4, {Rule(3, 2, 1)}), Queue(17, {Rule(3, 2, 1)})}),

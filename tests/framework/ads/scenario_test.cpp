@@ -41,7 +41,8 @@ TEST(ScenarioRefill, DefaultsInTheFirstSecondsThenTheServerAtMostOncePerPeriod) 
   }
 
   // Their ads load, so no load times out while the clock runs.
-  for (const char* unit : {"_ADMOB Banner", "_ADMOB Interstitial", "_ADMOB Reward"}) world.scripted().unit(unit)->OnLoaded();
+  for (const char* unit : {"_ADMOB Banner", "_ADMOB Interstitial", "_ADMOB Reward"})
+    world.scripted().unit(unit)->OnLoaded();
   ScenarioInterstitial& inter = *ScenarioInterstitial::mc_this;
   world.Run(35);
   // First ask in a second: the server; second: the defaults; third: a wait of min(34, 55) + 1 s.
@@ -111,7 +112,8 @@ TEST(ScenarioRefill, AFirstAnswerAfterReadyIsAppliedAsIfOnTime) {
 
 TEST(ScenarioShowings, LimitsAndUnlimitedRulesDecideWhatStays) {
   AdsWorld world(Scripted());
-  world.Init(Scenario({Queue(1, {Rule(3, EAdUnitPrice::_MEDIUM, -1, 1), Rule(4, EAdUnitPrice::_HIGH, 2, 2)})}));
+  world.Init(
+      Scenario({Queue(1, {Rule(3, EAdUnitPrice::_MEDIUM, -1, 1), Rule(4, EAdUnitPrice::_HIGH, 2, 2)})}));
   ScenarioInterstitial& inter = *ScenarioInterstitial::mc_this;
   struct Step {
     const char* name;
@@ -136,7 +138,8 @@ TEST(ScenarioShowings, LimitsAndUnlimitedRulesDecideWhatStays) {
 
 TEST(ScenarioShowings, ThreeCreativesOfOneCrossPromotionRuleShowOneAfterTheOther) {
   AdsWorld world(Scripted());
-  for (const char* f : {"/i.png", "/a.png", "/b.png", "/c.png"}) world.net.images[std::string("http://127.0.0.1:18080/img") + f] = true;
+  for (const char* f : {"/i.png", "/a.png", "/b.png", "/c.png"})
+    world.net.images[std::string("http://127.0.0.1:18080/img") + f] = true;
   const std::string blocks =
       R"([{"Y":"a","C":"a","S":"/a.png","I":"/i.png"},{"Y":"b","C":"b","S":"/b.png","I":"/i.png"},)"
       R"({"Y":"c","C":"c","S":"/c.png","I":"/i.png"}])";
@@ -167,15 +170,17 @@ TEST(AdsFacade, TypesNotInUseAnswerAtOnceWithoutTheScenarios) {
   ads.BannerHide();
   int closed = -1;
   bool beforeCalled = false;
-  ads.InterstitialShow([&](bool) { beforeCalled = true; }, [&](EAdUnitStatus s) { closed = static_cast<int>(s); });
+  ads.InterstitialShow([&](bool) { beforeCalled = true; },
+                       [&](EAdUnitStatus s) { closed = static_cast<int>(s); });
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(beforeCalled);
   EXPECT_EQ(ads.IsInterstitialReady(), EAdUnitStatus::_NOT_USED);
   EXPECT_EQ(ads.RewardGetTimeToShowing(), 99);
   EXPECT_EQ(ads.RewardIsReady(), EAdUnitStatus::_NOT_USED);
   std::string got;
-  ads.RewardShow([&](bool f, const std::string& k, const std::string& v) { got = (f ? "yes " : "no ") + k + v; }, "coins",
-                 "5");
+  ads.RewardShow(
+      [&](bool f, const std::string& k, const std::string& v) { got = (f ? "yes " : "no ") + k + v; },
+      "coins", "5");
   EXPECT_EQ(got, "no coins5");
   // Nothing was loaded for any type.
   EXPECT_TRUE(world.scripted().Calls(" Load ").empty());
@@ -194,8 +199,9 @@ TEST(AdsFacade, AnInterstitialWithinThePeriodFinishesAtOnceAndLeavesTheBanner) {
   inter.OnLoaded();
 
   std::vector<std::string> order;
-  world.ads().InterstitialShow([&](bool b) { order.push_back(b ? "before" : "after"); },
-                               [&](EAdUnitStatus s) { order.push_back("closed " + std::to_string(static_cast<int>(s))); });
+  world.ads().InterstitialShow(
+      [&](bool b) { order.push_back(b ? "before" : "after"); },
+      [&](EAdUnitStatus s) { order.push_back("closed " + std::to_string(static_cast<int>(s))); });
   EXPECT_EQ(world.scripted().Calls("_FACEBOOK Banner Hide").size(), 1u);
   EXPECT_TRUE(AdsScreen::fullDarkScreen());
   inter.OnClosed();
@@ -206,8 +212,9 @@ TEST(AdsFacade, AnInterstitialWithinThePeriodFinishesAtOnceAndLeavesTheBanner) {
   world.Run(10);
   inter.OnLoaded();
   order.clear();
-  world.ads().InterstitialShow([&](bool b) { order.push_back(b ? "before" : "after"); },
-                               [&](EAdUnitStatus s) { order.push_back("closed " + std::to_string(static_cast<int>(s))); });
+  world.ads().InterstitialShow(
+      [&](bool b) { order.push_back(b ? "before" : "after"); },
+      [&](EAdUnitStatus s) { order.push_back("closed " + std::to_string(static_cast<int>(s))); });
   EXPECT_EQ(order, (std::vector<std::string>{"after", "closed 4"}));
   EXPECT_EQ(world.scripted().Calls("_FACEBOOK Banner Hide").size(), 1u);
   EXPECT_EQ(world.scripted().Calls("_ADMOB Interstitial Show").size(), 1u);

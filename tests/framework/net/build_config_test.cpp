@@ -43,7 +43,8 @@ TEST(BuildConfig, TheFlagWinsOverTheStoreKeyWhichWinsOverTheDefault) {
 
 TEST(BuildConfig, EveryServerHangsOffTheBaseAndTheEventsAddressHasItsNumberSlot) {
   const auto s = Zelk::SDK::Net::ServerAddresses::FromBase("http://127.0.0.1:47180");
-  for (const std::string& url : {s._URL_DUVOREV, s._URL_RESERVE, s._URL_SESSION, s._URL_EVENT, s._URL_CRASH_REPORT})
+  for (const std::string& url :
+       {s._URL_DUVOREV, s._URL_RESERVE, s._URL_SESSION, s._URL_EVENT, s._URL_CRASH_REPORT})
     EXPECT_EQ(url, "http://127.0.0.1:47180");
   EXPECT_EQ(s._URL_EVENTS, "http://127.0.0.1:47180/NN");
 }
@@ -51,11 +52,20 @@ TEST(BuildConfig, EveryServerHangsOffTheBaseAndTheEventsAddressHasItsNumberSlot)
 TEST(Commands, EveryKindHasItsPathAndUnknownValuesHaveNone) {
   using E = Commands::E;
   const std::pair<E, const char*> paths[] = {
-      {E::_DUVOREV_INIT, "/init"},        {E::_DUVOREV_SCENARIO_GET, "/gs"}, {E::_DUVOREV_RESERVE, ""},
-      {E::_SESSION_TIME, "/session"},     {E::_EVENT_INSTALL, "/install"},   {E::_EVENT_RATE_APP, "/ETRateApp"},
-      {E::_EVENT_ON_LOADED, "/ETAdLoaded"}, {E::_EVENT_LOAD_FAILED, "/ETLoadFailed"},
-      {E::_EVENT_SHOWING, "/ETShow"},     {E::_EVENT_SHOW_ERROR, "/ETShowError"}, {E::_EVENT_CLICK, "/ETClick"},
-      {E::_EVENT_REWARD, "/ETReward"},    {E::_CRASH_REPORT, "/report"},     {E::_EVENTS, "/events"},
+      {E::_DUVOREV_INIT, "/init"},
+      {E::_DUVOREV_SCENARIO_GET, "/gs"},
+      {E::_DUVOREV_RESERVE, ""},
+      {E::_SESSION_TIME, "/session"},
+      {E::_EVENT_INSTALL, "/install"},
+      {E::_EVENT_RATE_APP, "/ETRateApp"},
+      {E::_EVENT_ON_LOADED, "/ETAdLoaded"},
+      {E::_EVENT_LOAD_FAILED, "/ETLoadFailed"},
+      {E::_EVENT_SHOWING, "/ETShow"},
+      {E::_EVENT_SHOW_ERROR, "/ETShowError"},
+      {E::_EVENT_CLICK, "/ETClick"},
+      {E::_EVENT_REWARD, "/ETReward"},
+      {E::_CRASH_REPORT, "/report"},
+      {E::_EVENTS, "/events"},
   };
   for (const auto& [command, path] : paths) EXPECT_EQ(Commands::GetValue(command), path);
   for (int unknown : {6, 7, 8, 17, -1}) EXPECT_EQ(Commands::GetValue(static_cast<E>(unknown)), "");

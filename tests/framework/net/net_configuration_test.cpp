@@ -128,7 +128,8 @@ TEST(NetConfiguration, UnusableAnswersAreHandedOnAndReadWithoutHarm) {
     Fault fault;
     bool parses;
   };
-  for (const Case& c : {Case{"garbage", Fault::Garbage, false}, Case{"wrong shape", Fault::WrongShape, true}}) {
+  for (const Case& c :
+       {Case{"garbage", Fault::Garbage, false}, Case{"wrong shape", Fault::WrongShape, true}}) {
     SCOPED_TRACE(c.label);
     net_test::NetWorld w;
     w.server().SetFault(Route::Init, c.fault);

@@ -48,12 +48,16 @@ TEST_F(NetEvents, EventsGoInOneBatchEvery5Point5SecondsToTheDrawnServer) {
   const devserver::Record r = w.server().Records(Route::Analytics).front();
   EXPECT_EQ(r.path, "/" + number + "/api/events");
   EXPECT_EQ(r.query, "") << "the events server gets no authentication suffix";
-  EXPECT_EQ(r.FieldNames(), (std::vector<std::string>{"Bundle", "GAID", "GaidType", "OSint", "BundleVer", "Uid", "D"}));
+  EXPECT_EQ(r.FieldNames(),
+            (std::vector<std::string>{"Bundle", "GAID", "GaidType", "OSint", "BundleVer", "Uid", "D"}));
   EXPECT_EQ(r.Field("Uid"), "salon");
   const nlohmann::json batch = Batch(0);
   ASSERT_TRUE(batch.is_array()) << r.Field("D");
   ASSERT_EQ(batch.size(), 2u);
-  EXPECT_EQ(batch[0], (nlohmann::json{{"U0", "Stage"}, {"U1", "Open"}, {"U2", "salon"}, {"U3", "2.5"},
+  EXPECT_EQ(batch[0], (nlohmann::json{{"U0", "Stage"},
+                                      {"U1", "Open"},
+                                      {"U2", "salon"},
+                                      {"U3", "2.5"},
                                       {"T", framework_test::kNowSeconds * 1000}}));
   EXPECT_EQ(batch[1]["U0"], "Say \"hi\"");
   EXPECT_EQ(batch[1]["U1"], "line\nbreak");

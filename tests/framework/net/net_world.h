@@ -30,7 +30,7 @@ struct NetWorldOptions {
   int timeoutMs = 1500;
   Zelk::EContentRating rating = Zelk::EContentRating::_CHILDREN;
   bool testing = true;
-  bool startServer = true;  // false: the server address is a closed port ("connection refused")
+  bool startServer = true;           // false: the server address is a closed port ("connection refused")
   std::filesystem::path recordPath;  // the devserver's JSON-lines record; empty: none
   bool render = false;               // a rendering engine (main camera, Input), for overlays
 };

@@ -316,8 +316,10 @@ std::vector<Damage> DamagedFiles() {
       {"NaN as text", edit([](RecordJson& j) { j["l_allHair"][0]["m_startSize"] = "NaN"; }),
        "l_allHair[0].m_startSize", "/l_allHair/0/m_startSize"},
       {"bool as number", edit([](RecordJson& j) { j["m_used"] = 1; }), "m_used", "/m_used"},
-      {"whole number as text", edit([](RecordJson& j) { j["m_idYelashes"] = "3"; }), "m_idYelashes", "/m_idYelashes"},
-      {"whole number with a fraction", edit([](RecordJson& j) { j["m_idPupil"] = 2.5; }), "m_idPupil", "/m_idPupil"},
+      {"whole number as text", edit([](RecordJson& j) { j["m_idYelashes"] = "3"; }), "m_idYelashes",
+       "/m_idYelashes"},
+      {"whole number with a fraction", edit([](RecordJson& j) { j["m_idPupil"] = 2.5; }), "m_idPupil",
+       "/m_idPupil"},
       {"whole number past 32 bits", edit([](RecordJson& j) { j["s_tail"]["m_idTail"] = 4294967296LL; }),
        "s_tail.m_idTail", "/s_tail"},
       {"huge unsigned number", edit([](RecordJson& j) { j["m_idPupil"] = 18446744073709551615ULL; }),
@@ -344,9 +346,12 @@ std::vector<Damage> DamagedFiles() {
        "s_dress.l_info[0].l_path[1]", "/s_dress/l_info/0/l_path"},
       {"strand list as record", edit([](RecordJson& j) { j["l_allHair"] = RecordJson::object(); }),
        "l_allHair", "/l_allHair"},
-      {"strand as number", edit([](RecordJson& j) { j["l_allHair"][4] = 7; }), "l_allHair[4]", "/l_allHair/4"},
-      {"extension as list", edit([](RecordJson& j) { j["s_tail"] = RecordJson::array(); }), "s_tail", "/s_tail"},
-      {"item list as text", edit([](RecordJson& j) { j["s_stick"]["l_info"] = "none"; }), "s_stick.l_info", "/s_stick/l_info"},
+      {"strand as number", edit([](RecordJson& j) { j["l_allHair"][4] = 7; }), "l_allHair[4]",
+       "/l_allHair/4"},
+      {"extension as list", edit([](RecordJson& j) { j["s_tail"] = RecordJson::array(); }), "s_tail",
+       "/s_tail"},
+      {"item list as text", edit([](RecordJson& j) { j["s_stick"]["l_info"] = "none"; }), "s_stick.l_info",
+       "/s_stick/l_info"},
       {"form not an instrument", edit([](RecordJson& j) { j["l_allHair"][3]["e_hairForm"] = 99; }),
        "l_allHair[3].e_hairForm", "/l_allHair/3/e_hairForm"},
       {"extension lists of unequal length", edit([](RecordJson& j) { j["s_tail"]["m_colorTail"].erase(0); }),
@@ -354,7 +359,8 @@ std::vector<Damage> DamagedFiles() {
       {"one strand too many", edit([](RecordJson& j) { j["l_allHair"].push_back(j["l_allHair"][0]); }),
        "l_allHair", "/l_allHair"},
       {"one strand too few", edit([](RecordJson& j) { j["l_allHair"].erase(5); }), "l_allHair", "/l_allHair"},
-      {"no strands", edit([](RecordJson& j) { j["l_allHair"] = RecordJson::array(); }), "l_allHair", "/l_allHair"},
+      {"no strands", edit([](RecordJson& j) { j["l_allHair"] = RecordJson::array(); }), "l_allHair",
+       "/l_allHair"},
       {"more stickers than a look holds", edit([](RecordJson& j) {
          for (int i = 0; i < 300; ++i) j["s_stick"]["l_info"].push_back(j["s_stick"]["l_info"][0]);
        }),
@@ -466,7 +472,8 @@ TEST_F(RosterTest, WritesAreAtomicAndAFailedWriteKeepsTheOldFileAndIsRetried) {
     // The file is written off the main thread: wait for it while the disk is still "full".
     EXPECT_FALSE(game->GetSystem<engine::StorageSystem>()->writer().Flush());
   }
-  EXPECT_EQ(engine::ReadWholeFile(File(0), testing_support::kAnySize).bytes, *oldBytes);  // read as is: a flush would retry the write
+  EXPECT_EQ(engine::ReadWholeFile(File(0), testing_support::kAnySize).bytes,
+            *oldBytes);  // read as is: a flush would retry the write
   EXPECT_EQ(Record(0).m_colorLipstick, Color(1, 0, 0, 1));
   EXPECT_GE(log.Count(LookFileName(0) + " could not be written", engine::LogLevel::Error), 1);
   for (const std::string& name : FolderNames()) EXPECT_FALSE(name.ends_with(".tmp")) << name;

@@ -261,8 +261,9 @@ TEST_F(FigureTest, ChairMovesTheFigureAndPosesForThePhoto) {
     int position;
     float y, scale;
   };
-  for (Case k : {Case{1, 0.35f, 1}, Case{0, 0.5f, 0.8f}, Case{2, C_Character::kDressY, C_Character::kDressScale},
-                 Case{4, C_Character::kMirrorY, C_Character::kMirrorScale}}) {
+  for (Case k :
+       {Case{1, 0.35f, 1}, Case{0, 0.5f, 0.8f}, Case{2, C_Character::kDressY, C_Character::kDressScale},
+        Case{4, C_Character::kMirrorY, C_Character::kMirrorScale}}) {
     c.f_Muve(k.position);
     Seconds(0.4);
     EXPECT_FLOAT_EQ(c.transform().localPosition().y, k.y) << k.position;

@@ -62,9 +62,12 @@ TEST_F(GiftsTest, FirstStartHasDayOneReadyAndWritesTheFile) {
   EXPECT_TRUE(gifts->f_CheckDone());
   EXPECT_EQ(File(),
             "{\"c_gift\":[{\"m_activ\":true,\"m_giftsDone\":false,\"m_id\":0},"
-            "{\"m_activ\":false,\"m_giftsDone\":false,\"m_id\":1},{\"m_activ\":false,\"m_giftsDone\":false,\"m_id\":2},"
-            "{\"m_activ\":false,\"m_giftsDone\":false,\"m_id\":3},{\"m_activ\":false,\"m_giftsDone\":false,\"m_id\":4},"
-            "{\"m_activ\":false,\"m_giftsDone\":false,\"m_id\":5},{\"m_activ\":false,\"m_giftsDone\":false,\"m_id\":6}]}");
+            "{\"m_activ\":false,\"m_giftsDone\":false,\"m_id\":1},{\"m_activ\":false,\"m_giftsDone\":false,"
+            "\"m_id\":2},"
+            "{\"m_activ\":false,\"m_giftsDone\":false,\"m_id\":3},{\"m_activ\":false,\"m_giftsDone\":false,"
+            "\"m_id\":4},"
+            "{\"m_activ\":false,\"m_giftsDone\":false,\"m_id\":5},{\"m_activ\":false,\"m_giftsDone\":false,"
+            "\"m_id\":6}]}");
 }
 
 // Day 1 collected at 10:00; where the clock stands when the game looks again, and what it finds.
@@ -224,8 +227,9 @@ TEST_F(GiftsTest, AnUnreadableStoredTimeStartsTheWaitNow) {
 TEST(GiftTime, TextReadsBackAndOnlyItsOwnShapeParses) {
   for (std::int64_t t : {std::int64_t{0}, kTen, std::int64_t{951782400} /* 2000-02-29 */, kTen + 4000 * kDay})
     EXPECT_EQ(ParseGiftTime(GiftTimeText(t)), t) << GiftTimeText(t);
-  for (const char* bad : {"", "2026-12-23", "2026-12-23T10:00:00", "2026-13-01 00:00:00", "2026-02-29 00:00:00",
-                          "2026-12-23 24:00:00", "2026-12-23 10:00:0x", " 2026-12-23 10:00:00"})
+  for (const char* bad :
+       {"", "2026-12-23", "2026-12-23T10:00:00", "2026-13-01 00:00:00", "2026-02-29 00:00:00",
+        "2026-12-23 24:00:00", "2026-12-23 10:00:0x", " 2026-12-23 10:00:00"})
     EXPECT_FALSE(ParseGiftTime(bad).has_value()) << bad;
   EXPECT_EQ(CountdownText(-5), "00:00:00");
   EXPECT_EQ(CountdownText(kDay - 1), "23:59:59");

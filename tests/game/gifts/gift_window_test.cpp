@@ -1,6 +1,8 @@
 // The gift window and box as a child meets them on the start screen: the window opening by itself on a
 // fresh install, collecting day 1 through the box, the present button's countdown, the tiles of a later
 // day, and taps that must not hand anything out.
+#include "game/gifts/gift_window.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/kv_store.h"
@@ -12,7 +14,6 @@
 #include "game/gifts/gift_button_timer.h"
 #include "game/gifts/gift_controller.h"
 #include "game/gifts/gift_time.h"
-#include "game/gifts/gift_window.h"
 #include "game/gifts/image_gift_mover.h"
 #include "game/gifts/progress_gift.h"
 #include "game/shell/ui.h"
@@ -44,12 +45,11 @@ struct Game : testing_support::ShellGame {
   // The window is open, its tiles and close button have popped in, and it takes touches.
   bool WindowReady() {
     C_ButtonGift* close = window().c_bonus.back();
-    return Shown(window()) && !window().moving() && Shown(*close) && close->transform().localScale().x >= 0.999f &&
-           TouchOn();
+    return Shown(window()) && !window().moving() && Shown(*close) &&
+           close->transform().localScale().x >= 0.999f && TouchOn();
   }
   void At(std::int64_t unixSeconds) { clock.SetUnixMillis(unixSeconds * 1000); }
 };
-
 
 TEST(GiftWindow, AFreshInstallOpensTheWindowAndDayOneIsCollectedThroughTheBox) {
   testing_support::TempDir dir;
@@ -92,14 +92,17 @@ TEST(GiftWindow, AFreshInstallOpensTheWindowAndDayOneIsCollectedThroughTheBox) {
   EXPECT_FALSE(g.Shown(g.present().mg_progress));
   EXPECT_TRUE(g.gifts().c_gift.c_gift[1].m_activ);
   testing_support::FlushStorage();
-  EXPECT_NE(g.storage->files().ReadFile("GiftInfo.json", testing_support::kAnySize)->find("{\"m_activ\":true,\"m_giftsDone\":false,\"m_id\":1}"),
+  EXPECT_NE(g.storage->files()
+                .ReadFile("GiftInfo.json", testing_support::kAnySize)
+                ->find("{\"m_activ\":true,\"m_giftsDone\":false,\"m_id\":1}"),
             std::string::npos);
 }
 
 TEST(GiftWindow, TilesOfALaterDayAndTapsThatHandNothingOut) {
   testing_support::TempDir dir;
   testing_support::FakeZelk zelk;
-  testing_support::SeedGifts(dir.Path(), 2, kTen - 5 * kHour);  // days 1 and 2 taken, the last one five hours ago
+  testing_support::SeedGifts(dir.Path(), 2,
+                             kTen - 5 * kHour);  // days 1 and 2 taken, the last one five hours ago
   Game g(dir.Path());
   // The window opens by itself while gifts are left; tiles before the day at hand come with it at once.
   ASSERT_TRUE(g.Until([&] { return g.manager->a_usedLevel != nullptr; }, 10));

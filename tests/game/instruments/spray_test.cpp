@@ -2,13 +2,13 @@
 // switches to the gradient; each spray colours every strand it passes (plain colour or gradient) and
 // rinses the foam there; the lift saves the hair; the hair on the head takes the colouring too and keeps
 // it after a restart; a finger on the palette picks a colour without spraying.
-#include "../pickers/colour_salon.h"
+#include "game/instruments/spray.h"
 
+#include "../pickers/colour_salon.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/characters/hair_top.h"
 #include "game/instruments/bubbles.h"
-#include "game/instruments/spray.h"
 #include "game/instruments/spray_detect.h"
 #include "game/instruments/spray_group.h"
 
@@ -17,8 +17,12 @@ using namespace colour_test;
 
 namespace {
 
-C_SparayGroup& Group(Game& g) { return *dynamic_cast<C_SparayGroup*>(g.ctrl().s_gbi.at(3).a_buttonInstrument.at(0)); }
-bool Active(Game& g, int entry) { return g.ctrl().a_instrument.at(entry)->gameObject().activeSelf(); }
+C_SparayGroup& Group(Game& g) {
+  return *dynamic_cast<C_SparayGroup*>(g.ctrl().s_gbi.at(3).a_buttonInstrument.at(0));
+}
+bool Active(Game& g, int entry) {
+  return g.ctrl().a_instrument.at(entry)->gameObject().activeSelf();
+}
 SpriteRenderer& HairBack(Game& g) {
   return *g.client().transform().Find("Pose/Head/hair_back")->gameObject().GetComponent<SpriteRenderer>();
 }
@@ -68,7 +72,8 @@ TEST_F(ColourSalon, EachSprayColoursTheStrandsItPassesRinsesTheFoamAndSavesOnLif
     size_t coloured = 0;
     for (size_t i = 0; i < g.hair().f_StrandCount(); ++i) {
       const C_Hair& s = *g.hair().c_hair[i];
-      coloured += c.gradient ? s.m_idGardient == 3 : (s.m_idGardient == 0 && SameColor(s.mc_usedColor, kBlue));
+      coloured +=
+          c.gradient ? s.m_idGardient == 3 : (s.m_idGardient == 0 && SameColor(s.mc_usedColor, kBlue));
     }
     EXPECT_EQ(coloured, g.hair().f_StrandCount());
     EXPECT_EQ(C_BubleController::mc_this->f_PlacedCount(), 0);
@@ -185,7 +190,11 @@ TEST_F(ColourSalon, TheRaisedCanNeverCoversTheOtherOne) {
   g.GoTo(3);
   C_SparayGroup& group = Group(g);
   const auto picture = [&](int i) -> SpriteRenderer& {
-    return *group.c_spray[static_cast<size_t>(i)]->transform().Find("Picture")->gameObject().GetComponent<SpriteRenderer>();
+    return *group.c_spray[static_cast<size_t>(i)]
+                ->transform()
+                .Find("Picture")
+                ->gameObject()
+                .GetComponent<SpriteRenderer>();
   };
   for (int kind = 0; kind < 2; ++kind) {
     SCOPED_TRACE(kind == 0 ? "plain raised" : "gradient raised");

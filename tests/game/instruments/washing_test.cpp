@@ -39,7 +39,9 @@ namespace {
 constexpr int kClient = 0;
 constexpr int kWidth = 320, kHeight = 180;  // 90 pixels per scene unit, the origin at (160, 90)
 
-Vec2 Screen(Vec2 world) { return {kWidth / 2.0f + 90 * world.x, kHeight / 2.0f - 90 * world.y}; }
+Vec2 Screen(Vec2 world) {
+  return {kWidth / 2.0f + 90 * world.x, kHeight / 2.0f - 90 * world.y};
+}
 
 // The salon's washing corner: client 0's hair on a head anchor, the roster with its files in a data folder
 // that outlives restarts, the touch controller, and the washing instruments from the game's data.
@@ -479,7 +481,8 @@ TEST_F(Washing, EachInstrumentsEffectOnTheStrandsAndWhatARestartKeeps) {
     for (size_t i = 0; i < worked.size(); ++i) {
       SCOPED_TRACE(i);
       EXPECT_NEAR(restored[i].m_startSize, worked[i].m_startSize, 1e-5f);
-      EXPECT_NEAR(Strand(i).m_yScaleHair, worked[i].m_startSize, 1e-5f) << "a pulled length is her length now";
+      EXPECT_NEAR(Strand(i).m_yScaleHair, worked[i].m_startSize, 1e-5f)
+          << "a pulled length is her length now";
       EXPECT_NEAR(std::abs(glm::dot(restored[i].m_startRotation, worked[i].m_startRotation)), 1.0f, 1e-5f);
     }
   }
@@ -511,7 +514,10 @@ TEST_F(Washing, AStrokeCutShortStillCommitsAndSaves) {
     std::function<void()> cut;
   };
   const Case cases[] = {
-      {"lifted outside the screen", [] { Input::InjectTouch(1, TouchAction::Up, {-30, kHeight + 40.0f}); }},
+      {"lifted outside the screen",
+       [] {
+         Input::InjectTouch(1, TouchAction::Up, {-30, kHeight + 40.0f});
+       }},
       {"focus lost", [] { Input::InjectFocus(false); }},
   };
   for (const Case& c : cases) {
@@ -559,6 +565,5 @@ TEST_F(Washing, StrokesWhileTouchIsOffDoNothing) {
   EXPECT_EQ(hair->f_GetRecords(), start);
   EXPECT_EQ(SavedText(), before);
 }
-
 
 }  // namespace

@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr float kBand = 0.3f;    // half the width, in head units, over which a hat's crown rests
-constexpr float kSink = 0.09f;   // how far the brim may sit below the hair top (it sinks into curls)
+constexpr float kBand = 0.3f;     // half the width, in head units, over which a hat's crown rests
+constexpr float kSink = 0.09f;    // how far the brim may sit below the hair top (it sinks into curls)
 constexpr float kFloat = 0.045f;  // and above it (the brim's own thickness; a hat never hovers)
 
 // The highest opaque point of a sprite drawn under `head`, in the head's units, within the middle band

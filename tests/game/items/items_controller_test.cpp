@@ -42,23 +42,32 @@ json Catalogue() {
     return list;
   };
   const std::string dress = "Sprite/Dress/dress_", pants = "Sprite/Pants/pants_";
-  return {{"categories",
-           {{{"name", "glasses"}, {"max_start", 3}, {"glasses", true},
-             {"holders", {{{"salon", items("Sprite/Glasses/glasses_", "", 3)}}}}},
-            {{"name", "hats"}, {"max_start", 2}, {"holders", {{{"salon", items("Sprite/Hats/hat_", "", 3)}}}}},
-            {{"name", "earrings"}, {"max_start", 2}, {"earring", true},
-             {"holders", {{{"salon", items("Sprite/Earrings/earring_", "", 2, 2)}}}}},
-            {{"name", "jewelry"}, {"parent", "Pose"}, {"max_start", 2},
-             {"holders", {{{"salon", items("Sprite/Jewelry/jewelry_", "", 2)}}}}},
-            {{"name", "dress"},
-             {"parent", "Pose"},
-             {"max_start", 3},
-             {"holders",
-              {{{"salon", items(dress, "", 3)}, {"stand", items(dress, "_stand", 3)}},
-               {{"salon", items(dress, "_sleeves", 3)}, {"stand", items(dress, "_stand_sleeves", 3)}}}}},
-            {{"name", "pants"}, {"parent", "Pose"}, {"max_start", 2},
-             {"holders", {{{"salon", items(pants, "", 2)}, {"stand", items(pants, "_stand", 2)}}}}},
-            {{"name", "stickers"}, {"at", {{"salon", {0.15, -0.13}}}}}}}};
+  return {
+      {"categories",
+       {{{"name", "glasses"},
+         {"max_start", 3},
+         {"glasses", true},
+         {"holders", {{{"salon", items("Sprite/Glasses/glasses_", "", 3)}}}}},
+        {{"name", "hats"}, {"max_start", 2}, {"holders", {{{"salon", items("Sprite/Hats/hat_", "", 3)}}}}},
+        {{"name", "earrings"},
+         {"max_start", 2},
+         {"earring", true},
+         {"holders", {{{"salon", items("Sprite/Earrings/earring_", "", 2, 2)}}}}},
+        {{"name", "jewelry"},
+         {"parent", "Pose"},
+         {"max_start", 2},
+         {"holders", {{{"salon", items("Sprite/Jewelry/jewelry_", "", 2)}}}}},
+        {{"name", "dress"},
+         {"parent", "Pose"},
+         {"max_start", 3},
+         {"holders",
+          {{{"salon", items(dress, "", 3)}, {"stand", items(dress, "_stand", 3)}},
+           {{"salon", items(dress, "_sleeves", 3)}, {"stand", items(dress, "_stand_sleeves", 3)}}}}},
+        {{"name", "pants"},
+         {"parent", "Pose"},
+         {"max_start", 2},
+         {"holders", {{{"salon", items(pants, "", 2)}, {"stand", items(pants, "_stand", 2)}}}}},
+        {{"name", "stickers"}, {"at", {{"salon", {0.15, -0.13}}}}}}}};
 }
 using Paths = std::vector<std::string>;
 
@@ -87,7 +96,8 @@ struct ItemsTest : ::testing::Test {
     roster->f_SetStartLooks(std::vector<S_UsedCharacterInfo>(kClients));
     manager.c_characterController = roster;
     for (int id = 0; id < kClients; ++id) {
-      roster->c_character.emplace_back(&Figure(scene, "Salon_" + std::to_string(id)).AddComponent<C_Character>());
+      roster->c_character.emplace_back(
+          &Figure(scene, "Salon_" + std::to_string(id)).AddComponent<C_Character>());
       start.a_characterAnim.emplace_back(
           &Figure(scene, "Stand_" + std::to_string(id)).AddComponent<A_CharacterAnimation>());
     }
@@ -131,7 +141,10 @@ struct ItemsTest : ::testing::Test {
   // Her look as her file holds it.
   S_UsedCharacterInfo File(int id) {
     testing_support::FlushStorage();
-    LookRead read = LookFromText(game->GetSystem<engine::StorageSystem>()->files().ReadFile(LookFileName(id), testing_support::kAnySize).value_or(""));
+    LookRead read = LookFromText(game->GetSystem<engine::StorageSystem>()
+                                     ->files()
+                                     .ReadFile(LookFileName(id), testing_support::kAnySize)
+                                     .value_or(""));
     EXPECT_TRUE(read.ok()) << read.Describe();
     return read.info;
   }
@@ -202,18 +215,19 @@ TEST_F(ItemsTest, AClientTakenFirstWearsHerStartOutfit) {
 // again after a restart.
 TEST_F(ItemsTest, EveryPickIsSavedAndWornAgainAfterARestart) {
   struct Case {
-    int pick;      // the roster's item category
+    int pick;  // the roster's item category
     int id;
     int category;  // the item category
     int holder;
-    Paths shown;   // what the holder shows after the pick (on top of her start outfit: none here)
+    Paths shown;  // what the holder shows after the pick (on top of her start outfit: none here)
   };
   // What a holder wears: a fixed holder's pictures; a movable one's records, one piece each.
   auto Worn = [&](int category, int holder) {
     C_SingleItemsGame& owner = this->Worn(category, holder);
     if (category == 4 || category == 5) return Shown(owner);
     Paths paths;
-    for (const S_ClothingAndDress& r : owner.l_itemsInfo) paths.insert(paths.end(), r.l_path.begin(), r.l_path.end());
+    for (const S_ClothingAndDress& r : owner.l_itemsInfo)
+      paths.insert(paths.end(), r.l_path.begin(), r.l_path.end());
     if (Pieces(owner) != static_cast<int>(paths.size())) paths.push_back("(pieces and records differ)");
     return paths;
   };
@@ -277,7 +291,8 @@ TEST_F(ItemsTest, PiecesAccumulateAndAStickerStartsAtItsAnchor) {
   EXPECT_FLOAT_EQ(sticker.m_rotate, 0);
   EXPECT_FLOAT_EQ(sticker.m_scale, 1);
   const engine::Vec3 at = Worn(6).f_GetChildObj().at(0)->transform().position();
-  const engine::Vec3 anchor = roster->c_character[0]->transform().Find("Pose/Head/Items_stickers")->position();
+  const engine::Vec3 anchor =
+      roster->c_character[0]->transform().Find("Pose/Head/Items_stickers")->position();
   EXPECT_NEAR(at.x, anchor.x, 1e-5);
   EXPECT_NEAR(at.y, anchor.y, 1e-5);
 }
@@ -315,7 +330,8 @@ TEST_F(ItemsTest, EmptyAndBrokenRecordsAreDroppedTheBrokenOnesWithALogLine) {
   S_ClothingAndDress noSprite{1, {}, {}, 0, 1};
   S_ClothingAndDress allEmpty{1, {"Empty"}, {{0, 0, 0}}, 0, 1};
   S_ClothingAndDress negative{-3, {"Sprite/Hats/hat_0"}, {{0, 0, 0}}, 0, 1};
-  const std::vector<S_ClothingAndDress> saved = {C_ItemsController::f_GetEmpty(), noSprite, good, allEmpty, negative};
+  const std::vector<S_ClothingAndDress> saved = {C_ItemsController::f_GetEmpty(), noSprite, good, allEmpty,
+                                                 negative};
   testing_support::LogCapture log;
   Worn(1).f_InitGame(0, saved);
   EXPECT_EQ(Worn(1).l_itemsInfo.size(), 1u);
@@ -343,7 +359,8 @@ TEST_F(ItemsTest, DressAndTrousersAreFixedAndReplaced) {
   EXPECT_EQ(Shown(Worn(4, 1)), Paths{"Sprite/Dress/dress_2_sleeves"});
   EXPECT_EQ(Shown(Worn(5)), Paths{"Sprite/Pants/pants_1"});
   const S_UsedCharacterInfo saved = File(1);
-  for (const S_ClothingAndDress& d : saved.s_dress.l_info) EXPECT_EQ(d, (S_ClothingAndDress{2, {}, {}, 0, 0}));
+  for (const S_ClothingAndDress& d : saved.s_dress.l_info)
+    EXPECT_EQ(d, (S_ClothingAndDress{2, {}, {}, 0, 0}));
   EXPECT_EQ(saved.s_pants.l_info.at(0), (S_ClothingAndDress{1, {}, {}, 0, 0}));
 }
 
@@ -359,12 +376,14 @@ TEST(ItemsCatalogueData, EveryItemHasItsPicture) {
       EXPECT_EQ(holder.stand.size(), holder.salon.size());
       for (const auto* list : {&holder.salon, &holder.stand})
         for (const S_ClothingAndDress& item : *list)
-          for (const std::string& path : item.l_path) EXPECT_NE(engine::Resources::FindSprite(path), nullptr) << path;
+          for (const std::string& path : item.l_path)
+            EXPECT_NE(engine::Resources::FindSprite(path), nullptr) << path;
     }
     EXPECT_LE(cat.categories[c].maxStart, static_cast<int>(cat.categories[c].holders[0].salon.size()));
   }
   for (const S_ItemsOverlayData& o : cat.overlays)
-    for (int id = 0; id < 6; ++id) EXPECT_NE(engine::Resources::FindSprite(ItemsPathFor(o.salon, id)), nullptr);
+    for (int id = 0; id < 6; ++id)
+      EXPECT_NE(engine::Resources::FindSprite(ItemsPathFor(o.salon, id)), nullptr);
 }
 
 }  // namespace

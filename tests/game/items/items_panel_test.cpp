@@ -58,7 +58,8 @@ struct Game : testing_support::ShellGame {
     return {p.x, p.y};
   }
   // Presses at `from`, moves through `path` and lifts, checking `during` after every move.
-  void Hold(engine::Vec2 from, const std::vector<engine::Vec2>& path, const std::function<void()>& during = {}) {
+  void Hold(engine::Vec2 from, const std::vector<engine::Vec2>& path,
+            const std::function<void()>& during = {}) {
     engine::Input::InjectTouch(0, engine::TouchAction::Down, Screen(from));
     h.Step(2);
     for (engine::Vec2 p : path) {
@@ -126,12 +127,14 @@ TEST_F(ItemsPanel, AStickerDroppedInTheBinIsGoneFromHerLook) {
   ASSERT_NE(sticker, nullptr);
   const size_t worn = Game::Owner(kStickers).l_itemsInfo.size();
   C_DeleteZone& zone = *C_DeleteZone::_get;
-  const engine::Vec3 bin = zone.transform().TransformPoint(zone.GetComponent<engine::BoxCollider3D>()->center());
+  const engine::Vec3 bin =
+      zone.transform().TransformPoint(zone.GetComponent<engine::BoxCollider3D>()->center());
   const engine::Vec2 from = Game::At(*sticker);
   const engine::Vec2 off{from.x + 0.2f, from.y};
   std::vector<std::pair<float, float>> seen;  // zone alpha, sticker alpha after each move
-  g.Hold(from, {off, {bin.x, bin.y}, off, {bin.x, bin.y}},
-         [&] { seen.emplace_back(zone.alpha(), sticker->GetComponent<engine::SpriteRenderer>()->color().a); });
+  g.Hold(from, {off, {bin.x, bin.y}, off, {bin.x, bin.y}}, [&] {
+    seen.emplace_back(zone.alpha(), sticker->GetComponent<engine::SpriteRenderer>()->color().a);
+  });
   const std::vector<std::pair<float, float>> expected{{0.5f, 1}, {0.75f, 0.5f}, {0.5f, 1}, {0.75f, 0.5f}};
   EXPECT_EQ(seen, expected);
   EXPECT_FLOAT_EQ(zone.alpha(), 0);
@@ -153,7 +156,8 @@ TEST_F(ItemsPanel, TheBinIsDrawnWhileAPieceIsHeldAndOpensAsThePieceNearsIt) {
   ASSERT_NE(sticker, nullptr);
   C_DeleteZone& zone = *C_DeleteZone::_get;
   engine::GameObject& tabs = *g.h.scene().Find("Stage_Salon/Salon/Tabs");
-  const engine::Vec3 bin = zone.transform().TransformPoint(zone.GetComponent<engine::BoxCollider3D>()->center());
+  const engine::Vec3 bin =
+      zone.transform().TransformPoint(zone.GetComponent<engine::BoxCollider3D>()->center());
   const engine::Vec2 from = Game::At(*sticker);
   std::vector<engine::Vec2> path;
   for (int i = 1; i <= 8; ++i) {
@@ -240,8 +244,8 @@ TEST_F(ItemsPanel, TheSlidersStayOnTheirTracksAndTheirValuesAreKept) {
       float sceneAt;    // where the knob stops (y for scale, x for turn)
       float value;      // what the piece then shows
     };
-    for (const Case& c : {Case{0, {0, 3}, 0.5f, 1.6f}, Case{0, {0, -3}, -0.2f, 0.6f}, Case{1, {-3, 0}, -0.35f, 45},
-                          Case{1, {3, 0}, 0.35f, -45}}) {
+    for (const Case& c : {Case{0, {0, 3}, 0.5f, 1.6f}, Case{0, {0, -3}, -0.2f, 0.6f},
+                          Case{1, {-3, 0}, -0.35f, 45}, Case{1, {3, 0}, 0.35f, -45}}) {
       C_ItemsScalerButton& knob = Game::Knob(c.knob);
       const engine::Vec2 from = Game::At(knob);
       const engine::Vec2 to = c.knob == 0 ? engine::Vec2{from.x, c.to.y} : engine::Vec2{c.to.x, from.y};
@@ -299,7 +303,8 @@ TEST_F(ItemsPanel, ThePanelPutsItselfAwayFiveSecondsAfterItsLastUse) {
   C_ItemsMuve* hat = g.Wear(kHats, 0);
   g.PanelUpFor(hat);
   g.Seconds(3);
-  g.Hold(Game::At(Game::Knob(0)), {{Game::At(Game::Knob(0)).x, 0.3f}});  // a slide starts the five seconds anew
+  g.Hold(Game::At(Game::Knob(0)),
+         {{Game::At(Game::Knob(0)).x, 0.3f}});  // a slide starts the five seconds anew
   g.Seconds(4);
   EXPECT_TRUE(Game::Panel().shown());
   g.Seconds(1.5);
@@ -338,7 +343,10 @@ TEST_F(ItemsPanel, APressOnTheClientOrOnATrackPutsThePanelAway) {
     std::function<engine::Vec2()> where;
   };
   const Case cases[] = {
-      {"her lap, where nothing is worn", [&] { return engine::Vec2{(box.min.x + box.max.x) / 2, box.min.y + 0.04f}; }},
+      {"her lap, where nothing is worn",
+       [&] {
+         return engine::Vec2{(box.min.x + box.max.x) / 2, box.min.y + 0.04f};
+       }},
       {"the scale track away from its knob",
        [] {
          const engine::Vec3 t = Game::Panel().ms_line[0]->transform().position();

@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "engine/render/image.h"
-#include "game/photo/album_store.h"
 #include "game/photo/album_button.h"
-#include "game/photo/album_frame.h"
 #include "game/photo/album_centre_frame.h"
+#include "game/photo/album_frame.h"
 #include "game/photo/album_scroll_filter.h"
+#include "game/photo/album_store.h"
 #include "game/pickers/scroll.h"
 #include "game/shell/stage_album.h"
 #include "game/shell/ui.h"
@@ -27,9 +27,10 @@ using namespace engine;
 
 namespace {
 
-const Rgba8 kColours[] = {{255, 126, 182, 255}, {127, 224, 192, 255}, {124, 200, 255, 255}, {255, 214, 92, 255},
-                          {182, 156, 255, 255}, {255, 158, 122, 255}, {90, 58, 74, 255},   {255, 250, 245, 255},
-                          {10, 20, 30, 255},    {200, 100, 50, 255},  {1, 2, 3, 255}};
+const Rgba8 kColours[] = {{255, 126, 182, 255}, {127, 224, 192, 255}, {124, 200, 255, 255},
+                          {255, 214, 92, 255},  {182, 156, 255, 255}, {255, 158, 122, 255},
+                          {90, 58, 74, 255},    {255, 250, 245, 255}, {10, 20, 30, 255},
+                          {200, 100, 50, 255},  {1, 2, 3, 255}};
 
 class Game : public testing_support::ShellGame {
  public:
@@ -176,7 +177,8 @@ TEST_F(Album, TheStripScrollsOnlyPastFourThumbnails) {
     auto game = Run();
     Game& g = *game;
     g.OpenAlbum();
-    auto& filter = *g.h.scene().Find("Stage_Album/Content/Scroll/Content/Row")->GetComponent<C_ScrollFilterAlbom>();
+    auto& filter =
+        *g.h.scene().Find("Stage_Album/Content/Scroll/Content/Row")->GetComponent<C_ScrollFilterAlbom>();
     const Vec2 borders = filter.f_Init();
     const float own = filter.transform().localPosition().x;
     EXPECT_EQ(borders.y, own);
@@ -215,10 +217,12 @@ TEST_F(Album, APhotoThatCannotBeShownIsSkippedAndLeftInPlace) {
     std::function<void(const std::filesystem::path&)> lay;
   };
   const Case cases[] = {
-      {"not a picture", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::trunc) << "not a picture"; }},
+      {"not a picture",
+       [](const std::filesystem::path& f) { std::ofstream(f, std::ios::trunc) << "not a picture"; }},
       {"64 GB of nothing",
        [](const std::filesystem::path& f) { std::filesystem::resize_file(f, std::uintmax_t{64} << 30); }},
-      {"wider than any photo", [](const std::filesystem::path& f) { ASSERT_TRUE(SavePng(Image(2100, 4), f)); }},
+      {"wider than any photo",
+       [](const std::filesystem::path& f) { ASSERT_TRUE(SavePng(Image(2100, 4), f)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,5 +1,7 @@
 // The photo station played through injected touches on the real game scene: the photo's size, the
 // capture with its frame, keep and discard, leaving the salon with a photo up, and the background board.
+#include "game/photo/photo.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include "game/instruments/salon_links.h"
 #include "game/photo/album_store.h"
 #include "game/photo/button_photo.h"
-#include "game/photo/photo.h"
 #include "game/photo/photo_panel.h"
 #include "game/scene/bg_mover.h"
 #include "game/shell/game_random.h"
@@ -135,7 +136,8 @@ TEST_F(Photo, LeavingTheSalonWithAPhotoUpClosesItUnsaved) {
   // Nothing is left of it when the salon opens again, and the photo button is gone with the station.
   g.Tap("Stage_Start/CharacterScroll/Content/Pick_1");
   g.Seconds(1.5);
-  if (g.manager->a_usedLevel == g.manager->a_levels[0] && !g.manager->switching()) g.Tap("Stage_Start/Frame_Last");
+  if (g.manager->a_usedLevel == g.manager->a_levels[0] && !g.manager->switching())
+    g.Tap("Stage_Start/Frame_Last");
   ASSERT_TRUE(g.Until([&] { return g.Settled(2); }, 10));
   EXPECT_FALSE(g.photo().mg_frame->activeSelf());
   EXPECT_FALSE(C_UI::mc_this->c_buttons.at(static_cast<int>(E_Buttons::photo))->gameObject().activeSelf());
@@ -145,7 +147,8 @@ TEST_F(Photo, TheBoardUnrollsForANewBackgroundOnly) {
   auto game = Run();
   Game& g = *game;
   g.EnterSalon();
-  C_PhotoPanel& board = *g.h.scene().Find("Stage_Salon/Salon/Backdrop/PhotoBoard")->GetComponent<C_PhotoPanel>();
+  C_PhotoPanel& board =
+      *g.h.scene().Find("Stage_Salon/Salon/Backdrop/PhotoBoard")->GetComponent<C_PhotoPanel>();
   EXPECT_EQ(board.m_idBG, -1);
   g.GoToPhotoStation();
   // Arriving shows background 0, fully unrolled.
@@ -185,7 +188,8 @@ TEST_F(Photo, TheBoardShowsAtThePhotoStationOnly) {
   auto game = Run();
   Game& g = *game;
   g.EnterSalon();
-  C_PhotoPanel& board = *g.h.scene().Find("Stage_Salon/Salon/Backdrop/PhotoBoard")->GetComponent<C_PhotoPanel>();
+  C_PhotoPanel& board =
+      *g.h.scene().Find("Stage_Salon/Salon/Backdrop/PhotoBoard")->GetComponent<C_PhotoPanel>();
   const auto inView = [&] {
     const SpriteRenderer& sr = *board.ms_spriteRenderer;
     return sr.size().y > 0.01f && sr.sprite() && sr.bounds().Overlaps(Camera::main()->VisibleWorldRect());

@@ -4,9 +4,9 @@
 // spray palette's memory slots across a restart, the first showing's slot 0 and a stored colour that
 // does not parse; the gradient swatches.
 #include "colour_salon.h"
-
 #include "engine/physics/layers.h"
 #include "engine/physics/raycast.h"
+#include "engine/platform/kv_store.h"
 #include "engine/render/sprite.h"
 #include "game/characters/character_eyes.h"
 #include "game/characters/face_parts.h"
@@ -15,10 +15,9 @@
 #include "game/pickers/frame_color_spray.h"
 #include "game/pickers/frame_gradient.h"
 #include "game/pickers/pupils_choice_frame.h"
+#include "game/shell/player_prefs.h"
 #include "support/headless.h"
 #include "support/log_capture.h"
-#include "engine/platform/kv_store.h"
-#include "game/shell/player_prefs.h"
 
 using namespace engine;
 using namespace colour_test;
@@ -27,7 +26,9 @@ namespace {
 
 constexpr int kPaletteLayer = 8;
 
-std::optional<Color> PickAt(C_FrameColor& f, Vec2 at) { return f.f_PickAt({at.x, at.y, -0.5f}); }
+std::optional<Color> PickAt(C_FrameColor& f, Vec2 at) {
+  return f.f_PickAt({at.x, at.y, -0.5f});
+}
 
 C_FrameColorSparay& Palette(Game& g) {
   return *dynamic_cast<C_FrameColorSparay*>(
@@ -164,7 +165,8 @@ TEST_F(ColourSalon, AMakeupFrameTakesNoTouchWhileItGrowsButTheSprayFramesAppearA
   Game& g = *game;
   g.EnterSalon();
   g.GoTo(4);
-  auto& frame = *dynamic_cast<C_FrameColorMakeUp*>(g.ctrl().s_gbi.at(4).a_buttonInstrument.at(0)->c_frameColor);
+  auto& frame =
+      *dynamic_cast<C_FrameColorMakeUp*>(g.ctrl().s_gbi.at(4).a_buttonInstrument.at(0)->c_frameColor);
   frame.f_Activ(true);
   EXPECT_FALSE(frame.mc_collider->enabled());
   g.Seconds(0.2);
@@ -227,7 +229,9 @@ TEST_F(ColourSalon, MemorySlotsKeepTheirColoursAcrossARestart) {
   g.Seconds(0.5);
   C_FrameColorSparay& p = Palette(g);
   // Stored as 8-bit text: equal to the byte.
-  auto near = [](Color a, Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.01f; };
+  auto near = [](Color a, Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.01f;
+  };
   EXPECT_TRUE(near(p.mc_buttonColor[0], first));
   EXPECT_TRUE(near(p.mc_buttonColor[2], third));
   EXPECT_FALSE(p.m_usedColor[1]);

@@ -99,10 +99,12 @@ TEST_F(ItemScrollSalon, StickerBlocksWaitForGiftsAndAnotherStationClosesTheScrol
   // The first gift was collected just now: its block is open, the next one waits a day.
   testing_support::SeedGifts(dir.Path(), 1, std::time(nullptr));
   Game g(dir.Path(), /*giftsTaken=*/false);
-  ASSERT_TRUE(g.Until([&] {
-    engine::GameObject* close = g.h.scene().Find("GiftWindow/Panel/Close");
-    return close && close->activeInHierarchy() && g.TouchOn();
-  }, 10));
+  ASSERT_TRUE(g.Until(
+      [&] {
+        engine::GameObject* close = g.h.scene().Find("GiftWindow/Panel/Close");
+        return close && close->activeInHierarchy() && g.TouchOn();
+      },
+      10));
   g.Seconds(1.0);
   g.Tap("GiftWindow/Panel/Close");  // the window opens by itself while gifts are left
   g.Seconds(1.0);

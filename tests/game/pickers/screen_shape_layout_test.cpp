@@ -48,7 +48,8 @@ class Game : public testing_support::ShellGame {
   static RectF View() { return engine::Camera::main()->VisibleWorldRect(); }
   // The middle of her head picture: eyes, nose, mouth and cheeks.
   RectF Face() {
-    engine::Transform* head = C_CharcaterController::mc_this->c_usedCharacter->transform().Find("Pose/Head/head");
+    engine::Transform* head =
+        C_CharcaterController::mc_this->c_usedCharacter->transform().Find("Pose/Head/head");
     EXPECT_NE(head, nullptr);
     const RectF r = head ? head->gameObject().GetComponent<engine::SpriteRenderer>()->bounds() : RectF{};
     return {r.x + r.width * 0.15f, r.y + r.height * 0.15f, r.width * 0.7f, r.height * 0.7f};
@@ -69,9 +70,9 @@ bool Inside(const RectF& r, const RectF& screen) {
 ::testing::AssertionResult OnScreenAndClear(Game& g, const std::string& what, const RectF& r) {
   const RectF screen = Game::View(), face = g.Face();
   if (!Inside(r, screen))
-    return ::testing::AssertionFailure() << what << " [" << r.x << ", " << r.xMax() << "] x [" << r.y << ", "
-                                         << r.yMax() << "] leaves the screen [" << screen.x << ", "
-                                         << screen.xMax() << "]";
+    return ::testing::AssertionFailure()
+           << what << " [" << r.x << ", " << r.xMax() << "] x [" << r.y << ", " << r.yMax()
+           << "] leaves the screen [" << screen.x << ", " << screen.xMax() << "]";
   if (r.Overlaps(face))
     return ::testing::AssertionFailure() << what << " [" << r.x << ", " << r.xMax() << "] x [" << r.y << ", "
                                          << r.yMax() << "] covers her face [" << face.x << ", " << face.xMax()
@@ -115,7 +116,8 @@ TEST_P(ScreenShapeLayout, EveryColourFrameIsOnTheScreenAndClearOfHerFace) {
   g.GoToStation(4);
   // Her worn items take touches at this station; on an upright screen the panel's buttons lie over
   // her necklace, and the taps below must still reach them.
-  const char* frames[] = {"Frame_lenses", "Frame_lipstick", "Frame_bruchCheeks", "Frame_brow", "Frame_brushEylids"};
+  const char* frames[] = {"Frame_lenses", "Frame_lipstick", "Frame_bruchCheeks", "Frame_brow",
+                          "Frame_brushEylids"};
   const int buttons[] = {5, 0, 1, 3, 4};
   for (int i = 0; i < 5; ++i) {
     const std::string path = std::string(kTable) + "4/" + frames[i];

@@ -62,7 +62,8 @@ TEST_F(InView, HerWholeOutfitShowsAboveTheTableBeforeTheMirrorAtTheDressStation)
     ASSERT_NE(items, nullptr);
     const auto pictures = items->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(false);
     ASSERT_FALSE(pictures.empty());
-    for (const engine::SpriteRenderer* sr : pictures) EXPECT_GE(sr->bounds().y, table) << sr->gameObject().name();
+    for (const engine::SpriteRenderer* sr : pictures)
+      EXPECT_GE(sr->bounds().y, table) << sr->gameObject().name();
   }
   const engine::RectF screen = engine::Camera::main()->VisibleWorldRect();
   EXPECT_GE(Figure().position().x - kClientHalfWidth, screen.x - 1e-3f);

@@ -25,8 +25,8 @@
 #include "game/characters/look_file.h"
 #include "game/instruments/choice_button_group.h"
 #include "game/instruments/combo.h"
-#include "game/instruments/hair_iron.h"
 #include "game/instruments/hair_dryer.h"
+#include "game/instruments/hair_iron.h"
 #include "game/instruments/instrument_controller.h"
 #include "game/instruments/scissor.h"
 #include "game/instruments/shampoo.h"
@@ -235,7 +235,8 @@ TEST(SalonSky, CloudsDriftLeftAndComeBackOnTheRightWithNewSizeSpeedAndHeight) {
   GameObject& go = h.scene().CreateObject("Sky");
   auto& sky = go.AddComponent<C_Sky>();
   sky.m_pos = {-0.5f, 0.5f, 0.1f, 0.3f};
-  for (int i = 0; i < 3; ++i) sky.mt_cloud.push_back(&h.scene().CreateObject("Cloud", &go.transform()).transform());
+  for (int i = 0; i < 3; ++i)
+    sky.mt_cloud.push_back(&h.scene().CreateObject("Cloud", &go.transform()).transform());
   sky.f_Init();
   EXPECT_FALSE(go.activeSelf());
   sky.f_ActivSky();

@@ -58,7 +58,9 @@ TEST(LayoutCheck, EachRuleNamesTheObjectsAtFault) {
        {Control("UI/A", {1.6f, 0, 0.3f, 0.3f})},
        {"off screen: UI/A / the screen's edge"}},
       {"a station beside the one in view", {Control("Table/Station_3/A", {3, 0, 0.3f, 0.3f})}, {}},
-      {"a button on her eyes", {Control("UI/A", {-0.1f, 0.3f, 0.3f, 0.3f})}, {"over her face: UI/A / her face"}},
+      {"a button on her eyes",
+       {Control("UI/A", {-0.1f, 0.3f, 0.3f, 0.3f})},
+       {"over her face: UI/A / her face"}},
       {"a button in the banner strip",
        {Control("UI/A", {0, -1, 0.3f, 0.3f})},
        {"under the banner: UI/A / the banner"}},
@@ -68,11 +70,16 @@ TEST(LayoutCheck, EachRuleNamesTheObjectsAtFault) {
       {"a button too small to hit",
        {Control("UI/A", {0, 0, 0.3f, 0.1f})},
        {"too small: UI/A / 0.100 across, 0.245 wanted"}},
-      {"a button over her hat", {Control("UI/A", button), Worn("Her/Hat", button, true)}, {"overlap: UI/A / Her/Hat"}},
+      {"a button over her hat",
+       {Control("UI/A", button), Worn("Her/Hat", button, true)},
+       {"overlap: UI/A / Her/Hat"}},
       {"glasses on her face, a hat over the glasses",
-       {Worn("Her/Glasses", {-0.2f, 0.3f, 0.4f, 0.2f}, true), Worn("Her/Hat", {-0.3f, 0.4f, 0.6f, 0.4f}, true)},
+       {Worn("Her/Glasses", {-0.2f, 0.3f, 0.4f, 0.2f}, true),
+        Worn("Her/Hat", {-0.3f, 0.4f, 0.6f, 0.4f}, true)},
        {}},
-      {"a button over a hat she cannot pick up here", {Control("UI/A", button), Worn("Her/Hat", button, false)}, {}},
+      {"a button over a hat she cannot pick up here",
+       {Control("UI/A", button), Worn("Her/Hat", button, false)},
+       {}},
       {"a colour on the palette that holds it",
        {Control("Frame", {-1, -0.5f, 1, 0.6f}), Control("Frame/Colour_0", {-0.9f, -0.4f, 0.3f, 0.3f})},
        {}},
@@ -94,7 +101,7 @@ TEST(LayoutCheck, AnIntendedOverlapIsAllowedByNameOnlyForWhatItNames) {
 }
 
 TEST(LayoutCheck, TheSmallestTargetFollowsTheScreensShortSide) {
-  EXPECT_NEAR(f_MinTarget(kScreen), 2 * 44.1f / 360, 1e-3f);              // wide: the height is short
+  EXPECT_NEAR(f_MinTarget(kScreen), 2 * 44.1f / 360, 1e-3f);  // wide: the height is short
   EXPECT_NEAR(f_MinTarget({-0.5625f, -1, 1.125f, 2}), 1.125f * 44.1f / 360, 1e-3f);  // upright: the width
 }
 

@@ -86,7 +86,8 @@ TEST_F(PlayerPrefsTest, ClearOnStartErasesKeysButNotFiles) {
 TEST_F(PlayerPrefsTest, APathAskedForNamesAFileAlreadyOnDisk) {
   // The album hands picture paths on; a picture saved a moment ago must be there to read.
   storage->files().WriteFile("Image_0", std::string(200000, 'p'));
-  EXPECT_EQ(ReadWholeFile(C_Path::f_GetPath("Image_0"), testing_support::kAnySize).bytes, std::string(200000, 'p'));
+  EXPECT_EQ(ReadWholeFile(C_Path::f_GetPath("Image_0"), testing_support::kAnySize).bytes,
+            std::string(200000, 'p'));
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ TEST(ForShape, APortraitEntryOverridesOnlyWhatItNamesOnAnUprightScreen) {
 
 TEST(ForShape, AWrongPortraitEntryIsLoggedAndTheLandscapeValuesServe) {
   testing_support::LogCapture log;
-  EXPECT_EQ(f_ForShape(json::parse(R"({"at": [1, 2], "portrait": [0, 0]})"), true), json::parse(R"({"at": [1, 2]})"));
+  EXPECT_EQ(f_ForShape(json::parse(R"({"at": [1, 2], "portrait": [0, 0]})"), true),
+            json::parse(R"({"at": [1, 2]})"));
   EXPECT_EQ(log.Count("'portrait' entry is not an object"), 1);
   EXPECT_EQ(f_ForShape(json::array(), true), json::object());
 }

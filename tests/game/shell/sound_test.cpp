@@ -241,15 +241,27 @@ TEST_F(SoundTest, FrameworkLanguageChoosesTheVoiceSet) {
   };
   struct Case {
     int language, voice;
-  } cases[] = {
-      // the long-standing numbers
-      {15, 3}, {30, 1}, {34, 2}, {38, 4}, {10, 0},
-      // languages with a voice of their own
-      {0, set("af")}, {27, set("pl")}, {31, set("sh")}, {36, set("th")}, {42, set("hi")},
-      // no voice of its own, or one voice for several codes
-      {12, set("da")}, {6, set("zh")}, {40, set("zh")}, {41, set("zh")},
-      // not a language
-      {-1, 0}, {43, 0}, {999, 0}};
+  } cases[] = {// the long-standing numbers
+               {15, 3},
+               {30, 1},
+               {34, 2},
+               {38, 4},
+               {10, 0},
+               // languages with a voice of their own
+               {0, set("af")},
+               {27, set("pl")},
+               {31, set("sh")},
+               {36, set("th")},
+               {42, set("hi")},
+               // no voice of its own, or one voice for several codes
+               {12, set("da")},
+               {6, set("zh")},
+               {40, set("zh")},
+               {41, set("zh")},
+               // not a language
+               {-1, 0},
+               {43, 0},
+               {999, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     ASSERT_LT(c.voice, kSets);
