@@ -61,7 +61,11 @@ engine::Routine C_Chair::IEMuve(int _activ) {
   engine::Transform& t = Trans();
   const engine::AnimationCurve x = C_Curve::f_GetCurve(t.localPosition().x, TargetX(_activ));
   const engine::AnimationCurve y = C_Curve::f_GetCurve(t.localPosition().y, kRestY);
-  const auto [pictureTo, scaleTo] = PictureFor(_activ);
+  // Named fields, not a structured binding: the lambda below uses them, which clang 14 (the fuzz build)
+  // does not allow for bindings.
+  const auto pictureAim = PictureFor(_activ);
+  const engine::Vec3 pictureTo = pictureAim.first;
+  const float scaleTo = pictureAim.second;
   const engine::Vec3 pictureFrom = mt_picture ? mt_picture->localPosition() : pictureTo;
   const engine::AnimationCurve py = C_Curve::f_GetCurve(pictureFrom.y, pictureTo.y);
   const engine::AnimationCurve ps =
